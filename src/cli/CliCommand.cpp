@@ -1,0 +1,45 @@
+#include "cli/CliCommand.h"
+
+#include <fstream>
+#include <ostream>
+
+namespace quorvane::cli {
+
+std::optional<std::string> CliArgs::Get(const std::string& name) const {
+    auto it = options.find(name);
+    if (it == options.end()) return std::nullopt;
+    return it->second;
+}
+
+std::vector<CliCommand>& Commands() {
+    static std::vector<CliCommand> commands;
+    return commands;
+}
+
+CliCommandRegistrar::CliCommandRegistrar(CliCommand command) {
+    Commands().push_back(std::move(command));
+}
+
+bool WriteOutput(const CliArgs& args, const std::string& bytes, CliIo& io) {
+    auto file = args.Get("-o");
+    if (!file) {
+        io.out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        io.out.flush();
+        return true;
+    }
+    std::ofstream f(*file, std::ios::binary | std::ios::trunc);
+    if (f) f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (f) f.close();
+    if (!f) {
+        io.err << "cannot write " << *file << "\n";
+        return false;
+    }
+    return true;
+}
+
+std::string ErrorMessageText(int number, const std::string& description) {
+    return "There was an Error\n\nThe Error was: Error Number " + std::to_string(number) + " : " +
+           description + "\n";
+}
+
+} // namespace quorvane::cli

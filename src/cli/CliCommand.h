@@ -1,0 +1,61 @@
+#pragma once
+// The command line tool's commands. Each command file registers itself with
+// a static CliCommandRegistrar; main() dispatches on the first word.
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quorvane::cli {
+
+// Exit statuses.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitRefused = 1; // refused input or failed calculation
+inline constexpr int kExitUsage = 2;
+
+// Options after the command word, as "--name value" pairs, and the
+// positional words in order.
+struct CliArgs {
+    char separator = '.';
+    std::vector<std::string> positional;
+    std::map<std::string, std::string> options;
+
+    std::optional<std::string> Get(const std::string& name) const;
+    bool Has(const std::string& name) const { return options.count(name) != 0; }
+};
+
+struct CliIo {
+    std::ostream& out;
+    std::ostream& err;
+};
+
+// Thrown by a command for a usage error (exit 2); the message is shown above
+// the usage text.
+struct UsageError {
+    std::string message;
+};
+
+struct CliCommand {
+    std::string name;
+    std::string usage;                   // one or more lines, without the program name
+    std::vector<std::string> valueOptions; // options that take a value, e.g. "--diameter"
+    std::vector<std::string> flagOptions;  // options without a value
+    std::function<int(const CliArgs&, CliIo&)> run;
+};
+
+std::vector<CliCommand>& Commands();
+
+struct CliCommandRegistrar {
+    explicit CliCommandRegistrar(CliCommand command);
+};
+
+// Writes bytes exactly as given to stdout or to the file named by -o.
+// Returns false (after a message on err) when the file cannot be written.
+bool WriteOutput(const CliArgs& args, const std::string& bytes, CliIo& io);
+
+// The text of the error box for a failure, as one line per box line.
+std::string ErrorMessageText(int number, const std::string& description);
+
+} // namespace quorvane::cli

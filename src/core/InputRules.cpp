@@ -1,0 +1,135 @@
+#include "core/InputRules.h"
+
+#include <cmath>
+
+#include "core/NumberText.h"
+#include "core/RuntimeError.h"
+
+namespace quorvane {
+
+bool Slider::Set(double newValue) {
+    if (!(newValue >= min && newValue <= max)) RaiseInvalidPropertyValue();
+    int v = static_cast<int>(newValue);
+    bool changed = v != value;
+    value = v;
+    return changed;
+}
+
+namespace {
+
+const char* SecondName(InputMode mode) { return mode == InputMode::DiameterDepth ? "Depth" : "f/D"; }
+
+ValidationMessage NotNumeric(const std::string& what, InputBox box) {
+    return {"Please entered a number for the " + what, "Non-Numeric Entry Detected", MessageIcon::None,
+            box};
+}
+
+ValidationMessage TooLarge(const std::string& what, InputBox box) {
+    return {"Please Don't Exceed 32,766 for the " + what, "Numeric Entry is Too Large",
+            MessageIcon::None, box};
+}
+
+std::string RangeText(const Slider& s, const char* which) {
+    return "Please enter a value between " + std::to_string(s.min) + " and " + std::to_string(s.max) +
+           "." + "\r\n" + "The value you entered was " + which;
+}
+
+} // namespace
+
+std::optional<ValidationMessage> ValidateCalculateInputs(const InputTexts& texts, InputMode mode,
+                                                         char separator) {
+    auto diameter = ParseNumericText(texts.diameter, separator);
+    if (!diameter) return NotNumeric("Diameter", InputBox::Diameter);
+    auto second = ParseNumericText(texts.depth, separator);
+    if (!second) return NotNumeric(SecondName(mode), InputBox::Depth);
+    if (*diameter > kLargestTypedValue) return TooLarge("Diameter", InputBox::Diameter);
+    if (*second > kLargestTypedValue) return TooLarge(SecondName(mode), InputBox::Depth);
+    return std::nullopt;
+}
+
+bool CalculateOnEnterAllowed(const InputTexts& texts, char separator) {
+    bool diameter = IsNumericText(texts.diameter, separator);
+    bool depth = IsNumericText(texts.depth, separator);
+    return diameter && depth;
+}
+
+SegmentBoxOutcome CheckSegmentBox(std::string_view text, const Slider& segments,
+                                  int lastSegmentCount, char separator) {
+    SegmentBoxOutcome out;
+    auto value = ParseNumericText(text, separator);
+    if (!value) {
+        out.message = ValidationMessage{"Please Enter a Number in the Number of Segments Textbox",
+                                        "Non-Numeric Entry", MessageIcon::None, InputBox::Points};
+        return out;
+    }
+    double n = RoundHalfEven(*value);
+    if (std::fmod(n, 2.0) != 0.0) {
+        out.message = ValidationMessage{"Please Enter an Even Number of Points",
+                                        "Odd Number of Segments Entered", MessageIcon::Stop,
+                                        InputBox::Points};
+        return out;
+    }
+    if (n < segments.min) {
+        out.message = ValidationMessage{RangeText(segments, "too small"), "Entry Too Small",
+                                        MessageIcon::Stop, InputBox::Points};
+        out.newText = FormatWhole(lastSegmentCount);
+    } else if (n <= segments.max) {
+        int half = static_cast<int>(n / 2);
+        if (half != segments.value) out.newSliderValue = half;
+    } else {
+        out.message = ValidationMessage{RangeText(segments, "too large"), "Entry Too Large",
+                                        MessageIcon::Stop, InputBox::Points};
+        out.newText = FormatWhole(lastSegmentCount);
+    }
+    return out;
+}
+
+std::string DiameterTextForSlider(const Slider& s) { return FormatWhole(s.value); }
+std::string DepthTextForSlider(const Slider& s) { return FormatWhole(s.value); }
+std::string PointsTextForSlider(const Slider& s) { return FormatWhole(2.0 * s.value); }
+
+void RunCalculate(CalculateState& state, ParabolaResults& results, char separator,
+                  CalculateObserver* observer) {
+    CalculateObserver none;
+    CalculateObserver& obs = observer ? *observer : none;
+    InputTexts& texts = state.texts;
+
+    double diameter = static_cast<double>(ToWholeNumber(texts.diameter, separator));
+    if (state.sliders.diameter.Set(diameter)) {
+        texts.diameter = DiameterTextForSlider(state.sliders.diameter);
+        obs.SliderChanged(InputBox::Diameter);
+    }
+
+    double second;
+    if (state.mode == InputMode::DiameterDepth) {
+        second = static_cast<double>(ToWholeNumber(texts.depth, separator));
+        if (state.sliders.depth.Set(second)) {
+            texts.depth = DepthTextForSlider(state.sliders.depth);
+            obs.SliderChanged(InputBox::Depth);
+        }
+    } else {
+        second = ToRealNumber(texts.depth, separator);
+    }
+
+    CalculateFocalLength(results.model, diameter, state.mode, second);
+    obs.FocalLengthReady(results.model, FormatFixed00(results.model.FocalLength, separator));
+
+    double count = static_cast<double>(ToWholeNumber(texts.points, separator));
+    if (state.sliders.segments.Set(RoundHalfEven(count / 2.0))) {
+        texts.points = PointsTextForSlider(state.sliders.segments);
+        obs.SliderChanged(InputBox::Points);
+    }
+    int segmentCount = 2 * state.sliders.segments.value;
+    obs.SegmentsReady(segmentCount);
+
+    CalculatePoints(results, segmentCount, texts.diameter, texts.depth, separator);
+}
+
+std::optional<ValidationMessage> CalculateFromTexts(CalculateState& state, ParabolaResults& results,
+                                                    char separator) {
+    if (auto refusal = ValidateCalculateInputs(state.texts, state.mode, separator)) return refusal;
+    RunCalculate(state, results, separator);
+    return std::nullopt;
+}
+
+} // namespace quorvane

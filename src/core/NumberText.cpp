@@ -1,0 +1,245 @@
+#include "core/NumberText.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/RuntimeError.h"
+
+namespace quorvane {
+
+namespace {
+
+// The value's decimal form at 15 significant digits: digits (15 of them, no
+// sign, no point) and the decimal exponent of the first digit.
+struct Decimal15 {
+    char digits[16];
+    int exponent;
+    bool negative;
+};
+
+Decimal15 ToDecimal15(double value) {
+    Decimal15 d{};
+    d.negative = std::signbit(value) && value != 0.0;
+    char buf[40];
+    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
+    *res.ptr = '\0';
+    // buf: "d.dddddddddddddde+XX"
+    d.digits[0] = buf[0];
+    std::memcpy(d.digits + 1, buf + 2, 14);
+    d.digits[15] = '\0';
+    const char* e = std::strchr(buf, 'e');
+    d.exponent = std::atoi(e + 1);
+    return d;
+}
+
+// Rounds the 15-digit decimal to `decimals` places, halves away from zero,
+// and writes it with at least `minIntDigits` digits before the separator.
+std::string FixedFromDecimal(const Decimal15& d, int decimals, int minIntDigits, char separator) {
+    // Digits of the result, most significant first, for places from
+    // 10^top down to 10^-decimals.
+    int top = std::max(d.exponent, minIntDigits - 1);
+    int count = top + decimals + 1;
+    std::string digits(static_cast<size_t>(count), '0');
+    for (int i = 0; i < 15; ++i) {
+        int place = d.exponent - i; // power of ten of digit i
+        int idx = top - place;
+        if (idx >= 0 && idx < count) digits[static_cast<size_t>(idx)] = d.digits[i];
+    }
+    // The first dropped digit decides the rounding.
+    int firstDropped = -decimals - 1;
+    int droppedIndex = d.exponent - firstDropped; // index into d.digits
+    bool roundUp = droppedIndex >= 0 && droppedIndex < 15 && d.digits[droppedIndex] >= '5';
+    if (roundUp) {
+        int i = count - 1;
+        while (i >= 0 && digits[static_cast<size_t>(i)] == '9') digits[static_cast<size_t>(i--)] = '0';
+        if (i >= 0)
+            ++digits[static_cast<size_t>(i)];
+        else {
+            digits.insert(digits.begin(), '1');
+            ++top;
+            ++count;
+        }
+    }
+    // Leading zeros beyond the minimum go.
+    int intDigits = top + 1;
+    size_t skip = 0;
+    while (intDigits - static_cast<int>(skip) > minIntDigits && digits[skip] == '0') ++skip;
+    std::string intPart = digits.substr(skip, static_cast<size_t>(intDigits) - skip);
+    std::string fracPart = digits.substr(static_cast<size_t>(intDigits));
+    bool allZero = digits.find_first_not_of('0') == std::string::npos;
+    std::string out;
+    if (d.negative && !allZero) out += '-';
+    out += intPart;
+    if (decimals > 0) {
+        out += separator;
+        out += fracPart;
+    }
+    return out;
+}
+
+std::string FormatFixed(double value, int decimals, int minIntDigits, char separator) {
+    if (!std::isfinite(value)) RaiseOverflow();
+    // Fast path: far from a half, the binary value decides as the decimal one does.
+    double a = std::fabs(value);
+    if (a < 1e9) {
+        double scale = decimals == 2 ? 100.0 : decimals == 1 ? 10.0 : 1.0;
+        double scaled = a * scale;
+        double fl = std::floor(scaled);
+        double frac = scaled - fl;
+        if (std::fabs(frac - 0.5) > 1e-3) {
+            unsigned long long n = static_cast<unsigned long long>(fl) + (frac > 0.5 ? 1 : 0);
+            char buf[32];
+            auto res = std::to_chars(buf, buf + sizeof buf, n);
+            std::string s(buf, res.ptr);
+            size_t need = static_cast<size_t>(decimals + minIntDigits);
+            if (s.size() < need) s.insert(0, need - s.size(), '0');
+            std::string out;
+            if (value < 0 && n != 0) out += '-';
+            out.append(s, 0, s.size() - static_cast<size_t>(decimals));
+            if (decimals > 0) {
+                out += separator;
+                out.append(s, s.size() - static_cast<size_t>(decimals), std::string::npos);
+            }
+            return out;
+        }
+    }
+    if (value == 0.0) return FixedFromDecimal(Decimal15{"000000000000000", 0, false}, decimals, minIntDigits, separator);
+    return FixedFromDecimal(ToDecimal15(value), decimals, minIntDigits, separator);
+}
+
+} // namespace
+
+std::string GeneralNumberText(double value, char separator) {
+    if (!std::isfinite(value)) RaiseOverflow();
+    if (value == 0.0) return "0";
+    Decimal15 d = ToDecimal15(value);
+    int len = 15;
+    while (len > 1 && d.digits[len - 1] == '0') --len;
+    std::string out;
+    if (d.negative) out += '-';
+    if (d.exponent < -4 || d.exponent > 14) {
+        out += d.digits[0];
+        if (len > 1) {
+            out += separator;
+            out.append(d.digits + 1, static_cast<size_t>(len - 1));
+        }
+        out += 'E';
+        out += d.exponent < 0 ? '-' : '+';
+        int e = std::abs(d.exponent);
+        if (e < 10) out += '0';
+        out += std::to_string(e);
+        return out;
+    }
+    if (d.exponent >= 0) {
+        int intDigits = d.exponent + 1;
+        for (int i = 0; i < intDigits; ++i) out += i < len ? d.digits[i] : '0';
+        if (len > intDigits) {
+            out += separator;
+            out.append(d.digits + intDigits, static_cast<size_t>(len - intDigits));
+        }
+    } else {
+        out += '0';
+        out += separator;
+        out.append(static_cast<size_t>(-d.exponent - 1), '0');
+        out.append(d.digits, static_cast<size_t>(len));
+    }
+    return out;
+}
+
+std::string PrintNumberText(double value, char separator) {
+    std::string g = GeneralNumberText(value, separator);
+    if (g[0] != '-') g.insert(g.begin(), ' ');
+    g += ' ';
+    return g;
+}
+
+std::string FormatFixed00(double value, char separator) { return FormatFixed(value, 2, 1, separator); }
+std::string FormatFixed0000(double value, char separator) { return FormatFixed(value, 2, 2, separator); }
+std::string FormatFixed0(double value, char separator) { return FormatFixed(value, 1, 1, separator); }
+std::string FormatWhole(double value) { return FormatFixed(value, 0, 1, '.'); }
+
+double RoundHalfEven(double value) {
+    double r = std::round(value);
+    if (std::fabs(value - std::trunc(value)) == 0.5) r = 2.0 * std::round(value / 2.0);
+    return r == 0.0 ? 0.0 : r;
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    size_t b = text.find_first_not_of(' ');
+    if (b == std::string_view::npos) return {};
+    size_t e = text.find_last_not_of(' ');
+    return text.substr(b, e - b + 1);
+}
+
+std::optional<double> ParseNumericText(std::string_view text, char separator) {
+    std::string_view t = TrimBlanks(text);
+    if (t.empty()) return std::nullopt;
+    std::string buf;
+    buf.reserve(t.size());
+    size_t i = 0;
+    bool negative = false;
+    if (t[i] == '+' || t[i] == '-') {
+        negative = t[i] == '-';
+        ++i;
+    }
+    int mantissaDigits = 0;
+    bool seenSeparator = false;
+    for (; i < t.size(); ++i) {
+        char c = t[i];
+        if (c >= '0' && c <= '9') {
+            buf += c;
+            ++mantissaDigits;
+        } else if (c == separator && !seenSeparator) {
+            seenSeparator = true;
+            buf += '.';
+        } else {
+            break;
+        }
+    }
+    if (mantissaDigits == 0) return std::nullopt;
+    bool negativeExponent = false;
+    if (i < t.size() && (t[i] == 'E' || t[i] == 'e')) {
+        buf += 'e';
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+            negativeExponent = t[i] == '-';
+            buf += t[i++];
+        }
+        int expDigits = 0;
+        for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i, ++expDigits) buf += t[i];
+        if (expDigits == 0) return std::nullopt;
+    }
+    if (i != t.size()) return std::nullopt;
+    double v = 0;
+    auto res = std::from_chars(buf.data(), buf.data() + buf.size(), v);
+    if (res.ec == std::errc::result_out_of_range) {
+        if (!negativeExponent) return std::nullopt; // beyond the double range
+        v = 0;                                      // too small to hold: zero
+    } else if (res.ec != std::errc() || res.ptr != buf.data() + buf.size()) {
+        return std::nullopt;
+    }
+    if (!std::isfinite(v)) return std::nullopt;
+    return negative ? -v : v;
+}
+
+bool IsNumericText(std::string_view text, char separator) {
+    return ParseNumericText(text, separator).has_value();
+}
+
+long ToWholeNumber(std::string_view text, char separator) {
+    auto v = ParseNumericText(text, separator);
+    if (!v) RaiseTypeMismatch();
+    double r = RoundHalfEven(*v);
+    if (r < -2147483648.0 || r > 2147483647.0) RaiseOverflow();
+    return static_cast<long>(r);
+}
+
+double ToRealNumber(std::string_view text, char separator) {
+    auto v = ParseNumericText(text, separator);
+    if (!v) RaiseTypeMismatch();
+    return *v;
+}
+
+} // namespace quorvane

@@ -1,0 +1,48 @@
+#pragma once
+// Every number text the program shows or writes is made here. The decimal
+// separator is always a parameter; nothing reads the process locale.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quorvane {
+
+// At most 15 significant digits, trailing zeros dropped, exponent form
+// ("1E-05", "1E+15") below 1e-4 and from 1e15 on.
+std::string GeneralNumberText(double value, char separator = '.');
+
+// GeneralNumberText with a blank in front of a value that is not negative
+// and a blank behind: " 24 ", "-24 ".
+std::string PrintNumberText(double value, char separator = '.');
+
+// The fixed forms "0.00", "00.00", "0.0" and "0": halves away from zero,
+// decided on the value's 15-significant-digit decimal form, so a typed 2.675
+// gives "2.68". A negative value that rounds to zero shows without a sign.
+std::string FormatFixed00(double value, char separator = '.');   // "0.00"
+std::string FormatFixed0000(double value, char separator = '.'); // "00.00"
+std::string FormatFixed0(double value, char separator = '.');    // "0.0"
+std::string FormatWhole(double value);                            // "0"
+
+// Nearest whole number, an exact half to the even neighbour (12.5 -> 12).
+double RoundHalfEven(double value);
+
+// A numeric text: optional blanks around it, an optional sign, digits with
+// at most one decimal separator (at least one digit in all), an optional
+// exponent ("E" or "e", optional sign, digits). Empty, non-finite and
+// anything else are not numeric.
+std::optional<double> ParseNumericText(std::string_view text, char separator = '.');
+bool IsNumericText(std::string_view text, char separator = '.');
+
+// A numeric text converted to a whole number (half to even). Raises the
+// type-mismatch error for a text that is not numeric and the overflow error
+// beyond the 32-bit range.
+long ToWholeNumber(std::string_view text, char separator = '.');
+
+// A numeric text read as a real number; raises the type-mismatch error for a
+// text that is not numeric.
+double ToRealNumber(std::string_view text, char separator = '.');
+
+// Blanks removed at both ends (the program's Trim: spaces only).
+std::string_view TrimBlanks(std::string_view text);
+
+} // namespace quorvane

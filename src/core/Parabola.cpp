@@ -1,0 +1,131 @@
+#include "core/Parabola.h"
+
+#include <cmath>
+
+#include "core/CheckedMath.h"
+#include "core/NumberText.h"
+#include "core/RuntimeError.h"
+
+namespace quorvane {
+
+namespace {
+
+// Characters of a UTF-8 text (the box texts are counted as the user sees them).
+int TextLength(std::string_view text) {
+    int n = 0;
+    for (char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+std::string Blanks(int count) {
+    if (count < 0) RaiseInvalidArgument(); // a value wider than its column
+    return std::string(static_cast<size_t>(count), ' ');
+}
+
+} // namespace
+
+void CalculateFocalLength(ParabolaModel& model, double diameter, InputMode mode, double second) {
+    model.Diameter = diameter;
+    if (mode == InputMode::DiameterDepth) {
+        model.Depth = second;
+        model.FocalLength = checked::Div(checked::Mul(diameter, diameter), checked::Mul(16.0, second));
+    } else {
+        model.FocalRatio = second;
+        model.FocalLength = checked::Mul(second, diameter);
+        model.Depth = checked::Div(checked::Mul(diameter, diameter), checked::Mul(model.FocalLength, 16.0));
+    }
+}
+
+void CalculatePoints(ParabolaResults& results, int segmentCount, const std::string& diameterText,
+                     const std::string& secondText, char separator) {
+    ParabolaModel& m = results.model;
+    const double d = m.Diameter;
+    const double half = d / 2.0;
+
+    m.Area = checked::ToSingle(kPi * (half * half));
+
+    m.Regression = std::make_shared<RegressionObject>();
+    m.Regression->SetDegree(3);
+    m.AnchorPoints = {Point{-half, m.Depth}, Point{0.0, 0.0}, Point{half, m.Depth}};
+    for (const Point& p : m.AnchorPoints) m.Regression->XYAdd(p.x, p.y);
+
+    float extent = d > m.Depth ? checked::ToSingle(d) : checked::ToSingle(m.Depth);
+    std::string focalText = FormatFixed00(m.FocalLength, separator);
+    if (auto shown = ParseNumericText(focalText, separator)) {
+        float focal = checked::ToSingle(*shown);
+        if (focal > extent) extent = focal;
+    }
+    m.PlotExtent = extent;
+
+    m.Volume = checked::Finite(kPi * (half * half) * m.Depth / 2.0);
+
+    m.ColumnWidth = std::max(TextLength(TrimBlanks(diameterText)), TextLength(TrimBlanks(secondText))) + 5;
+
+    std::string report;
+    report.reserve(static_cast<size_t>(200 + (segmentCount + 3) * (2 * m.ColumnWidth + 10)));
+    auto headLine = [&](const char* label, double value) {
+        report += label;
+        report += '\t';
+        report += FormatFixed0000(value, separator);
+        report += "\r\n";
+    };
+    headLine("Diameter     ", d);
+    headLine("Depth        ", m.Depth);
+    headLine("Focal Length ", m.FocalLength);
+    headLine("Volume       ", m.Volume);
+    headLine("FLength/Diam ", checked::Div(m.FocalLength, d));
+    headLine("Area         ", m.Area);
+
+    m.XStep = checked::ToSingle(checked::Div(m.AnchorPoints[2].x - m.AnchorPoints[0].x, segmentCount));
+
+    // The running x is accumulated in single precision: the row count near
+    // the largest segment counts depends on that drift.
+    PointTable& table = results.table;
+    table.clear();
+    table.shrink_to_fit();
+    table.reserve(static_cast<size_t>(segmentCount) + 8);
+    results.hasTable = true;
+    float x = static_cast<float>(m.AnchorPoints[0].x);
+    const float bound = static_cast<float>(1.002 * m.AnchorPoints[2].x);
+    RegressionObject& fit = *m.Regression;
+    while (x <= bound) {
+        if (table.size() >= static_cast<size_t>(kPointTableRoom))
+            throw RuntimeError(errors::kSubscriptOutOfRange, errors::kSubscriptOutOfRangeText);
+        double xd = static_cast<double>(x);
+        table.push_back(Point{xd, checked::Finite(fit.RegVal(xd))});
+        x = x + m.XStep;
+    }
+
+    for (const Point& p : table) {
+        std::string xs = FormatFixed00(p.x, separator);
+        std::string ys = FormatFixed00(p.y, separator);
+        report += "\r\nx";
+        report += Blanks(m.ColumnWidth - static_cast<int>(xs.size()));
+        report += xs;
+        report += "  y";
+        report += Blanks(m.ColumnWidth - static_cast<int>(ys.size()));
+        report += ys;
+        report += "  ";
+    }
+
+    double length = 0.0;
+    for (size_t i = 1; i < table.size(); ++i) {
+        double dx = table[i].x - table[i - 1].x;
+        double dy = table[i].y - table[i - 1].y;
+        length += std::sqrt(dx * dx + dy * dy);
+    }
+    m.LinearLength = checked::Finite(length);
+
+    m.ResultReport = "Linear Diam. \t" + FormatFixed0000(m.LinearLength, separator) + "\r\n" + report;
+    m.SegmentCount = segmentCount;
+}
+
+void CalculateParabola(ParabolaResults& results, double diameter, InputMode mode, double second,
+                       int segmentCount, const std::string& diameterText,
+                       const std::string& secondText, char separator) {
+    CalculateFocalLength(results.model, diameter, mode, second);
+    CalculatePoints(results, segmentCount, diameterText, secondText, separator);
+}
+
+} // namespace quorvane

@@ -1,0 +1,40 @@
+#pragma once
+// Least-squares polynomial fit held as running sums. Points are added one at
+// a time; the normal equations are solved lazily on the first query after a
+// change, by Gaussian elimination with partial pivoting.
+#include <array>
+
+namespace quorvane {
+
+class RegressionObject {
+public:
+    static constexpr int kMaxDegree = 25;
+
+    RegressionObject();
+
+    void Init();
+    int Degree() const { return degree_; }
+    // Raises error 6000 (source "RegressionObject") outside 0..25; a valid
+    // value forgets every point first.
+    void SetDegree(int degree);
+    int XYCount() const;
+    void XYAdd(double x, double y);
+    double Coeff(int exponent);
+    double RegVal(double x);
+
+private:
+    int EffectiveDegree() const;
+    void Solve();
+    void BuildMatrix(int n);
+    bool Eliminate(int n);
+    void LoadRightColumn(int n);
+
+    int degree_ = 2;
+    bool solved_ = false;
+    std::array<double, 2 * kMaxDegree + 1> powerSums_{};
+    std::array<double, kMaxDegree + 1> crossSums_{};
+    std::array<std::array<double, kMaxDegree + 2>, kMaxDegree + 1> normalMatrix_{};
+    std::array<double, kMaxDegree + 1> coefficients_{};
+};
+
+} // namespace quorvane

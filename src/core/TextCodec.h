@@ -1,0 +1,13 @@
+#pragma once
+// The program's files are single-byte Windows-1252 text; inside, texts are
+// UTF-8. These convert between the two.
+#include <string>
+#include <string_view>
+
+namespace quorvane {
+
+// Characters Windows-1252 cannot hold become '?'.
+std::string Utf8ToWindows1252(std::string_view utf8);
+std::string Windows1252ToUtf8(std::string_view bytes);
+
+} // namespace quorvane

@@ -1,0 +1,36 @@
+#include "platform/Platform.h"
+
+#include <cassert>
+
+namespace quorvane {
+
+namespace {
+Platform* installed = nullptr;
+}
+
+Platform& ThePlatform() {
+    assert(installed && "no platform installed");
+    return *installed;
+}
+
+Platform* InstallPlatform(Platform* p) {
+    Platform* previous = installed;
+    installed = p;
+    return previous;
+}
+
+QString ErrorBoxText(const QString& number, const QString& description) {
+    return QStringLiteral("There was an Error") + "\r\n\r\n" + "The Error was: Error Number " +
+           number + " : " + description;
+}
+
+void ReportError(const QString& /*procedure*/, const QString& number, const QString& description) {
+    ThePlatform().MessageBox(ErrorBoxText(number, description), QStringLiteral("Error"),
+                             BoxIcon::None, BoxButtons::Ok);
+}
+
+void ReportError(const QString& procedure, int number, const QString& description) {
+    ReportError(procedure, QString::number(number), description);
+}
+
+} // namespace quorvane

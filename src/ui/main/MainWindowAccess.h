@@ -1,0 +1,42 @@
+#pragma once
+// What the flows and windows of the other subsystems may read from and ask
+// of the main window. frmInput implements it; the flows take it by
+// reference so that they never depend on the window class itself.
+#include <QImage>
+#include <QString>
+
+#include "core/AppState.h"
+
+class QWidget;
+
+namespace quorvane {
+
+class MainWindowAccess {
+public:
+    virtual ~MainWindowAccess() = default;
+
+    virtual QWidget* Window() = 0;
+    virtual AppState& State() = 0;
+
+    // The current texts of the boxes and labels other flows read.
+    virtual QString DiameterText() const = 0;     // txtDiameter
+    virtual QString DepthText() const = 0;        // txtDepth (the f/D in that mode)
+    virtual QString PointsText() const = 0;       // txtPoints
+    virtual QString FocalLengthCaption() const = 0; // lblFocalLength
+    virtual QString ReportText() const = 0;       // Text1
+    virtual bool DiameterDepthChecked() const = 0; // mnuOptionsInputsDiameterDepth
+
+    // Replaces the three box texts (loading input values), then the caller
+    // may start the Calculate action.
+    virtual void SetInputTexts(const QString& diameter, const QString& depth,
+                               const QString& points) = 0;
+    virtual void Calculate() = 0;
+
+    // The persistent drawing of Picture1, without the pointer readout.
+    virtual QImage PersistentDrawing() const = 0;
+
+    // The decimal separator of the user's locale.
+    virtual char DecimalSeparator() const = 0;
+};
+
+} // namespace quorvane

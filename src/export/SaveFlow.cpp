@@ -1,0 +1,219 @@
+#include "export/SaveFlow.h"
+
+#include <QDir>
+#include <QFile>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <new>
+#include <optional>
+#include <unistd.h>
+
+#include "core/RuntimeError.h"
+#include "platform/Platform.h"
+#include "ui/main/MainWindowAccess.h"
+
+namespace quorvane {
+
+namespace {
+
+// Out of memory has no number of its own in errors::.
+constexpr int kOutOfMemory = 7;
+
+[[noreturn]] void RaiseFileError(int err) {
+    switch (err) {
+    case ENOENT:
+    case ENOTDIR:
+        throw RuntimeError(errors::kPathNotFound, errors::kPathNotFoundText);
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ETXTBSY:
+        throw RuntimeError(errors::kPermissionDenied, errors::kPermissionDeniedText);
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        throw RuntimeError(errors::kDiskFull, errors::kDiskFullText);
+    case ENAMETOOLONG:
+    case EINVAL:
+    case EILSEQ:
+        throw RuntimeError(errors::kBadFileName, errors::kBadFileNameText);
+    default:
+        throw RuntimeError(errors::kPathFileAccess, std::string(errors::kPathFileAccessText) +
+                                                        " (" + std::strerror(err) + ")");
+    }
+}
+
+// A file opened for writing: created, or emptied when it exists. Held open
+// only while it is written; the destructor closes it on a failure path.
+class OutputFile {
+public:
+    explicit OutputFile(const QString& path) {
+        if (path.isEmpty() || path.contains(QChar(0)))
+            throw RuntimeError(errors::kBadFileName, errors::kBadFileNameText);
+        const QByteArray native = QFile::encodeName(path);
+        do {
+            fd_ = ::open(native.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        } while (fd_ < 0 && errno == EINTR);
+        if (fd_ < 0) RaiseFileError(errno);
+    }
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+    ~OutputFile() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+
+    void Write(const std::string& bytes) {
+        const char* p = bytes.data();
+        size_t left = bytes.size();
+        while (left > 0) {
+            ssize_t n = ::write(fd_, p, left);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                RaiseFileError(errno);
+            }
+            p += n;
+            left -= static_cast<size_t>(n);
+        }
+    }
+
+    void Close() {
+        int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0 && errno != EINTR) RaiseFileError(errno);
+    }
+
+private:
+    int fd_ = -1;
+};
+
+// Opens the file, lets `content` append its bytes, writes what it appended
+// (also when it failed part way) and closes the file.
+void WriteContent(const QString& path, const FileContent& content) {
+    OutputFile file(path);
+    std::string bytes;
+    try {
+        content(bytes);
+    } catch (...) {
+        file.Write(bytes);
+        throw;
+    }
+    file.Write(bytes);
+    file.Close();
+}
+
+QString SavedMessage(const QString& path) {
+    return QStringLiteral("The Parabola Data was saved to \r\n") + path;
+}
+
+void TellUser(const SaveRequest& request, const QString& path) {
+    Platform& p = ThePlatform();
+    const QString text = SavedMessage(path);
+    switch (request.afterSave) {
+    case AfterSave::Confirm:
+        p.MessageBox(text, QString(), BoxIcon::None, BoxButtons::Ok);
+        break;
+    case AfterSave::ConfirmAndOpen:
+        p.MessageBox(text, QString(), BoxIcon::None, BoxButtons::Ok);
+        p.ShellOpen(path); // the desktop's own reaction is all the user sees
+        break;
+    case AfterSave::AskToView:
+        if (p.MessageBox(text, QStringLiteral("View Saved File?"), BoxIcon::None,
+                         BoxButtons::YesNo) == BoxAnswer::Yes)
+            p.ShellOpen(path);
+        break;
+    }
+}
+
+} // namespace
+
+QChar FolderSeparator() {
+#ifdef _WIN32
+    return QLatin1Char('\\');
+#else
+    return QLatin1Char('/');
+#endif
+}
+
+std::string DefaultLastFolder() {
+#ifdef _WIN32
+    return "c:\\";
+#else
+    return QDir::toNativeSeparators(QDir::homePath()).toStdString();
+#endif
+}
+
+QString DefaultFileName(const QString& diameterText, const QString& depthText,
+                        const QString& extension) {
+    return QStringLiteral("Parabola Diameter ") + diameterText + QStringLiteral(" Depth ") +
+           depthText + extension;
+}
+
+QString ComposedPrompt(const QString& extension) {
+    return QStringLiteral("Please Enter the Filename (ending with \"") + extension +
+           QStringLiteral("\")");
+}
+
+QString JoinFolderAndName(const QString& folder, const QString& name) {
+    if (folder.endsWith(FolderSeparator())) return folder + name;
+    return folder + FolderSeparator() + name;
+}
+
+QString NameWithExtension(const QString& answer, const QString& extension, int comparedChars) {
+    const int n = comparedChars > 0 ? comparedChars : int(extension.size());
+    if (answer.size() < n) return answer + extension;
+    if (answer.right(n).compare(extension.right(n), Qt::CaseInsensitive) != 0)
+        return answer + extension;
+    return answer;
+}
+
+void WriteFileBytes(const QString& path, const std::string& bytes) {
+    WriteContent(path, [&](std::string& out) { out = bytes; });
+}
+
+SaveResult RunSaveSequence(const SaveRequest& request, std::string& lastFolder,
+                           const FileContent& content) {
+    SaveResult result;
+    Platform& p = ThePlatform();
+    try {
+        const QString folder =
+            p.BrowseForFolder(request.folderTitle, QString::fromStdString(lastFolder));
+        if (folder.isEmpty()) return result;
+        lastFolder = folder.toStdString();
+
+        const std::optional<QString> answer =
+            p.InputBox(request.prompt, request.nameTitle, request.defaultName);
+        if (!answer || answer->isEmpty()) return result;
+
+        result.path = JoinFolderAndName(
+            folder, NameWithExtension(*answer, request.extension, request.comparedChars));
+        WriteContent(result.path, content);
+        if (request.processEventsBeforeMessage) p.ProcessEvents();
+        TellUser(request, result.path);
+        result.outcome = SaveOutcome::Saved;
+    } catch (const RuntimeError& e) {
+        result.outcome = SaveOutcome::Failed;
+        ReportError(request.procedure, e.Number(), QString::fromStdString(e.Description()));
+    } catch (const std::bad_alloc&) {
+        result.outcome = SaveOutcome::Failed;
+        ReportError(request.procedure, kOutOfMemory, QStringLiteral("Out of memory"));
+    }
+    return result;
+}
+
+SaveResult RunSaveSequence(const SaveRequest& request, std::string& lastFolder,
+                           const std::string& bytes) {
+    return RunSaveSequence(request, lastFolder, [&](std::string& out) { out = bytes; });
+}
+
+SaveResult RunSaveSequence(MainWindowAccess& window, const SaveRequest& request,
+                           const FileContent& content) {
+    return RunSaveSequence(request, window.State().lastFolder, content);
+}
+
+SaveResult RunSaveSequence(MainWindowAccess& window, const SaveRequest& request,
+                           const std::string& bytes) {
+    return RunSaveSequence(request, window.State().lastFolder, bytes);
+}
+
+} // namespace quorvane

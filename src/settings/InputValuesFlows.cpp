@@ -1,0 +1,67 @@
+#include "settings/InputValuesFlows.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <array>
+
+#include "core/RuntimeError.h"
+#include "export/SaveFlow.h"
+#include "platform/Platform.h"
+#include "settings/ConfigsFlows.h"
+#include "settings/InputValuesFile.h"
+#include "ui/main/MainWindowAccess.h"
+
+namespace quorvane {
+
+QString ProgramFolder() { return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()); }
+
+void SaveInputValues(MainWindowAccess& window) {
+    const std::string diameter = window.DiameterText().toStdString();
+    const std::string depth = window.DepthText().toStdString();
+    const std::string points = window.PointsText().toStdString();
+    SaveRequest request;
+    request.procedure = QStringLiteral("SaveInputValues");
+    request.defaultName = QString::fromStdString(DefaultInputValuesFileName(diameter, depth, points));
+    request.extension = QStringLiteral(".txt");
+    request.prompt = ComposedPrompt(request.extension);
+    request.afterSave = AfterSave::Confirm;
+    RunSaveSequence(window, request, FormatInputValuesFile(diameter, depth, points));
+}
+
+void LoadInputValues(MainWindowAccess& window) {
+    Platform& platform = ThePlatform();
+    FileOpenRequest request;
+    request.title = QStringLiteral("Select Keyword Text File");
+    request.filter = QStringLiteral("Text Files (*.txt)");
+    request.initialFolder = ProgramFolder();
+    request.defaultSuffix = QStringLiteral("txt");
+    request.createPrompt = true;
+    const QString path = platform.OpenFile(request);
+    if (path.isEmpty()) {
+        platform.MessageBox(QStringLiteral("There was a problem reading the file"),
+                            QStringLiteral("Please Make Sure the File Exists"), BoxIcon::Critical,
+                            BoxButtons::Ok);
+        return;
+    }
+
+    std::array<QString, 3> texts = {window.DiameterText(), window.DepthText(),
+                                     window.PointsText()};
+    int filled = 0;
+    try {
+        ReadInputValues(FileIntoString(path), [&](int k, std::string value) {
+            texts[static_cast<size_t>(k)] = QString::fromStdString(value);
+            filled = k + 1;
+        });
+    } catch (const RuntimeError& e) {
+        // Boxes filled before the failing line keep their new texts.
+        if (filled > 0) window.SetInputTexts(texts[0], texts[1], texts[2]);
+        ReportError(QStringLiteral("LoadInputValues"), e.Number(),
+                    QString::fromStdString(e.Description()));
+        return;
+    }
+    window.SetInputTexts(texts[0], texts[1], texts[2]);
+    window.Calculate();
+    platform.ProcessEvents();
+}
+
+} // namespace quorvane

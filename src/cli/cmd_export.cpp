@@ -6,6 +6,7 @@
 #include "core/NumberText.h"
 #include "core/RuntimeError.h"
 #include "export/ExportFormats.h"
+#include "settings/InputValuesFile.h"
 
 namespace quorvane::cli {
 namespace {
@@ -29,6 +30,11 @@ ExportSource SourceOf(const ExportContext& c) {
     return s;
 }
 
+// The input values file of the window's File menu.
+void WriteInputValues(const ExportContext& c, std::string& out) {
+    out += FormatInputValuesFile(c.state.texts.diameter, c.state.texts.depth, c.state.texts.points);
+}
+
 template <ExportFormat F>
 void WriteCoordinateExport(const ExportContext& c, std::string& out) {
     AppendExport(F, SourceOf(c), out);
@@ -49,6 +55,7 @@ const CliExportFormat kFormats[] = {
     {"hpgl", WriteCoordinateExport<ExportFormat::Hpgl>},
     {"plt", WriteCoordinateExport<ExportFormat::Plotter>},
     {"dxf", WriteCoordinateExport<ExportFormat::Dxf>},
+    {"inputs", WriteInputValues},
 };
 
 std::string FormatNames() {

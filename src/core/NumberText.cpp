@@ -79,34 +79,66 @@ std::string FixedFromDecimal(const Decimal15& d, int decimals, int minIntDigits,
     return out;
 }
 
-std::string FormatFixed(double value, int decimals, int minIntDigits, char separator) {
-    if (!std::isfinite(value)) RaiseOverflow();
-    // Fast path: far from a half, the binary value decides as the decimal one does.
+constexpr char kDigitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                               "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                               "8081828384858687888990919293949596979899";
+
+// Fast path: far from a half, the binary value decides as the decimal one
+// does. Writes at most 24 characters; returns -1 when the slow path must decide.
+int FormatFixedFast(double value, int decimals, int minIntDigits, char separator, char* out) {
     double a = std::fabs(value);
-    if (a < 1e9) {
-        double scale = decimals == 2 ? 100.0 : decimals == 1 ? 10.0 : 1.0;
-        double scaled = a * scale;
-        double fl = std::floor(scaled);
-        double frac = scaled - fl;
-        if (std::fabs(frac - 0.5) > 1e-3) {
-            unsigned long long n = static_cast<unsigned long long>(fl) + (frac > 0.5 ? 1 : 0);
-            char buf[32];
-            auto res = std::to_chars(buf, buf + sizeof buf, n);
-            std::string s(buf, res.ptr);
-            size_t need = static_cast<size_t>(decimals + minIntDigits);
-            if (s.size() < need) s.insert(0, need - s.size(), '0');
-            std::string out;
-            if (value < 0 && n != 0) out += '-';
-            out.append(s, 0, s.size() - static_cast<size_t>(decimals));
-            if (decimals > 0) {
-                out += separator;
-                out.append(s, s.size() - static_cast<size_t>(decimals), std::string::npos);
-            }
-            return out;
-        }
+    if (!(a < 1e9)) return -1;
+    double scaled = a * (decimals == 2 ? 100.0 : decimals == 1 ? 10.0 : 1.0);
+    double fl = std::floor(scaled);
+    double frac = scaled - fl;
+    if (std::fabs(frac - 0.5) <= 1e-3) return -1;
+    unsigned long long n = static_cast<unsigned long long>(fl) + (frac > 0.5 ? 1 : 0);
+    char digits[24]; // least significant first
+    int len = 0;
+    bool nonZero = n != 0;
+    while (n >= 100) {
+        unsigned r = static_cast<unsigned>(n % 100);
+        n /= 100;
+        digits[len++] = kDigitPairs[2 * r + 1];
+        digits[len++] = kDigitPairs[2 * r];
     }
-    if (value == 0.0) return FixedFromDecimal(Decimal15{"000000000000000", 0, false}, decimals, minIntDigits, separator);
-    return FixedFromDecimal(ToDecimal15(value), decimals, minIntDigits, separator);
+    if (n >= 10) {
+        digits[len++] = kDigitPairs[2 * n + 1];
+        digits[len++] = kDigitPairs[2 * n];
+    } else {
+        digits[len++] = static_cast<char>('0' + n);
+    }
+    while (len < decimals + minIntDigits) digits[len++] = '0';
+    int k = 0;
+    if (value < 0 && nonZero) out[k++] = '-';
+    for (int i = len - 1; i >= decimals; --i) out[k++] = digits[i];
+    if (decimals > 0) {
+        out[k++] = separator;
+        for (int i = decimals - 1; i >= 0; --i) out[k++] = digits[i];
+    }
+    return k;
+}
+
+// Writes the fixed form into `out` (replacing its contents).
+void FormatFixedInto(std::string& out, double value, int decimals, int minIntDigits, char separator) {
+    if (!std::isfinite(value)) RaiseOverflow();
+    char buf[32];
+    int k = FormatFixedFast(value, decimals, minIntDigits, separator, buf);
+    if (k >= 0) {
+        out.assign(buf, static_cast<size_t>(k));
+        return;
+    }
+    if (value == 0.0) {
+        out = FixedFromDecimal(Decimal15{"000000000000000", 0, false}, decimals, minIntDigits, separator);
+        return;
+    }
+    out = FixedFromDecimal(ToDecimal15(value), decimals, minIntDigits, separator);
+}
+
+std::string FormatFixed(double value, int decimals, int minIntDigits, char separator) {
+    std::string out;
+    FormatFixedInto(out, value, decimals, minIntDigits, separator);
+    return out;
 }
 
 } // namespace
@@ -156,6 +188,13 @@ std::string PrintNumberText(double value, char separator) {
 }
 
 std::string FormatFixed00(double value, char separator) { return FormatFixed(value, 2, 1, separator); }
+void FormatFixed00Into(std::string& out, double value, char separator) {
+    FormatFixedInto(out, value, 2, 1, separator);
+}
+int FormatFixed00Chars(double value, char separator, char* out) {
+    if (!std::isfinite(value)) RaiseOverflow();
+    return FormatFixedFast(value, 2, 1, separator, out);
+}
 std::string FormatFixed0000(double value, char separator) { return FormatFixed(value, 2, 2, separator); }
 std::string FormatFixed0(double value, char separator) { return FormatFixed(value, 1, 1, separator); }
 std::string FormatWhole(double value) { return FormatFixed(value, 0, 1, '.'); }

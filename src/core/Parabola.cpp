@@ -1,6 +1,7 @@
 #include "core/Parabola.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "core/CheckedMath.h"
 #include "core/NumberText.h"
@@ -16,11 +17,6 @@ int TextLength(std::string_view text) {
     for (char c : text)
         if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
     return n;
-}
-
-std::string Blanks(int count) {
-    if (count < 0) RaiseInvalidArgument(); // a value wider than its column
-    return std::string(static_cast<size_t>(count), ' ');
 }
 
 } // namespace
@@ -97,16 +93,43 @@ void CalculatePoints(ParabolaResults& results, int segmentCount, const std::stri
         x = x + m.XStep;
     }
 
+    // Each row is put together in a small buffer and appended once.
+    std::string slow;
+    char line[256];
+    auto putValue = [&](int& k, double v) {
+        char num[32];
+        int n = FormatFixed00Chars(v, separator, num);
+        const char* text = num;
+        if (n < 0) {
+            FormatFixed00Into(slow, v, separator);
+            text = slow.data();
+            n = static_cast<int>(slow.size());
+        }
+        int blanks = m.ColumnWidth - n;
+        if (blanks < 0) RaiseInvalidArgument(); // a value wider than its column
+        if (k + blanks + n + 8 > static_cast<int>(sizeof line)) {
+            report.append(line, static_cast<size_t>(k));
+            k = 0;
+            report.append(static_cast<size_t>(blanks), ' ');
+            report.append(text, static_cast<size_t>(n));
+            return;
+        }
+        std::memset(line + k, ' ', static_cast<size_t>(blanks));
+        k += blanks;
+        std::memcpy(line + k, text, static_cast<size_t>(n));
+        k += n;
+    };
     for (const Point& p : table) {
-        std::string xs = FormatFixed00(p.x, separator);
-        std::string ys = FormatFixed00(p.y, separator);
-        report += "\r\nx";
-        report += Blanks(m.ColumnWidth - static_cast<int>(xs.size()));
-        report += xs;
-        report += "  y";
-        report += Blanks(m.ColumnWidth - static_cast<int>(ys.size()));
-        report += ys;
-        report += "  ";
+        int k = 0;
+        std::memcpy(line, "\r\nx", 3);
+        k = 3;
+        putValue(k, p.x);
+        std::memcpy(line + k, "  y", 3);
+        k += 3;
+        putValue(k, p.y);
+        std::memcpy(line + k, "  ", 2);
+        k += 2;
+        report.append(line, static_cast<size_t>(k));
     }
 
     double length = 0.0;
@@ -117,7 +140,9 @@ void CalculatePoints(ParabolaResults& results, int segmentCount, const std::stri
     }
     m.LinearLength = checked::Finite(length);
 
-    m.ResultReport = "Linear Diam. \t" + FormatFixed0000(m.LinearLength, separator) + "\r\n" + report;
+    std::string first = "Linear Diam. \t" + FormatFixed0000(m.LinearLength, separator) + "\r\n";
+    report.insert(0, first);
+    m.ResultReport = std::move(report);
     m.SegmentCount = segmentCount;
 }
 

@@ -18,6 +18,7 @@ void RegressionObject::Init() {
     powerSums_.fill(0.0);
     crossSums_.fill(0.0);
     coefficients_.fill(0.0);
+    count_ = 0;
 }
 
 void RegressionObject::SetDegree(int degree) {
@@ -32,7 +33,7 @@ void RegressionObject::SetDegree(int degree) {
     degree_ = degree;
 }
 
-int RegressionObject::XYCount() const { return static_cast<int>(std::lround(powerSums_[0])); }
+int RegressionObject::XYCount() const { return count_; }
 
 int RegressionObject::EffectiveDegree() const {
     int count = XYCount();
@@ -43,6 +44,7 @@ void RegressionObject::XYAdd(double x, double y) {
     solved_ = false;
     double p = 1.0;
     powerSums_[0] += 1.0;
+    count_ = static_cast<int>(std::lround(powerSums_[0]));
     crossSums_[0] += y;
     for (int i = 1; i <= degree_; ++i) {
         p *= x;

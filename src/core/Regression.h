@@ -31,6 +31,7 @@ private:
 
     int degree_ = 2;
     bool solved_ = false;
+    int count_ = 0; // PowerSums[0] as a whole number
     std::array<double, 2 * kMaxDegree + 1> powerSums_{};
     std::array<double, kMaxDegree + 1> crossSums_{};
     std::array<std::array<double, kMaxDegree + 2>, kMaxDegree + 1> normalMatrix_{};

@@ -1,0 +1,70 @@
+#include "cli_runner.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace quorvane::testing {
+
+namespace {
+std::string Slurp(int fd) {
+    std::string out;
+    char buf[4096];
+    ssize_t n;
+    while ((n = read(fd, buf, sizeof buf)) > 0) out.append(buf, static_cast<size_t>(n));
+    return out;
+}
+} // namespace
+
+CliRun RunCli(const std::vector<std::string>& args, const std::string& locale) {
+    char outName[] = "/tmp/quorvane-cli-out-XXXXXX";
+    char errName[] = "/tmp/quorvane-cli-err-XXXXXX";
+    int outFd = mkstemp(outName);
+    int errFd = mkstemp(errName);
+    CliRun run;
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(outFd, 1);
+        dup2(errFd, 2);
+        int nullFd = open("/dev/null", O_RDONLY);
+        dup2(nullFd, 0);
+        setenv("LC_ALL", locale.c_str(), 1);
+        std::vector<char*> argv;
+        std::string path = QUORVANE_CLI_PATH;
+        argv.push_back(path.data());
+        std::vector<std::string> copy = args;
+        for (auto& a : copy) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(path.c_str(), argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    lseek(outFd, 0, SEEK_SET);
+    lseek(errFd, 0, SEEK_SET);
+    run.out = Slurp(outFd);
+    run.err = Slurp(errFd);
+    close(outFd);
+    close(errFd);
+    unlink(outName);
+    unlink(errName);
+    return run;
+}
+
+std::string ReadFileBytes(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::ostringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+std::string TestDataPath(const std::string& relative) {
+    return std::string(QUORVANE_TEST_DATA) + "/" + relative;
+}
+
+} // namespace quorvane::testing

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include "core/InputRules.h"
+#include "core/RuntimeError.h"
+
+using namespace quorvane;
+
+TEST(InputRules, ValidationMessagesInOrder) {
+    struct Case {
+        const char* diameter;
+        const char* depth;
+        InputMode mode;
+        const char* text; // nullptr: accepted
+        const char* caption;
+        InputBox box;
+    };
+    const auto dd = InputMode::DiameterDepth;
+    const auto fd = InputMode::DiamfoverD;
+    const Case cases[] = {
+        {"", "10", dd, "Please entered a number for the Diameter", "Non-Numeric Entry Detected", InputBox::Diameter},
+        {"abc", "xyz", dd, "Please entered a number for the Diameter", "Non-Numeric Entry Detected", InputBox::Diameter},
+        {"100", "xyz", dd, "Please entered a number for the Depth", "Non-Numeric Entry Detected", InputBox::Depth},
+        {"100", "", fd, "Please entered a number for the f/D", "Non-Numeric Entry Detected", InputBox::Depth},
+        {"40000", "10", dd, "Please Don't Exceed 32,766 for the Diameter", "Numeric Entry is Too Large", InputBox::Diameter},
+        {"32766.4", "10", dd, "Please Don't Exceed 32,766 for the Diameter", "Numeric Entry is Too Large", InputBox::Diameter},
+        {"100", "32767", fd, "Please Don't Exceed 32,766 for the f/D", "Numeric Entry is Too Large", InputBox::Depth},
+        {"100", "32767", dd, "Please Don't Exceed 32,766 for the Depth", "Numeric Entry is Too Large", InputBox::Depth},
+        {"32766", "32766", dd, nullptr, nullptr, InputBox::Diameter},
+        {"0", "-5", dd, nullptr, nullptr, InputBox::Diameter}, // no lower bound here
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.diameter) + " / " + c.depth);
+        auto m = ValidateCalculateInputs({c.diameter, c.depth, "16"}, c.mode);
+        ASSERT_EQ(m.has_value(), c.text != nullptr);
+        if (!m) continue;
+        EXPECT_EQ(m->text, c.text);
+        EXPECT_EQ(m->caption, c.caption);
+        EXPECT_EQ(m->icon, MessageIcon::None);
+        EXPECT_EQ(m->box, c.box);
+    }
+}
+
+TEST(InputRules, SegmentBoxLosingFocus) {
+    struct Case {
+        const char* text;
+        int lastCount;
+        const char* message; // first part of the message, nullptr for none
+        const char* caption;
+        std::optional<std::string> newText;
+        std::optional<int> slider;
+    };
+    const std::string range = "Please enter a value between 1 and 1000.\r\nThe value you entered was ";
+    const Case cases[] = {
+        {"abc", 16, "Please Enter a Number in the Number of Segments Textbox", "Non-Numeric Entry", {}, {}},
+        {"17", 16, "Please Enter an Even Number of Points", "Odd Number of Segments Entered", {}, {}},
+        {"16.6", 16, "Please Enter an Even Number of Points", "Odd Number of Segments Entered", {}, {}},
+        {"-3", 16, "Please Enter an Even Number of Points", "Odd Number of Segments Entered", {}, {}},
+        {"0", 0, "too small", "Entry Too Small", std::string("0"), {}},
+        {"-4", 16, "too small", "Entry Too Small", std::string("16"), {}},
+        {"1002", 16, "too large", "Entry Too Large", std::string("16"), {}},
+        {"40", 16, nullptr, nullptr, {}, 20},
+        {"16", 16, nullptr, nullptr, {}, {}}, // the slider already holds 8
+        {"1000", 16, nullptr, nullptr, {}, 500},
+    };
+    Slider segments{1, 1000, 8};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto out = CheckSegmentBox(c.text, segments, c.lastCount);
+        ASSERT_EQ(out.message.has_value(), c.message != nullptr);
+        if (out.message) {
+            std::string expected = c.message;
+            if (expected == "too small" || expected == "too large") expected = range + expected;
+            EXPECT_EQ(out.message->text, expected);
+            EXPECT_EQ(out.message->caption, c.caption);
+            EXPECT_EQ(out.message->icon, std::string(c.caption) == "Non-Numeric Entry" ? MessageIcon::None : MessageIcon::Stop);
+        }
+        EXPECT_EQ(out.newText, c.newText);
+        EXPECT_EQ(out.newSliderValue, c.slider);
+    }
+}
+
+TEST(InputRules, CalculateRoundsAndRewritesTheBoxes) {
+    struct Case {
+        const char* diameter;
+        const char* points;
+        int sliderBefore;
+        const char* diameterAfter;
+        const char* pointsAfter;
+        int segments;
+    };
+    const Case cases[] = {
+        {"100.5", "16", 4, "100", "16", 16},
+        {"101.5", "16", 4, "102", "16", 16},
+        {"100.4", "16", 100, "100.4", "16", 16}, // the slider held the value: the text stays
+        {"100", "15", 4, "100", "16", 16},       // 7.5 goes to the even neighbour
+        {"100", "13", 4, "100", "12", 12},
+        {"100", "17", 4, "100", "16", 16},  // 8.5 goes to 8
+        {"100.4", "15", 8, "100", "15", 16}, // the segment slider held 8: the text stays
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.diameter) + " " + c.points);
+        CalculateState st;
+        st.texts = {c.diameter, "10", c.points};
+        st.sliders.diameter.value = c.sliderBefore;
+        st.sliders.segments.value = std::string(c.points) == "15" && c.sliderBefore == 8 ? 8 : 1;
+        ParabolaResults r;
+        ASSERT_FALSE(CalculateFromTexts(st, r).has_value());
+        EXPECT_EQ(st.texts.diameter, c.diameterAfter);
+        EXPECT_EQ(st.texts.points, c.pointsAfter);
+        EXPECT_EQ(r.model.SegmentCount, c.segments);
+        EXPECT_EQ(r.model.Diameter, 100 + (std::string(c.diameter) == "101.5" ? 2 : 0));
+    }
+}
+
+TEST(InputRules, SliderRangesAreFailures) {
+    struct Case {
+        const char* diameter;
+        const char* depth;
+        InputMode mode;
+        const char* points;
+        int number;
+        bool focalShown;
+    };
+    const Case cases[] = {
+        {"0.3", "10", InputMode::DiameterDepth, "16", errors::kInvalidPropertyValue, false},
+        {"-5", "10", InputMode::DiameterDepth, "16", errors::kInvalidPropertyValue, false},
+        {"100", "0", InputMode::DiameterDepth, "16", errors::kInvalidPropertyValue, false},
+        {"100", "0", InputMode::DiamfoverD, "16", errors::kDivisionByZero, false},
+        {"100", "10", InputMode::DiameterDepth, "0", errors::kInvalidPropertyValue, true},
+        {"100", "10", InputMode::DiameterDepth, "2002", errors::kInvalidPropertyValue, true},
+        {"100", "10", InputMode::DiameterDepth, "many", errors::kTypeMismatch, true},
+        {"-1e300", "10", InputMode::DiameterDepth, "16", errors::kOverflow, false},
+    };
+    struct Watch : CalculateObserver {
+        bool focal = false;
+        void FocalLengthReady(const ParabolaModel&, const std::string&) override { focal = true; }
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.diameter) + " " + c.depth + " " + c.points);
+        CalculateState st;
+        st.mode = c.mode;
+        st.texts = {c.diameter, c.depth, c.points};
+        ParabolaResults r;
+        Watch w;
+        try {
+            RunCalculate(st, r, '.', &w);
+            FAIL();
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.Number(), c.number);
+        }
+        EXPECT_EQ(w.focal, c.focalShown);
+        EXPECT_EQ(r.model.SegmentCount, 0);
+    }
+}
+
+TEST(InputRules, FocalRatioModeLeavesTheDepthSliderAlone) {
+    CalculateState st;
+    st.mode = InputMode::DiamfoverD;
+    st.texts = {"120", "0.45", "16"};
+    ParabolaResults r;
+    ASSERT_FALSE(CalculateFromTexts(st, r).has_value());
+    EXPECT_EQ(st.sliders.depth.value, 4);
+    EXPECT_EQ(st.texts.depth, "0.45");
+    EXPECT_DOUBLE_EQ(r.model.FocalLength, 54);
+}
+
+TEST(InputRules, EnterNeedsBothBoxesNumeric) {
+    EXPECT_TRUE(CalculateOnEnterAllowed({"100", "10", ""}));
+    EXPECT_FALSE(CalculateOnEnterAllowed({"100", "", "16"}));
+    EXPECT_FALSE(CalculateOnEnterAllowed({"x", "10", "16"}));
+    EXPECT_TRUE(CalculateOnEnterAllowed({"100,5", "1", "16"}, ','));
+}

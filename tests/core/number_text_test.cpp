@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "core/NumberText.h"
+#include "core/RuntimeError.h"
+
+using namespace quorvane;
+
+TEST(NumberText, GeneralForm) {
+    struct Case {
+        double value;
+        char sep;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {24, '.', "24"},
+        {-24, '.', "-24"},
+        {0, '.', "0"},
+        {-0.0, '.', "0"},
+        {0.5, '.', "0.5"},
+        {-0.25, ',', "-0,25"},
+        {0.0001, '.', "0.0001"},
+        {0.00001, '.', "1E-05"},
+        {-0.000012345, '.', "-1.2345E-05"},
+        {1e15, '.', "1E+15"},
+        {123456789012345.0, '.', "123456789012345"},
+        {1234567890123456.0, '.', "1.23456789012346E+15"},
+        {1.0 / 3.0, '.', "0.333333333333333"},
+        {2.0 / 3.0, ',', "0,666666666666667"},
+        {16.666666f, '.', "16.6666660308838"},
+        {-50, '.', "-50"},
+        {1e100, '.', "1E+100"},
+        {0.1 + 0.2, '.', "0.3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected);
+        EXPECT_EQ(GeneralNumberText(c.value, c.sep), c.expected);
+    }
+}
+
+TEST(NumberText, PrintFormPadsNonNegativeValues) {
+    EXPECT_EQ(PrintNumberText(24), " 24 ");
+    EXPECT_EQ(PrintNumberText(-24), "-24 ");
+    EXPECT_EQ(PrintNumberText(0), " 0 ");
+    EXPECT_EQ(PrintNumberText(-3.5, ','), "-3,5 ");
+}
+
+TEST(NumberText, FixedForms) {
+    struct Case {
+        double value;
+        std::string (*format)(double, char);
+        char sep;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {0.5, FormatFixed00, '.', "0.50"},
+        {62.5, FormatFixed00, '.', "62.50"},
+        {2.675, FormatFixed00, '.', "2.68"},     // decided on the 15-digit form, not the binary value
+        {1.005, FormatFixed00, '.', "1.01"},
+        {0.125, FormatFixed00, '.', "0.13"},
+        {-0.125, FormatFixed00, '.', "-0.13"},   // halves away from zero
+        {-0.004, FormatFixed00, '.', "0.00"},    // no sign on a rounded zero
+        {-3e-6, FormatFixed00, '.', "0.00"},
+        {-50, FormatFixed00, ',', "-50,00"},
+        {9.995, FormatFixed00, '.', "10.00"},
+        {999999999.995, FormatFixed00, '.', "1000000000.00"},
+        {1e20, FormatFixed00, '.', "100000000000000000000.00"},
+        {0.63, FormatFixed0000, '.', "00.63"},
+        {7.5, FormatFixed0000, '.', "07.50"},
+        {102.6, FormatFixed0000, '.', "102.60"},
+        {-7.5, FormatFixed0000, '.', "-07.50"},
+        {0.0, FormatFixed0000, ',', "00,00"},
+        {0.05, FormatFixed0, '.', "0.1"},
+        {-2.25, FormatFixed0, '.', "-2.3"},
+        {180.0, FormatFixed0, '.', "180.0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected);
+        EXPECT_EQ(c.format(c.value, c.sep), c.expected);
+    }
+}
+
+TEST(NumberText, WholeFormRoundsHalvesAwayFromZero) {
+    EXPECT_EQ(FormatWhole(16), "16");
+    EXPECT_EQ(FormatWhole(2.5), "3");
+    EXPECT_EQ(FormatWhole(-2.5), "-3");
+    EXPECT_EQ(FormatWhole(-0.4), "0");
+    EXPECT_EQ(FormatWhole(32766), "32766");
+}
+
+TEST(NumberText, FixedFormsRefuseNonFiniteValues) {
+    EXPECT_THROW(FormatFixed00(std::numeric_limits<double>::infinity()), RuntimeError);
+    EXPECT_THROW(GeneralNumberText(std::nan("")), RuntimeError);
+}
+
+TEST(NumberText, RoundHalfEven) {
+    const std::pair<double, double> cases[] = {{12.5, 12}, {13.5, 14}, {2.5, 2}, {3.5, 4},
+                                               {-2.5, -2}, {-3.5, -4}, {0.3, 0}, {100.5, 100},
+                                               {101.5, 102}, {7.49, 7}, {-0.5, 0}};
+    for (auto [in, out] : cases) {
+        SCOPED_TRACE(in);
+        EXPECT_EQ(RoundHalfEven(in), out);
+    }
+}
+
+TEST(NumberText, NumericTexts) {
+    struct Case {
+        const char* text;
+        char sep;
+        bool numeric;
+        double value;
+    };
+    const Case cases[] = {
+        {"100", '.', true, 100},
+        {" 100 ", '.', true, 100},
+        {"+12.5", '.', true, 12.5},
+        {"-0.45", '.', true, -0.45},
+        {".5", '.', true, 0.5},
+        {"5.", '.', true, 5},
+        {"1e3", '.', true, 1000},
+        {"1.5E-2", '.', true, 0.015},
+        {"2E+2", '.', true, 200},
+        {"1,5", ',', true, 1.5},
+        {"1e-400", '.', true, 0},
+        {"", '.', false, 0},
+        {"   ", '.', false, 0},
+        {"abc", '.', false, 0},
+        {"1.5", ',', false, 0},
+        {"1,5", '.', false, 0},
+        {"1.2.3", '.', false, 0},
+        {"1e", '.', false, 0},
+        {"e5", '.', false, 0},
+        {".", '.', false, 0},
+        {"-", '.', false, 0},
+        {"1e400", '.', false, 0},
+        {"inf", '.', false, 0},
+        {"nan", '.', false, 0},
+        {"12abc", '.', false, 0},
+        {"1 2", '.', false, 0},
+        {"0x10", '.', false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto v = ParseNumericText(c.text, c.sep);
+        EXPECT_EQ(v.has_value(), c.numeric);
+        if (v && c.numeric) {
+            EXPECT_DOUBLE_EQ(*v, c.value);
+        }
+    }
+}
+
+TEST(NumberText, WholeNumberConversion) {
+    EXPECT_EQ(ToWholeNumber("16.6"), 17);
+    EXPECT_EQ(ToWholeNumber("12.5"), 12);
+    EXPECT_EQ(ToWholeNumber("-4"), -4);
+    try {
+        ToWholeNumber("x");
+        FAIL();
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.Number(), errors::kTypeMismatch);
+    }
+    try {
+        ToWholeNumber("1e12");
+        FAIL();
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.Number(), errors::kOverflow);
+    }
+}

@@ -10,7 +10,9 @@ ifeq ($(SANITIZE),1)
   CMAKE_EXTRA := -DQUORVANE_SANITIZE=ON
 endif
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench install package clean
+
+PREFIX ?= /usr/local
 
 all: build
 
@@ -31,6 +33,12 @@ test: build
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+install: build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 clean:
 	rm -rf build build-sanitize

@@ -10,7 +10,9 @@ ifeq ($(SANITIZE),1)
   CMAKE_EXTRA := -DQUORVANE_SANITIZE=ON
 endif
 
-.PHONY: all deps configure build run test bench install package clean
+.PHONY: all deps configure build run test bench install package fuzz clean
+
+FUZZ_SECONDS ?= 60
 
 PREFIX ?= /usr/local
 
@@ -40,5 +42,16 @@ install: build
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB
 
+fuzz: deps
+	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_FUZZ=ON >/dev/null
+	@cmake --build build-fuzz -j $(JOBS) --target $$(sed -n 's/^set(QUORVANE_FUZZ_TARGETS \(.*\))/\1/p' fuzz/CMakeLists.txt | sed 's/[^ ]*/fuzz_&/g')
+	@for t in $$(sed -n 's/^set(QUORVANE_FUZZ_TARGETS \(.*\))/\1/p' fuzz/CMakeLists.txt); do \
+	  mkdir -p fuzz/corpus/$$t; \
+	  echo "== fuzz_$$t ($(FUZZ_SECONDS) s)"; \
+	  build-fuzz/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
+	    -artifact_prefix=build-fuzz/fuzz/ fuzz/corpus/$$t > build-fuzz/fuzz/$$t.log 2>&1; rc=$$?; \
+	  grep -E '^Done|ERROR|SUMMARY' build-fuzz/fuzz/$$t.log; [ $$rc -eq 0 ] || { tail -n 40 build-fuzz/fuzz/$$t.log; exit 1; }; \
+	done
+
 clean:
-	rm -rf build build-sanitize
+	rm -rf build build-sanitize build-fuzz

@@ -1,0 +1,20 @@
+#include "office/OfficeServices.h"
+
+#include "office/CalcSpreadsheet.h"
+#include "office/QtPrinting.h"
+
+namespace quorvane {
+
+SpreadsheetAutomation& Spreadsheet() {
+    if (SpreadsheetAutomation* installed = InstalledSpreadsheet()) return *installed;
+    static CalcSpreadsheet calc;
+    return calc;
+}
+
+PrinterAccess& Printers() {
+    if (PrinterAccess* installed = InstalledPrinters()) return *installed;
+    static QtPrinting desktop;
+    return desktop;
+}
+
+} // namespace quorvane

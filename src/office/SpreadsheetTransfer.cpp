@@ -1,0 +1,111 @@
+#include "office/SpreadsheetTransfer.h"
+
+#include <exception>
+#include <memory>
+
+#include "core/RuntimeError.h"
+#include "office/OfficeErrors.h"
+#include "office/OfficeServices.h"
+#include "platform/Platform.h"
+#include "ui/main/MainWindowAccess.h"
+
+namespace quorvane {
+
+namespace {
+
+constexpr int kPauseMs = 100;
+
+void Pause() {
+    Spreadsheet().Sleep(kPauseMs);
+    ThePlatform().ProcessEvents();
+}
+
+void Report(const char* procedure, const RuntimeError& e) {
+    ReportError(QString::fromLatin1(procedure), e.Number(), QString::fromStdString(e.Description()));
+}
+
+void ReportOther(const char* procedure, const std::exception& e) {
+    ReportError(QString::fromLatin1(procedure), office_errors::kAutomationError,
+                QString::fromLatin1(office_errors::kAutomationErrorText) + ": " +
+                    QString::fromLocal8Bit(e.what()));
+}
+
+} // namespace
+
+QString SheetNameFor(const QString& diameterText, const QString& depthText) {
+    return QStringLiteral("Parabola Diameter ") + diameterText + QStringLiteral(" Depth ") + depthText;
+}
+
+bool ExcelInstalled() {
+    constexpr const char* kProcedure = "Function ExcelInstalled";
+    try {
+        std::unique_ptr<SpreadsheetApplication> test =
+            Spreadsheet().CreateObject(QStringLiteral("Excel.Application"));
+        Pause();
+        test->Quit();
+        Pause();
+        test->Release();
+        return true;
+    } catch (const RuntimeError& e) {
+        if (e.Number() != errors::kCannotCreateObject) Report(kProcedure, e);
+        return false;
+    } catch (const std::exception& e) {
+        ReportOther(kProcedure, e);
+        return false;
+    }
+}
+
+void LoadDataIntoExcel(MainWindowAccess& window) {
+    constexpr const char* kProcedure = "Sub LoadDataIntoExcel";
+    if (!ExcelInstalled()) {
+        ThePlatform().MessageBox(QString::fromLatin1(kExcelNotInstalledText),
+                                 QString::fromLatin1(kExcelNotInstalledTitle), BoxIcon::None,
+                                 BoxButtons::Ok);
+        return;
+    }
+
+    // The transfer lets events through between rows; a copy keeps a new
+    // calculation started meanwhile out of this workbook.
+    const PointTable table = window.State().results.table;
+    const QString sheetName = SheetNameFor(window.DiameterText(), window.DepthText());
+
+    std::unique_ptr<SpreadsheetApplication> app;
+    try {
+        app = Spreadsheet().NewApplication();
+        ThePlatform().ProcessEvents();
+        app->SetVisible(true);
+        app->AddWorkbook();
+        Pause();
+        SpreadsheetSheet& sheet = app->ActiveSheet();
+        Pause();
+        sheet.SetName(sheetName);
+        Pause();
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            const int row = static_cast<int>(i) + 1;
+            sheet.SetCellValue(row, 1, table[i].x);
+            sheet.SetCellValue(row, 2, table[i].y);
+            ThePlatform().ProcessEvents();
+        }
+        Pause();
+        for (int column : {1, 2}) {
+            sheet.AutoFitColumn(column);
+            ThePlatform().ProcessEvents();
+        }
+        Pause();
+        app->Release();
+        return;
+    } catch (const RuntimeError& e) {
+        Report(kProcedure, e);
+    } catch (const std::exception& e) {
+        ReportOther(kProcedure, e);
+    }
+    // What was done so far stays with the application.
+    if (app) {
+        try {
+            app->Release();
+        } catch (...) {
+        }
+    }
+}
+
+} // namespace quorvane

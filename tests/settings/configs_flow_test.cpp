@@ -1,0 +1,140 @@
+// Loading and saving configs.txt as the main window's load and unload do:
+// where the file lives and which boxes the user sees.
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "core/AppState.h"
+#include "platform/ScriptedPlatform.h"
+#include "settings/ConfigsFlows.h"
+#include "settings_test_support.h"
+
+using namespace quorvane;
+using namespace quorvane::testing;
+
+namespace {
+
+QString Q(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
+
+QString SettingsBox(const char* procedure, int number, const char* description) {
+    return QString("Error in Sub %1 \r\nError Number %2\r\nError %3")
+        .arg(procedure)
+        .arg(number)
+        .arg(description);
+}
+
+struct Folders {
+    ScratchFolder program, user;
+    ConfigsFolders Get() const { return {Q(program.path()), Q(user.path() / "sub" / "Quorvane")}; }
+};
+
+} // namespace
+
+TEST(SettingsConfigsFlow, NoFileKeepsTheDefaultsSilentlyAndExitWritesThem) {
+    ScriptedPlatform platform;
+    Folders f;
+    AppState state;
+    LoadConfigs(state, f.Get());
+    EXPECT_EQ(state.foregroundColor, kDefaultForegroundColor);
+    EXPECT_EQ(state.backgroundColor, kDefaultBackgroundColor);
+    SaveConfigs(state, f.Get());
+    EXPECT_TRUE(platform.boxes.empty());
+    EXPECT_EQ(ReadBytes(f.program / "configs.txt"), ReadBytes(SettingsDataPath("configs_defaults.txt")));
+    EXPECT_FALSE(std::filesystem::exists(f.user.path() / "sub"));
+}
+
+TEST(SettingsConfigsFlow, LoadTakesWhatTheFileHoldsAndShowsItsBoxOnFailure) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::int32_t foreground, background;
+        QString box; // empty: no box
+    };
+    const Case cases[] = {
+        {"red on green", "255\r\n65280\r\n", 255, 65280, {}},
+        {"blanks and extra lines", "  255 \r\n 65280\r\n 1\r\nnotes\r\n", 255, 65280, {}},
+        {"one line", "255", 255, kDefaultBackgroundColor,
+         SettingsBox("LoadConfigs", 9, "Subscript out of range")},
+        {"empty", "", kDefaultForegroundColor, kDefaultBackgroundColor,
+         SettingsBox("LoadConfigs", 9, "Subscript out of range")},
+        {"beyond 32 bits", "12582912\r\n4294967296\r\n", 12582912, kDefaultBackgroundColor,
+         SettingsBox("LoadConfigs", 6, "Overflow")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedPlatform platform;
+        Folders f;
+        WriteBytes(f.program / "configs.txt", c.bytes);
+        AppState state;
+        LoadConfigs(state, f.Get());
+        EXPECT_EQ(state.foregroundColor, c.foreground);
+        EXPECT_EQ(state.backgroundColor, c.background);
+        if (c.box.isEmpty()) {
+            EXPECT_TRUE(platform.boxes.empty());
+        } else {
+            ASSERT_EQ(platform.boxes.size(), 1u);
+            EXPECT_EQ(platform.boxes[0].text, c.box);
+            EXPECT_EQ(platform.boxes[0].caption, ""); // the application title
+            EXPECT_EQ(platform.boxes[0].buttons, BoxButtons::Ok);
+        }
+    }
+}
+
+TEST(SettingsConfigsFlow, AFileThatCannotBeReadShowsBothBoxes) {
+    ScriptedPlatform platform;
+    Folders f;
+    std::filesystem::create_directory(f.program / "configs.txt");
+    AppState state;
+    LoadConfigs(state, f.Get());
+    ASSERT_EQ(platform.boxes.size(), 2u);
+    EXPECT_EQ(platform.boxes[0].caption, "Error");
+    EXPECT_EQ(platform.boxes[0].text, ErrorBoxText("75", "Path/File access error"));
+    EXPECT_EQ(platform.boxes[1].text, SettingsBox("LoadConfigs", 9, "Subscript out of range"));
+    EXPECT_EQ(state.foregroundColor, kDefaultForegroundColor);
+}
+
+TEST(SettingsConfigsFlow, AProgramFolderThatCannotBeWrittenSendsTheFileToTheUserFolder) {
+    ScriptedPlatform platform;
+    Folders f;
+    WriteBytes(f.program / "file", "");
+    ConfigsFolders folders{Q(f.program / "file" / "bin"), Q(f.user.path() / "a" / "b")};
+    AppState state;
+    state.foregroundColor = 255;
+    state.backgroundColor = 65280;
+    SaveConfigs(state, folders);
+    EXPECT_TRUE(platform.boxes.empty());
+    EXPECT_EQ(ReadBytes(f.user / "a" / "b" / "configs.txt"), " 255\r\n 65280\r\n");
+
+    AppState next;
+    LoadConfigs(next, folders);
+    EXPECT_EQ(next.foregroundColor, 255);
+    EXPECT_EQ(next.backgroundColor, 65280);
+    EXPECT_TRUE(platform.boxes.empty());
+}
+
+TEST(SettingsConfigsFlow, TheWritableProgramFolderComesFirst) {
+    ScriptedPlatform platform;
+    Folders f;
+    std::filesystem::create_directories(f.user / "sub" / "Quorvane");
+    WriteBytes(f.user / "sub" / "Quorvane" / "configs.txt", "1\r\n2\r\n");
+    WriteBytes(f.program / "configs.txt", "3\r\n4\r\n");
+    AppState state;
+    LoadConfigs(state, f.Get());
+    EXPECT_EQ(state.foregroundColor, 3);
+    // A program folder that is no folder at all: the user's file.
+    ConfigsFolders elsewhere{Q(f.program / "configs.txt"), f.Get().userFolder};
+    LoadConfigs(state, elsewhere);
+    EXPECT_EQ(state.foregroundColor, 1);
+    EXPECT_TRUE(platform.boxes.empty());
+}
+
+TEST(SettingsConfigsFlow, SaveShowsItsBoxOnlyWhenNeitherFolderCanBeWritten) {
+    ScriptedPlatform platform;
+    Folders f;
+    WriteBytes(f.program / "file", "");
+    ConfigsFolders folders{Q(f.program / "file" / "bin"), Q(f.program / "file" / "config")};
+    SaveConfigs(AppState{}, folders);
+    ASSERT_EQ(platform.boxes.size(), 1u);
+    EXPECT_EQ(platform.boxes[0].text, SettingsBox("SaveConfigs", 76, "Path not found"));
+    EXPECT_EQ(platform.boxes[0].caption, "");
+}

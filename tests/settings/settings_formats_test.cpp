@@ -1,0 +1,171 @@
+// configs.txt and the input values files: the bytes written, what the
+// readers take from a file, and how they fail.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <sys/stat.h>
+
+#include "core/AppState.h"
+#include "core/RuntimeError.h"
+#include "settings/ConfigsFile.h"
+#include "settings/FileIntoString.h"
+#include "settings/InputValuesFile.h"
+#include "settings_test_support.h"
+
+using namespace quorvane;
+using namespace quorvane::testing;
+
+namespace {
+
+// The error number a call raises, 0 when it returns.
+template <typename F>
+int ErrorNumberOf(F&& f) {
+    try {
+        f();
+    } catch (const RuntimeError& e) {
+        return e.Number();
+    }
+    return 0;
+}
+
+} // namespace
+
+TEST(SettingsConfigsFile, WritesASignPositionBeforeEachNumber) {
+    EXPECT_EQ(FormatConfigs(kDefaultForegroundColor, kDefaultBackgroundColor),
+              ReadBytes(SettingsDataPath("configs_defaults.txt")));
+    EXPECT_EQ(FormatConfigs(255, 65280), " 255\r\n 65280\r\n");
+    EXPECT_EQ(FormatConfigs(0, -1), " 0\r\n-1\r\n");
+    EXPECT_EQ(FormatConfigs(INT32_MAX, INT32_MIN), " 2147483647\r\n-2147483648\r\n");
+}
+
+TEST(SettingsConfigsFile, ReadsTwoLinesAndStopsAtTheFirstFailure) {
+    constexpr std::int32_t kFg = kDefaultForegroundColor, kBg = kDefaultBackgroundColor;
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::int32_t foreground, background;
+        int error;
+    };
+    const Case cases[] = {
+        {"defaults as written", " 12582912\r\n-2147483639\r\n", kFg, kBg, 0},
+        {"red and green", "255\r\n65280\r\n", 255, 65280, 0},
+        {"blanks and extra lines", "   255  \r\n 65280 \r\nextra\r\n\r\nmore", 255, 65280, 0},
+        {"no line end after line 2", "1\r\n2", 1, 2, 0},
+        {"32-bit limits", "-2147483648\r\n2147483647\r\n", INT32_MIN, INT32_MAX, 0},
+        {"one line only", "255", 255, kBg, errors::kSubscriptOutOfRange},
+        {"one line with its line end", "255\r\n", 255, kBg, errors::kTypeMismatch},
+        {"empty file", "", kFg, kBg, errors::kSubscriptOutOfRange},
+        {"beyond 32 bits", "4294967296\r\n1\r\n", kFg, kBg, errors::kOverflow},
+        {"second beyond 32 bits", "7\r\n2147483648\r\n", 7, kBg, errors::kOverflow},
+        {"not a number", "blue\r\n1\r\n", kFg, kBg, errors::kTypeMismatch},
+        {"a tab is no blank", "\t255\r\n1\r\n", kFg, kBg, errors::kTypeMismatch},
+        {"LF line ends make one line", "255\n65280\n", kFg, kBg, errors::kTypeMismatch},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::int32_t fg = kFg, bg = kBg;
+        EXPECT_EQ(ErrorNumberOf([&] { ReadConfigs(c.bytes, fg, bg); }), c.error);
+        EXPECT_EQ(fg, c.foreground);
+        EXPECT_EQ(bg, c.background);
+    }
+}
+
+TEST(SettingsInputValuesFile, WritesTrimmedValuesUnderFixedLabels) {
+    EXPECT_EQ(FormatInputValuesFile(" 48 ", "12", "16"),
+              ReadBytes(SettingsDataPath("inputs_48_12_16.txt")));
+    // The offered name keeps the texts exactly as they stand in the boxes.
+    EXPECT_EQ(DefaultInputValuesFileName(" 48 ", "12", "16"), "Parabola_Inputs_D_ 48 _d_12_S_16.txt");
+    EXPECT_EQ(DefaultInputValuesFileName("48", "0.5", "16"), "Parabola_Inputs_D_48_d_0.5_S_16.txt");
+    // Windows-1252 bytes, blanks only trimmed (a tab stays).
+    EXPECT_EQ(FormatInputValuesFile("4\xC3\xA9", "\t12", ""),
+              "Diameter\t4\xE9\r\ndepth\t\t12\r\nSegments\t\r\n");
+}
+
+TEST(SettingsInputValuesFile, ReadsValuesByPositionUntilALineFails) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> values; // handed over, in order
+        int error;
+    };
+    const Case cases[] = {
+        {"as written", "Diameter\t48\r\ndepth\t12\r\nSegments\t16\r\n", {"48", "12", "16"}, 0},
+        {"labels ignored, values untrimmed", "x\t 48 \r\n\t\r\nSegs\t16", {" 48 ", "", "16"}, 0},
+        {"extra tab fields", "Diameter\t48\tmore text\r\ndepth\t12\t\r\nSegments\t16\r\n",
+         {"48", "12", "16"}, 0},
+        {"lines after the third", "a\t1\r\nb\t2\r\nc\t3\r\nrubbish", {"1", "2", "3"}, 0},
+        {"Windows-1252 text", "Diameter\t4\xE9\r\ndepth\t1\x80\r\nSegments\t16\r\n",
+         {"4\xC3\xA9", "1\xE2\x82\xAC", "16"}, 0},
+        {"LF line ends", "Diameter\t48\ndepth\t12\nSegments\t16\n", {"48\ndepth"},
+         errors::kSubscriptOutOfRange},
+        {"a line without a tab", "Diameter\t48\r\ndepth 12\r\nSegments\t16\r\n", {"48"},
+         errors::kSubscriptOutOfRange},
+        {"two lines", "Diameter\t48\r\ndepth\t12", {"48", "12"}, errors::kSubscriptOutOfRange},
+        {"an empty third line", "Diameter\t48\r\ndepth\t12\r\n", {"48", "12"},
+         errors::kSubscriptOutOfRange},
+        {"empty file", "", {}, errors::kSubscriptOutOfRange},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> got;
+        int error = ErrorNumberOf([&] {
+            ReadInputValues(c.bytes, [&](int k, std::string v) {
+                EXPECT_EQ(k, static_cast<int>(got.size()));
+                got.push_back(std::move(v));
+            });
+        });
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(got, c.values);
+    }
+}
+
+TEST(SettingsFileIntoString, ReadsEveryByteOfTheFile) {
+    ScratchFolder dir;
+    std::string bytes("a\0b\r\n\xFF\x80 ", 8);
+    bytes += std::string(200000, 'x'); // longer than one read
+    WriteBytes(dir / "f.txt", bytes);
+    EXPECT_EQ(ReadFileIntoString((dir / "f.txt").string()), bytes);
+    WriteBytes(dir / "empty.txt", "");
+    EXPECT_EQ(ReadFileIntoString((dir / "empty.txt").string()), "");
+}
+
+TEST(SettingsFileIntoString, ReadsFilesThatMayOnlyBeRead) {
+    ScratchFolder dir;
+    WriteBytes(dir / "ro.txt", "255\r\n");
+    ::chmod((dir / "ro.txt").c_str(), 0444);
+    EXPECT_EQ(ReadFileIntoString((dir / "ro.txt").string()), "255\r\n");
+    // A file nobody may open for writing, the superuser included.
+    EXPECT_EQ(ReadFileIntoString("/proc/version").rfind("Linux", 0), 0u);
+}
+
+TEST(SettingsFileIntoString, CreatesAMissingFileEmptyAndReportsWhatCannotBeRead) {
+    ScratchFolder dir;
+    EXPECT_EQ(ReadFileIntoString((dir / "new.txt").string()), "");
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir / "new.txt"));
+    EXPECT_EQ(std::filesystem::file_size(dir / "new.txt"), 0u);
+
+    WriteBytes(dir / "plain", "x");
+    struct Case {
+        std::string path;
+        int error;
+    };
+    const Case cases[] = {
+        {dir.path().string(), errors::kPathFileAccess},          // a folder
+        {(dir / "plain" / "f.txt").string(), errors::kPathNotFound}, // below a file
+        {(dir / "missing" / "f.txt").string(), errors::kPathNotFound},
+        {"", errors::kBadFileName},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(ErrorNumberOf([&] { ReadFileIntoString(c.path); }), c.error);
+        EXPECT_EQ(ErrorNumberOf([&] { WriteStringToFile(c.path, "1"); }), c.error);
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+}
+
+TEST(SettingsFileIntoString, WriteReplacesTheWholeFile) {
+    ScratchFolder dir;
+    WriteBytes(dir / "c.txt", std::string(100, 'z'));
+    WriteStringToFile((dir / "c.txt").string(), " 1\r\n 2\r\n");
+    EXPECT_EQ(ReadBytes(dir / "c.txt"), " 1\r\n 2\r\n");
+}

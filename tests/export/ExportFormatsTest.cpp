@@ -1,0 +1,138 @@
+// The writers against golden files and the lines the program's own
+// examples give.
+#include <gtest/gtest.h>
+
+#include "GoldenBytes.h"
+#include "core/RuntimeError.h"
+#include "export/ExportFormats.h"
+
+using namespace quorvane;
+using quorvane::test::ExportDataPath;
+using quorvane::test::ReadBytes;
+using quorvane::test::SameBytes;
+
+namespace {
+
+const PointTable kFiveRows = {{-24, 6}, {-12, 1.5}, {0, 0}, {12, 1.5}, {24, 6}};
+
+ExportSource FiveRowSource(char separator) {
+    ExportSource s;
+    s.table = &kFiveRows;
+    s.diameterText = "48";
+    s.depthText = "6";
+    s.focalLengthText = separator == ',' ? "24,00" : "24.00";
+    s.separator = separator;
+    return s;
+}
+
+TEST(ExportFormats, FiveRowExamplesMatchGoldenFiles) {
+    struct Case {
+        ExportFormat format;
+        char separator;
+        const char* fixture;
+    };
+    const Case cases[] = {
+        {ExportFormat::ExcelText, '.', "five_rows.excel.txt"},
+        {ExportFormat::Stream, '.', "five_rows.stm"},
+        {ExportFormat::Tabular, '.', "five_rows_acad.txt"},
+        {ExportFormat::Hpgl, '.', "five_rows.hpg"},
+        {ExportFormat::Plotter, '.', "five_rows.plt"},
+        {ExportFormat::Dxf, '.', "five_rows.dxf"},
+        {ExportFormat::Hpgl, ',', "five_rows_comma.hpg"},
+        {ExportFormat::Plotter, ',', "five_rows_comma.plt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        const std::string expected = ReadBytes(ExportDataPath(c.fixture));
+        ASSERT_FALSE(expected.empty());
+        EXPECT_TRUE(SameBytes(ExportBytes(c.format, FiveRowSource(c.separator)), expected));
+    }
+}
+
+TEST(ExportFormats, TextFileIsTheReportWithOneLineBreakAfterIt) {
+    struct Case {
+        const char* report;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"Linear Diam. \t102.60\r\nx  0.00  ", "Linear Diam. \t102.60\r\nx  0.00  \r\n"},
+        {"edited\r\n", "edited\r\n\r\n"}, // a report ending in CR LF gets a second one
+        {"a\nb", "a\r\nb\r\n"},           // a box that hands over bare line feeds
+        {"caf\xC3\xA9 \xE2\x82\xAC", "caf\xE9 \x80\r\n"}, // Windows-1252
+        {"", "\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.report);
+        ExportSource s;
+        s.reportText = c.report;
+        EXPECT_TRUE(SameBytes(ExportBytes(ExportFormat::Text, s), c.expected));
+    }
+}
+
+TEST(ExportFormats, TinyAndLargeValuesKeepTheirForms) {
+    // A vertex residue, and handles past "F" and "1F".
+    PointTable rows;
+    for (int i = 0; i < 34; ++i) rows.push_back({double(i - 16), i == 16 ? 2.5e-16 : 1.5});
+    ExportSource s;
+    s.table = &rows;
+    s.focalLengthText = "1.00";
+    struct Case {
+        ExportFormat format;
+        const char* line;
+    };
+    const Case cases[] = {
+        {ExportFormat::ExcelText, "\r\n0\t2.5E-16\r\n"},
+        {ExportFormat::Stream, "\r\n0 2.5E-16\r\n"},
+        {ExportFormat::Tabular, "\r\n17 0 2.5E-16\r\n"},
+        {ExportFormat::Hpgl, "\r\nPD0,2.5E-16\r\n"},
+        {ExportFormat::Plotter, "\r\nPD0.00 0.00;\r\n"},
+        {ExportFormat::Dxf, "\r\n 20\r\n 2.5E-16 \r\n"},
+        {ExportFormat::Dxf, "\r\n  5\r\nF\r\n"},
+        {ExportFormat::Dxf, "\r\n  5\r\n1F\r\n"},
+        {ExportFormat::Dxf, "\r\n  5\r\n21\r\n100\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(quorvane::test::Visible(c.line));
+        EXPECT_NE(ExportBytes(c.format, s).find(c.line), std::string::npos);
+    }
+    EXPECT_EQ(ExportBytes(ExportFormat::Dxf, s).find("  5\r\n22\r\n"), std::string::npos);
+}
+
+TEST(ExportFormats, TooShortTablesFailAfterTheLinesBeforeTheFirstPoint) {
+    const PointTable one = {{1, 2}};
+    const PointTable none;
+    struct Case {
+        ExportFormat format;
+        const PointTable* table;
+        const char* written;
+        bool fails;
+    };
+    const Case cases[] = {
+        {ExportFormat::Hpgl, &one, "EcE\r\nEc&0B\r\nIN;\r\nSP1;\r\n", true},
+        {ExportFormat::Plotter, &none, "IN;\r\nSP1;\r\nLT;\r\n", true},
+        {ExportFormat::Plotter, &one,
+         "IN;\r\nSP1;\r\nLT;\r\nPU1.00 2.00;\r\nPU0 9.00;\r\nCI0.2\r\n", false},
+        {ExportFormat::Dxf, &one,
+         "999\r\nThis DXF saved by the Quorvane program\r\n  0\r\nSECTION\r\n  2\r\nENTITIES\r\n"
+         "  0\r\nENDSEC\r\n  0\r\nEOF\r\n",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written);
+        ExportSource s;
+        s.table = c.table;
+        s.focalLengthText = "9.00";
+        std::string out;
+        bool failed = false;
+        try {
+            AppendExport(c.format, s, out);
+        } catch (const RuntimeError& e) {
+            failed = true;
+            EXPECT_EQ(e.Number(), errors::kSubscriptOutOfRange);
+        }
+        EXPECT_EQ(failed, c.fails);
+        EXPECT_TRUE(SameBytes(out, c.written));
+    }
+}
+
+} // namespace

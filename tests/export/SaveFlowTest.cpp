@@ -1,0 +1,282 @@
+// The save sequence and the seven exports, driven through scripted prompts.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "GoldenBytes.h"
+#include "core/RuntimeError.h"
+#include "export/CoordinateExports.h"
+#include "export/SaveFlow.h"
+#include "platform/ScriptedPlatform.h"
+#include "ui/main/MainWindowAccess.h"
+
+using namespace quorvane;
+using quorvane::test::ReadBytes;
+using quorvane::test::SameBytes;
+
+namespace {
+
+class FakeWindow : public MainWindowAccess {
+public:
+    FakeWindow() {
+        state.results.table = {{-24, 6}, {-12, 1.5}, {0, 0}, {12, 1.5}, {24, 6}};
+        state.results.hasTable = true;
+        state.resultsReady = true;
+        state.lastFolder = "/start";
+    }
+    QWidget* Window() override { return nullptr; }
+    AppState& State() override { return state; }
+    QString DiameterText() const override { return diameter; }
+    QString DepthText() const override { return depth; }
+    QString PointsText() const override { return "4"; }
+    QString FocalLengthCaption() const override { return "24.00"; }
+    QString ReportText() const override { return report; }
+    bool DiameterDepthChecked() const override { return true; }
+    void SetInputTexts(const QString&, const QString&, const QString&) override {}
+    void Calculate() override {}
+    QImage PersistentDrawing() const override { return {}; }
+    char DecimalSeparator() const override { return '.'; }
+
+    AppState state;
+    QString diameter = "48";
+    QString depth = "6";
+    QString report = "Linear Diam. \t54.00\r\nedited by hand";
+};
+
+const QString kSaved = "The Parabola Data was saved to \r\n";
+
+class ExportSaveFlow : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    QString Folder() const { return dir.path(); }
+    std::string Path(const QString& name) const { return (Folder() + "/" + name).toStdString(); }
+
+    QTemporaryDir dir;
+    ScriptedPlatform platform;
+    FakeWindow window;
+};
+
+TEST_F(ExportSaveFlow, EachExportAsksWritesAndEndsByItsMode) {
+    struct Case {
+        ExportFormat format;
+        const char* defaultName;
+        const char* prompt;
+        const char* typed;
+        const char* written; // the name the file gets
+        AfterSave mode;
+    };
+    const Case cases[] = {
+        {ExportFormat::Text, "Parabola Diameter 48 Depth 6.txt",
+         "Please Enter the Filename (ending with \".txt\")", "report", "report.txt",
+         AfterSave::AskToView},
+        {ExportFormat::ExcelText, "Parabola Diameter 48 Depth 6.txt",
+         "Please Enter the Excel Text Filename (ending with \".txt\")", "dish", "dish.txt",
+         AfterSave::Confirm},
+        {ExportFormat::Stream, "Parabola Diameter 48 Depth 6.stm",
+         "Please Enter the STREAM Filename (ending with \".stm\")", "Dish.STM", "Dish.STM",
+         AfterSave::ConfirmAndOpen},
+        {ExportFormat::Tabular, "Parabola Diameter 48 Depth 6_acad.txt",
+         "Please Enter the Filename (ending with \"_acad.txt\")", "dish.txt", "dish.txt_acad.txt",
+         AfterSave::ConfirmAndOpen},
+        {ExportFormat::Hpgl, "Parabola Diameter 48 Depth 6.hpg",
+         "Please Enter the Filename (ending with \".hpg\")", "DISH.HPG", "DISH.HPG",
+         AfterSave::ConfirmAndOpen},
+        {ExportFormat::Plotter, "Parabola Diameter 48 Depth 6.plt",
+         "Please Enter the Filename (ending with \".plt\")", "dish", "dish.plt",
+         AfterSave::ConfirmAndOpen},
+        {ExportFormat::Dxf, "Parabola Diameter 48 Depth 6.dxf",
+         "Please Enter the Filename (ending with \".dxf\")", "dish", "dish.dxf",
+         AfterSave::ConfirmAndOpen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written);
+        ScriptedPlatform p; // a fresh log for each export
+        p.folderAnswers = {Folder()};
+        p.inputAnswers = {QString(c.typed)};
+        p.boxAnswers = {BoxAnswer::Yes};
+        window.state.lastFolder = "/start";
+
+        SaveResult r = SaveExport(window, c.format);
+
+        EXPECT_EQ(r.outcome, SaveOutcome::Saved);
+        ASSERT_EQ(p.folders.size(), 1u);
+        EXPECT_EQ(p.folders[0].title, "Select the Folder for the File");
+        EXPECT_EQ(p.folders[0].initialFolder, "/start");
+        EXPECT_EQ(window.state.lastFolder, Folder().toStdString());
+        ASSERT_EQ(p.inputs.size(), 1u);
+        EXPECT_EQ(p.inputs[0].prompt, c.prompt);
+        EXPECT_EQ(p.inputs[0].title, "Filename");
+        EXPECT_EQ(p.inputs[0].defaultText, c.defaultName);
+
+        const QString full = Folder() + "/" + c.written;
+        EXPECT_EQ(r.path, full);
+        EXPECT_TRUE(SameBytes(ReadBytes(full.toStdString()),
+                              ExportBytes(c.format, ExportSourceFrom(window))));
+
+        ASSERT_EQ(p.boxes.size(), 1u);
+        EXPECT_EQ(p.boxes[0].text, kSaved + full);
+        const bool ask = c.mode == AfterSave::AskToView;
+        EXPECT_EQ(p.boxes[0].caption, ask ? "View Saved File?" : "");
+        EXPECT_EQ(p.boxes[0].buttons, ask ? BoxButtons::YesNo : BoxButtons::Ok);
+        const bool opens = c.mode != AfterSave::Confirm;
+        EXPECT_EQ(p.shellOpened, opens ? std::vector<QString>{full} : std::vector<QString>{});
+        EXPECT_TRUE(p.unexpected.empty());
+    }
+}
+
+TEST_F(ExportSaveFlow, TextExportWritesTheBoxAsItIsNowAndNoOpensNothing) {
+    window.report = "typed over\r\nthe report";
+    platform.folderAnswers = {Folder()};
+    platform.inputAnswers = {QString("r")};
+    platform.boxAnswers = {BoxAnswer::No};
+    SaveExport(window, ExportFormat::Text);
+    EXPECT_EQ(ReadBytes(Path("r.txt")), "typed over\r\nthe report\r\n");
+    EXPECT_TRUE(platform.shellOpened.empty());
+}
+
+TEST_F(ExportSaveFlow, DefaultNameInTheFocalRatioModeCarriesTheRatioAfterDepth) {
+    window.depth = "0.5";
+    platform.folderAnswers = {Folder()};
+    platform.inputAnswers = {std::nullopt};
+    SaveExport(window, ExportFormat::Dxf);
+    ASSERT_EQ(platform.inputs.size(), 1u);
+    EXPECT_EQ(platform.inputs[0].defaultText, "Parabola Diameter 48 Depth 0.5.dxf");
+}
+
+TEST_F(ExportSaveFlow, CancelInEitherBoxWritesNothing) {
+    struct Case {
+        const char* name;
+        QString folder;
+        std::optional<QString> answer;
+        bool asksName;
+    };
+    const Case cases[] = {
+        {"folder dialog cancelled", "", QString("dish"), false},
+        {"name box cancelled", Folder(), std::nullopt, true},
+        {"name box cleared", Folder(), QString(""), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedPlatform p;
+        p.folderAnswers = {c.folder};
+        if (c.asksName) p.inputAnswers = {c.answer};
+        window.state.lastFolder = "/start";
+
+        SaveResult r = SaveExport(window, ExportFormat::Dxf);
+
+        EXPECT_EQ(r.outcome, SaveOutcome::Cancelled);
+        EXPECT_EQ(p.inputs.size(), c.asksName ? 1u : 0u);
+        // A folder chosen before a cancelled name is the next initial folder.
+        EXPECT_EQ(window.state.lastFolder, c.asksName ? Folder().toStdString() : "/start");
+        EXPECT_TRUE(p.boxes.empty());
+        EXPECT_TRUE(p.shellOpened.empty());
+        EXPECT_TRUE(QDir(Folder()).isEmpty());
+    }
+}
+
+TEST_F(ExportSaveFlow, AnExistingFileIsReplacedWithoutAQuestion) {
+    {
+        QFile f(Folder() + "/dish.stm");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(std::string(5000, 'x').c_str());
+    }
+    platform.folderAnswers = {Folder()};
+    platform.inputAnswers = {QString("dish")};
+    SaveExport(window, ExportFormat::Stream);
+    EXPECT_EQ(ReadBytes(Path("dish.stm")), ExportBytes(ExportFormat::Stream, ExportSourceFrom(window)));
+    ASSERT_EQ(platform.boxes.size(), 1u); // the confirmation only
+    EXPECT_EQ(platform.boxes[0].caption, "");
+}
+
+TEST_F(ExportSaveFlow, FileErrorsReachTheErrorBoxWithNumberAndCause) {
+    const QString longName(300, QChar('n'));
+    ASSERT_TRUE(QDir(Folder()).mkdir("taken.dxf"));
+    ASSERT_TRUE(QFile::link("/dev/full", Folder() + "/full.dxf"));
+    struct Case {
+        const char* name;
+        QString folder;
+        QString typed;
+        int number;
+        const char* description;
+    };
+    std::vector<Case> cases = {
+        {"missing folder", Folder() + "/missing", "dish", errors::kPathNotFound, "Path not found"},
+        {"folder part of the name missing", "/", "quorvane-no-such-folder/dish",
+         errors::kPathNotFound, "Path not found"},
+        {"full disk", Folder(), "full.dxf", errors::kDiskFull, "Disk full"},
+        {"name too long", Folder(), longName, errors::kBadFileName, "Bad file name or number"},
+        {"name of a folder", Folder(), "taken", errors::kPathFileAccess,
+         "Path/File access error (Is a directory)"},
+    };
+    if (QDir("/sys/kernel").exists()) // refused even to root
+        cases.push_back({"no permission", "/sys", "dish", errors::kPermissionDenied,
+                         "Permission denied"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedPlatform p;
+        p.folderAnswers = {c.folder};
+        p.inputAnswers = {c.typed};
+
+        SaveResult r = SaveExport(window, ExportFormat::Dxf);
+
+        EXPECT_EQ(r.outcome, SaveOutcome::Failed);
+        ASSERT_EQ(p.boxes.size(), 1u);
+        EXPECT_EQ(p.boxes[0].caption, "Error");
+        EXPECT_EQ(p.boxes[0].buttons, BoxButtons::Ok);
+        EXPECT_EQ(p.boxes[0].text, ErrorBoxText(QString::number(c.number), c.description));
+        EXPECT_TRUE(p.shellOpened.empty());
+        EXPECT_EQ(window.state.lastFolder, c.folder.toStdString());
+    }
+    EXPECT_EQ(RunSaveSequence(SaveRequestFor(ExportFormat::Dxf, "1", "2"), window.state.lastFolder,
+                              "x")
+                  .outcome,
+              SaveOutcome::Cancelled); // no folder scripted: the dialog counts as cancelled
+}
+
+TEST_F(ExportSaveFlow, LinesWrittenBeforeAFailureStay) {
+    window.state.results.table = {{1, 2}}; // too short for the HP-GL/2 file
+    platform.folderAnswers = {Folder()};
+    platform.inputAnswers = {QString("short")};
+    SaveResult r = SaveExport(window, ExportFormat::Hpgl);
+    EXPECT_EQ(r.outcome, SaveOutcome::Failed);
+    EXPECT_EQ(ReadBytes(Path("short.hpg")), "EcE\r\nEc&0B\r\nIN;\r\nSP1;\r\n");
+    ASSERT_EQ(platform.ErrorTexts().size(), 1u);
+    EXPECT_EQ(platform.ErrorTexts()[0], ErrorBoxText("9", "Subscript out of range"));
+    EXPECT_TRUE(platform.shellOpened.empty());
+}
+
+TEST(ExportSavePaths, ExtensionRule) {
+    struct Case {
+        const char* typed;
+        const char* extension;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"dish", ".hpg", "dish.hpg"},
+        {"DISH.HPG", ".hpg", "DISH.HPG"},
+        {"dish.Hpg", ".hpg", "dish.Hpg"},
+        {"dish.txt", "_acad.txt", "dish.txt_acad.txt"},
+        {"dish_ACAD.TXT", "_acad.txt", "dish_ACAD.TXT"},
+        {"Dish.TXT", ".txt", "Dish.TXT"},
+        {"txt", ".txt", "txt.txt"}, // shorter than the extension
+        {".txt", ".txt", ".txt"},
+        {"dish.txt ", ".txt", "dish.txt .txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(NameWithExtension(c.typed, c.extension), c.expected);
+    }
+}
+
+TEST(ExportSavePaths, ARootFolderGetsNoSecondSeparator) {
+    EXPECT_EQ(JoinFolderAndName("/", "dish.dxf"), "/dish.dxf");
+    EXPECT_EQ(JoinFolderAndName("/home/user", "dish.dxf"), "/home/user/dish.dxf");
+    EXPECT_EQ(JoinFolderAndName("/home/user", "sub/dish.dxf"), "/home/user/sub/dish.dxf");
+}
+
+TEST(ExportSavePaths, FirstFolderIsTheHomeFolder) {
+    EXPECT_EQ(QString::fromStdString(DefaultLastFolder()), QDir::homePath());
+}
+
+} // namespace

@@ -1,0 +1,11 @@
+# Runs quorvane-cli ARGS -o OUT and compares OUT with EXPECTED byte for byte.
+separate_arguments(args UNIX_COMMAND "${ARGS}")
+file(REMOVE "${OUT}")
+execute_process(COMMAND "${CLI}" ${args} -o "${OUT}" RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "quorvane-cli ${ARGS} exited with ${rc}: ${err}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${OUT}" "${EXPECTED}" RESULT_VARIABLE diff)
+if(NOT diff EQUAL 0)
+    message(FATAL_ERROR "${OUT} differs from ${EXPECTED}")
+endif()

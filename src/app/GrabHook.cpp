@@ -1,0 +1,60 @@
+#include "app/GrabHook.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPixmap>
+#include <QScreen>
+#include <QThread>
+#include <QWindow>
+
+#include "ui/main/frmInput.h"
+
+namespace quorvane {
+
+std::optional<GrabHook> GrabHookFromEnvironment() {
+    QString png = qEnvironmentVariable("QUORVANE_GRAB_PNG");
+    if (png.isEmpty()) return std::nullopt;
+    return GrabHook{png, qEnvironmentVariable("QUORVANE_GRAB_INPUTS").split(' ', Qt::SkipEmptyParts)};
+}
+
+namespace {
+// Lets the window system map and paint the window.
+void Settle(QWidget& window) {
+    QElapsedTimer waited;
+    waited.start();
+    while ((!window.windowHandle() || !window.windowHandle()->isExposed()) && waited.elapsed() < 10000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(10);
+    }
+    for (int i = 0; i < 20; ++i) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+}
+} // namespace
+
+int RunGrabHook(frmInput& window, const GrabHook& hook) {
+    Settle(window);
+    if (hook.inputs.size() == 3) {
+        window.SetInputTexts(hook.inputs[0], hook.inputs[1], hook.inputs[2]);
+        window.Calculate();
+        window.repaint();
+        Settle(window);
+    }
+    QScreen* screen = window.screen();
+    QPixmap shot = screen ? screen->grabWindow(window.winId()) : QPixmap();
+    if (shot.isNull()) shot = window.grab();
+    bool saved = shot.save(hook.png, "PNG");
+
+    QWidget* picture = window.findChild<QWidget*>("Picture1");
+    QFile place(hook.png + ".txt");
+    if (picture && place.open(QIODevice::WriteOnly)) {
+        QPoint at = picture->mapTo(&window, QPoint(0, 0));
+        place.write(QString("%1 %2 %3 %4\n").arg(at.x()).arg(at.y()).arg(picture->width()).arg(picture->height()).toLatin1());
+    }
+    window.close();
+    return saved ? 0 : 1;
+}
+
+} // namespace quorvane

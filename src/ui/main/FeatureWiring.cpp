@@ -1,0 +1,113 @@
+// The one place where the features of the other subsystems hook into the
+// main window. Each block below belongs to one subsystem and is edited only
+// by it: its includes, its load/unload steps and the handlers of its menu
+// items. A handler receives the window as MainWindowAccess (`w`) and may use
+// frmInput's public helpers (FileMenu, PopupFileMenu, SetWebSitesPanel,
+// EnableMenuItems). `w.OnAction(name, handler)` connects a menu item
+// (triggered) or a push button (clicked) found by its control name.
+#include <QAction>
+#include <QPushButton>
+
+#include "ui/main/frmInput.h"
+
+// ===== Exports and the save flow (src/export) =====
+#include "export/CoordinateExports.h"
+
+// ===== Feed calculator windows (src/feed) =====
+// (includes of the feed subsystem go here)
+
+// ===== Settings file and input values files (src/settings) =====
+// (includes of the settings subsystem go here)
+
+// ===== Spreadsheet and printing (src/office) =====
+#include "office/PrintForm.h"
+#include "office/SpreadsheetTransfer.h"
+
+// ===== Bitmap of the drawing (src/office/bitmap) =====
+// (includes of the bitmap subsystem go here)
+
+// ===== Websites panel and About window (src/ui/links) =====
+// (includes of the links subsystem go here)
+
+namespace quorvane {
+
+namespace {
+
+// ===== Exports and the save flow (src/export) =====
+// The save sequence and its writers.
+void ConnectExports(frmInput& w) {
+    MainWindowAccess* window = &w;
+    auto save = [window](ExportFormat f) { return [window, f] { SaveExport(*window, f); }; };
+    w.OnAction("mnuFileSaveTxtFile", save(ExportFormat::Text));
+    w.OnAction("btnSave", save(ExportFormat::Text));
+    w.OnAction("mnuFileSaveStreamFile", save(ExportFormat::Stream));
+    w.OnAction("mnuFileSaveTabularFile", save(ExportFormat::Tabular));
+    w.OnAction("mnuFileSaveCorelDrawFile", save(ExportFormat::Plotter));
+    w.OnAction("mnuFileSaveDXFFile", save(ExportFormat::Dxf));
+    w.OnAction("mnuSaveDataToExcelTxtFile", save(ExportFormat::ExcelText));
+    w.OnAction("mnuFileSaveHPGL2File", save(ExportFormat::Hpgl));
+}
+
+// ===== Feed calculator windows (src/feed) =====
+// The two modal calculator windows.
+void ConnectFeedWindows(frmInput& w) {
+    w.OnAction("mnuWifiCalcDo", [] {});
+    w.OnAction("mnuWifiNonSymmetricalCalcDo", [] {});
+}
+
+// ===== Settings file and input values files (src/settings) =====
+// Loading and saving the input values files.
+void ConnectInputValues(frmInput& w) {
+    w.OnAction("mnuFileLoadInputValues", [] {});
+    w.OnAction("mnuFileSaveInputValues", [] {});
+}
+
+// ===== Spreadsheet and printing (src/office) =====
+// The points to the spreadsheet application; the two print commands.
+void ConnectOffice(frmInput& w) {
+    MainWindowAccess* window = &w;
+    w.OnAction("mnuFileSaveinExcel", [window] { LoadDataIntoExcel(*window); });
+    w.OnAction("PrintParabolaGraphic", [window] { PrintParabolaGraphic(*window); });
+    w.OnAction("mnuPrinttoPrinter", [window] { PrintParabola(*window); });
+}
+
+// ===== Bitmap of the drawing (src/office/bitmap) =====
+void ConnectBitmap(frmInput& w) {
+    w.OnAction("mnuFileSaveGraphicToBmp", [] {});
+}
+
+// ===== Websites panel and About window (src/ui/links) =====
+void ConnectLinks(frmInput& w) {
+    w.OnAction("mnuAboutAbout", [] {});
+    w.OnAction("mnuFileWebsites", [] {});
+}
+
+} // namespace
+
+// ===== Websites panel (src/ui/links) =====
+// Called at load, before the default colours are set: builds the panel and
+// hands it to SetWebSitesPanel.
+void frmInput::LoadWebSites() {
+}
+
+// ===== Settings file (src/settings) =====
+// Called at load after the default colours are set; may replace
+// State().foregroundColor and State().backgroundColor.
+void frmInput::LoadConfigs() {
+}
+
+// ===== Settings file (src/settings) =====
+// Called once when the window unloads (Exit or the close box).
+void frmInput::SaveConfigs() {
+}
+
+void frmInput::ConnectFeatureActions() {
+    ConnectExports(*this);
+    ConnectFeedWindows(*this);
+    ConnectInputValues(*this);
+    ConnectOffice(*this);
+    ConnectBitmap(*this);
+    ConnectLinks(*this);
+}
+
+} // namespace quorvane

@@ -99,6 +99,7 @@ void RunCalculate(CalculateState& state, ParabolaResults& results, char separato
         texts.diameter = DiameterTextForSlider(state.sliders.diameter);
         obs.SliderChanged(InputBox::Diameter);
     }
+    obs.SliderAccepted(InputBox::Diameter);
 
     double second;
     if (state.mode == InputMode::DiameterDepth) {
@@ -107,6 +108,7 @@ void RunCalculate(CalculateState& state, ParabolaResults& results, char separato
             texts.depth = DepthTextForSlider(state.sliders.depth);
             obs.SliderChanged(InputBox::Depth);
         }
+        obs.SliderAccepted(InputBox::Depth);
     } else {
         second = ToRealNumber(texts.depth, separator);
     }
@@ -119,6 +121,7 @@ void RunCalculate(CalculateState& state, ParabolaResults& results, char separato
         texts.points = PointsTextForSlider(state.sliders.segments);
         obs.SliderChanged(InputBox::Points);
     }
+    obs.SliderAccepted(InputBox::Points);
     int segmentCount = 2 * state.sliders.segments.value;
     obs.SegmentsReady(segmentCount);
 

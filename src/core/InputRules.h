@@ -83,6 +83,9 @@ public:
     virtual ~CalculateObserver() = default;
     // A slider took a new value; its box text has been rewritten already.
     virtual void SliderChanged(InputBox /*which*/) {}
+    // A slider took the value it was given, changed or not (after
+    // SliderChanged when it changed).
+    virtual void SliderAccepted(InputBox /*which*/) {}
     // The focal length is known; `focalText` is its "0.00" form.
     virtual void FocalLengthReady(const ParabolaModel& /*model*/, const std::string& /*focalText*/) {}
     // The segment slider holds its value; the points are computed next.

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <new>
 #include <optional>
+#include <stdexcept>
 #include <unistd.h>
 
 #include "core/RuntimeError.h"
@@ -17,8 +18,9 @@ namespace quorvane {
 
 namespace {
 
-// Out of memory has no number of its own in errors::.
+// Failures that have no number of their own in errors::.
 constexpr int kOutOfMemory = 7;
+constexpr int kInternalError = 51;
 
 [[noreturn]] void RaiseFileError(int err) {
     switch (err) {
@@ -197,6 +199,11 @@ SaveResult RunSaveSequence(const SaveRequest& request, std::string& lastFolder,
     } catch (const std::bad_alloc&) {
         result.outcome = SaveOutcome::Failed;
         ReportError(request.procedure, kOutOfMemory, QStringLiteral("Out of memory"));
+    } catch (const std::exception& e) {
+        // Anything else a content callback raises still ends in the error box.
+        result.outcome = SaveOutcome::Failed;
+        ReportError(request.procedure, kInternalError,
+                    QStringLiteral("Internal error (%1)").arg(QString::fromUtf8(e.what())));
     }
     return result;
 }

@@ -7,13 +7,15 @@ namespace quorvane {
 
 void AppendTextFile(std::string& out, std::string_view reportText) {
     const std::string bytes = Utf8ToWindows1252(reportText);
-    out.reserve(out.size() + bytes.size() + bytes.size() / 16 + 2);
-    char previous = '\0';
-    for (char c : bytes) {
-        if (c == '\n' && previous != '\r') out += '\r';
-        out += c;
-        previous = c;
+    out.reserve(out.size() + bytes.size() + 2);
+    size_t from = 0;
+    for (size_t lf = bytes.find('\n'); lf != std::string::npos; lf = bytes.find('\n', lf + 1)) {
+        if (lf > 0 && bytes[lf - 1] == '\r') continue;
+        out.append(bytes, from, lf - from);
+        out += "\r\n";
+        from = lf + 1;
     }
+    out.append(bytes, from, std::string::npos);
     out += "\r\n";
 }
 

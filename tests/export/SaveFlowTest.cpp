@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 #include "GoldenBytes.h"
 #include "core/RuntimeError.h"
@@ -244,6 +245,21 @@ TEST_F(ExportSaveFlow, LinesWrittenBeforeAFailureStay) {
     ASSERT_EQ(platform.ErrorTexts().size(), 1u);
     EXPECT_EQ(platform.ErrorTexts()[0], ErrorBoxText("9", "Subscript out of range"));
     EXPECT_TRUE(platform.shellOpened.empty());
+}
+
+TEST_F(ExportSaveFlow, AnyFailureOfTheContentEndsInTheErrorBox) {
+    platform.folderAnswers = {Folder()};
+    platform.inputAnswers = {QString("odd")};
+    std::string folder;
+    SaveResult r = RunSaveSequence(SaveRequestFor(ExportFormat::Stream, "1", "2"), folder,
+                                   [](std::string& out) {
+                                       out = "STREAM\r\n";
+                                       throw std::logic_error("broken table");
+                                   });
+    EXPECT_EQ(r.outcome, SaveOutcome::Failed);
+    EXPECT_EQ(ReadBytes(Path("odd.stm")), "STREAM\r\n");
+    ASSERT_EQ(platform.ErrorTexts().size(), 1u);
+    EXPECT_EQ(platform.ErrorTexts()[0], ErrorBoxText("51", "Internal error (broken table)"));
 }
 
 TEST(ExportSavePaths, ExtensionRule) {

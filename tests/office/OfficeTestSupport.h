@@ -1,0 +1,68 @@
+#pragma once
+// Helpers of the office tests: a main window stand-in, bounded runs of
+// outside programs, LibreOffice reading a workbook back, PDF pages as images.
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <vector>
+
+#include "core/AppState.h"
+#include "ui/main/MainWindowAccess.h"
+
+namespace quorvane::test {
+
+// What the office commands read from the main window.
+class FakeMainWindow : public MainWindowAccess {
+public:
+    // The state after a completed calculation of diameter, depth and segments
+    // typed as these texts (Diameter and Depth mode).
+    FakeMainWindow(const QString& diameter, const QString& depth, int segments, char separator = '.');
+
+    QWidget* Window() override { return nullptr; }
+    AppState& State() override { return state; }
+    QString DiameterText() const override { return diameter; }
+    QString DepthText() const override { return depth; }
+    QString PointsText() const override { return points; }
+    QString FocalLengthCaption() const override { return focalLengthCaption; }
+    QString ReportText() const override { return {}; }
+    bool DiameterDepthChecked() const override { return true; }
+    void SetInputTexts(const QString& d, const QString& e, const QString& p) override {
+        diameter = d;
+        depth = e;
+        points = p;
+    }
+    void Calculate() override {}
+    QImage PersistentDrawing() const override { return drawing; }
+    char DecimalSeparator() const override { return separator; }
+
+    AppState state;
+    QString diameter, depth, points, focalLengthCaption;
+    QImage drawing;
+    char separator;
+};
+
+struct ProcessResult {
+    bool finished = false; // false: could not start, or killed at the time limit
+    int exitCode = -1;
+    QString output;
+};
+ProcessResult RunBounded(const QString& program, const QStringList& arguments, int timeoutMs);
+
+// -env:UserInstallation=... for a LibreOffice profile private to this test
+// process, so that tests running side by side do not collide.
+QString PrivateOfficeProfileArgument();
+
+// LibreOffice (headless) reads `workbook` and writes every sheet as CSV;
+// the result maps sheet names to rows of fields.
+using CsvRows = std::vector<QStringList>;
+std::map<QString, CsvRows> ReadWorkbookAsCsv(const QString& workbook);
+
+// LibreOffice converts `workbook` to a flat OpenDocument spreadsheet; the
+// widths (in inches) of the first sheet's first `count` columns.
+std::vector<double> ReadColumnWidths(const QString& workbook, int count);
+
+// The first page of `pdf`, rasterised at `dpi` by pdftoppm.
+QImage RenderFirstPage(const QString& pdf, int dpi);
+
+} // namespace quorvane::test

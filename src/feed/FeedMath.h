@@ -2,9 +2,10 @@
 // The small functions both feed calculations share. Each failure (a log of
 // a number not above 0, an arc sine outside -1..1, an overflow) raises the
 // program's run-time error, so no infinity or NaN ever reaches a text.
+#include "core/Parabola.h" // kPi
+
 namespace quorvane::feed {
 
-inline constexpr double kPi = 3.14159265358979;
 inline constexpr double kDegreesPerRadian = 57.29578;
 // The figure the wavelength formula uses (299792456, not 299792458).
 inline constexpr double kWaveSpeed = 299792456;

@@ -1,0 +1,71 @@
+// The main window's menu items and btnSave run the matching export, and the
+// window writes what quorvane-cli writes for the same inputs.
+#include <QAction>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "GoldenBytes.h"
+#include "export/CoordinateExports.h"
+#include "platform/ScriptedPlatform.h"
+#include "ui/main/frmInput.h"
+
+using namespace quorvane;
+using quorvane::test::ExportDataPath;
+using quorvane::test::ReadBytes;
+using quorvane::test::SameBytes;
+
+namespace {
+
+TEST(ExportWiring, EveryExportControlSavesItsFormat) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ScriptedPlatform platform;
+    frmInput window;
+    window.SetInputTexts("100", "10", "16");
+    window.Calculate();
+    ASSERT_TRUE(window.State().resultsReady);
+
+    struct Case {
+        const char* control;
+        ExportFormat format;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"mnuFileSaveTxtFile", ExportFormat::Text, "dish.txt"},
+        {"btnSave", ExportFormat::Text, "dish.txt"},
+        {"mnuSaveDataToExcelTxtFile", ExportFormat::ExcelText, "dish.txt"},
+        {"mnuFileSaveStreamFile", ExportFormat::Stream, "dish.stm"},
+        {"mnuFileSaveTabularFile", ExportFormat::Tabular, "dish_acad.txt"},
+        {"mnuFileSaveHPGL2File", ExportFormat::Hpgl, "dish.hpg"},
+        {"mnuFileSaveCorelDrawFile", ExportFormat::Plotter, "dish.plt"},
+        {"mnuFileSaveDXFFile", ExportFormat::Dxf, "dish.dxf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        ScriptedPlatform p;
+        p.folderAnswers = {dir.path()};
+        p.inputAnswers = {QString("dish")};
+        if (auto* action = window.findChild<QAction*>(c.control)) {
+            ASSERT_TRUE(action->isEnabled());
+            action->trigger();
+        } else if (auto* button = window.findChild<QPushButton*>(c.control)) {
+            ASSERT_TRUE(button->isEnabled());
+            button->click();
+        } else {
+            FAIL() << "no control " << c.control;
+        }
+        ASSERT_EQ(p.inputs.size(), 1u);
+        EXPECT_EQ(p.inputs[0].prompt, SaveRequestFor(c.format, "", "").prompt);
+        EXPECT_EQ(p.inputs[0].defaultText,
+                  DefaultFileName("100", "10", SaveSpecFor(c.format).extension));
+        const std::string written = ReadBytes((dir.path() + "/" + c.written).toStdString());
+        EXPECT_TRUE(SameBytes(written, ExportBytes(c.format, ExportSourceFrom(window))));
+        if (c.format == ExportFormat::Dxf && window.DecimalSeparator() == '.') {
+            EXPECT_TRUE(SameBytes(written, ReadBytes(ExportDataPath("d100_depth10_s16.dxf"))));
+        }
+        EXPECT_TRUE(p.unexpected.empty());
+    }
+}
+
+} // namespace

@@ -17,17 +17,19 @@
 // (includes of the feed subsystem go here)
 
 // ===== Settings file and input values files (src/settings) =====
-// (includes of the settings subsystem go here)
+#include "settings/ConfigsFlows.h"
+#include "settings/InputValuesFlows.h"
 
 // ===== Spreadsheet and printing (src/office) =====
 #include "office/PrintForm.h"
 #include "office/SpreadsheetTransfer.h"
 
 // ===== Bitmap of the drawing (src/office/bitmap) =====
-// (includes of the bitmap subsystem go here)
+#include "office/bitmap/GraphicToBitmap.h"
 
 // ===== Websites panel and About window (src/ui/links) =====
-// (includes of the links subsystem go here)
+#include "ui/links/WebSitesPanel.h"
+#include "ui/links/frmAbout.h"
 
 namespace quorvane {
 
@@ -58,8 +60,9 @@ void ConnectFeedWindows(frmInput& w) {
 // ===== Settings file and input values files (src/settings) =====
 // Loading and saving the input values files.
 void ConnectInputValues(frmInput& w) {
-    w.OnAction("mnuFileLoadInputValues", [] {});
-    w.OnAction("mnuFileSaveInputValues", [] {});
+    MainWindowAccess* window = &w;
+    w.OnAction("mnuFileLoadInputValues", [window] { LoadInputValues(*window); });
+    w.OnAction("mnuFileSaveInputValues", [window] { SaveInputValues(*window); });
 }
 
 // ===== Spreadsheet and printing (src/office) =====
@@ -73,13 +76,18 @@ void ConnectOffice(frmInput& w) {
 
 // ===== Bitmap of the drawing (src/office/bitmap) =====
 void ConnectBitmap(frmInput& w) {
-    w.OnAction("mnuFileSaveGraphicToBmp", [] {});
+    MainWindowAccess* window = &w;
+    w.OnAction("mnuFileSaveGraphicToBmp", [window] { SaveGraphicToBitmap(*window); });
 }
 
 // ===== Websites panel and About window (src/ui/links) =====
 void ConnectLinks(frmInput& w) {
-    w.OnAction("mnuAboutAbout", [] {});
-    w.OnAction("mnuFileWebsites", [] {});
+    frmInput* window = &w;
+    w.OnAction("mnuAboutAbout", [window] { links::ShowAboutWindow(window); });
+    w.OnAction("mnuFileWebsites", [window] {
+        if (auto* panel = qobject_cast<links::WebSitesPanel*>(window->WebSitesPanel()))
+            panel->ShowOverWindow();
+    });
 }
 
 } // namespace
@@ -88,17 +96,22 @@ void ConnectLinks(frmInput& w) {
 // Called at load, before the default colours are set: builds the panel and
 // hands it to SetWebSitesPanel.
 void frmInput::LoadWebSites() {
+    auto* panel = new links::WebSitesPanel(this, FileMenu());
+    SetWebSitesPanel(panel);
+    panel->LoadWebSites();
 }
 
 // ===== Settings file (src/settings) =====
 // Called at load after the default colours are set; may replace
 // State().foregroundColor and State().backgroundColor.
 void frmInput::LoadConfigs() {
+    ::quorvane::LoadConfigs(State());
 }
 
 // ===== Settings file (src/settings) =====
 // Called once when the window unloads (Exit or the close box).
 void frmInput::SaveConfigs() {
+    ::quorvane::SaveConfigs(State());
 }
 
 void frmInput::ConnectFeatureActions() {

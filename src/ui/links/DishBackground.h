@@ -1,0 +1,14 @@
+#pragma once
+// The faded picture of a large dish antenna behind the websites panel,
+// painted by the program itself.
+#include <QImage>
+
+namespace quorvane::links {
+
+inline constexpr int kDishImageWidth = 458;
+inline constexpr int kDishImageHeight = 326;
+
+// The picture, kDishImageWidth x kDishImageHeight pixels, painted once.
+const QImage& FadedDishImage();
+
+} // namespace quorvane::links

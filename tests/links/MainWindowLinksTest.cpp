@@ -1,0 +1,54 @@
+// The panel and the About window as the main window's menu items reach them.
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "platform/ScriptedPlatform.h"
+#include "ui/links/LinkLabel.h"
+#include "ui/links/WebSitesPanel.h"
+#include "ui/links/frmAbout.h"
+#include "ui/main/frmInput.h"
+
+using namespace quorvane;
+using namespace quorvane::links;
+
+TEST(LinksInMainWindow, MenuItemsShowThePanelAndTheAboutWindow) {
+    ScriptedPlatform platform;
+    frmInput window;
+    window.show();
+
+    auto* panel = window.findChild<WebSitesPanel*>("Picture3");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(panel->SiteLabel(1)->text(), "Parabola Math");
+
+    window.findChild<QAction*>("mnuFileWebsites")->trigger();
+    ASSERT_TRUE(panel->isVisible());
+    // Everything on it can be reached in the window's client area.
+    const QRect client = panel->parentWidget()->rect();
+    EXPECT_TRUE(client.contains(panel->HideButton()->geometry().translated(panel->pos())));
+    for (int i = 0; i < 42; ++i)
+        EXPECT_TRUE(client.contains(panel->SiteLabel(i)->geometry().translated(panel->pos()))) << i;
+
+    QTest::mousePress(panel->SiteLabel(3), Qt::RightButton, {}, QPoint(3, 3));
+    EXPECT_TRUE(window.FileMenu()->isVisible());
+    window.FileMenu()->hide();
+
+    QTest::mouseClick(panel->HideButton(), Qt::LeftButton);
+    EXPECT_FALSE(panel->isVisible());
+
+    QPoint where;
+    QTimer::singleShot(0, &window, [&] {
+        if (auto* about = qobject_cast<frmAbout*>(QApplication::activeModalWidget())) {
+            where = about->pos();
+            about->reject();
+        }
+    });
+    window.findChild<QAction*>("mnuAboutAbout")->trigger();
+    EXPECT_EQ(where, window.pos() + QPoint(67, 67));
+    EXPECT_TRUE(platform.shellOpened.empty());
+}

@@ -1,0 +1,45 @@
+#include "feed/FeedResultFiles.h"
+
+#include "export/SaveFlow.h"
+#include "feed/FeedTexts.h"
+#include "ui/main/MainWindowAccess.h"
+
+namespace quorvane {
+
+namespace {
+
+SaveRequest FeedSaveRequest(const char* procedure, const std::string& defaultName) {
+    SaveRequest r;
+    r.procedure = procedure;
+    r.defaultName = QString::fromStdString(defaultName);
+    r.extension = ".txt";
+    r.prompt = feed::kFeedFilePrompt;
+    r.afterSave = AfterSave::AskToView;
+    r.processEventsBeforeMessage = false; // the question follows the closed file at once
+    return r;
+}
+
+} // namespace
+
+void SaveWifiTextFile(MainWindowAccess& main, const CentredSaveTexts& t) {
+    const InputMode mode = main.DiameterDepthChecked() ? InputMode::DiameterDepth : InputMode::DiamfoverD;
+    const AppState& state = main.State();
+    feed::CentredFileFields fields{t.frequency, t.diameter, t.millimetres ? "mm." : "in.",
+                                   state.results.model.Depth, state.feedFOverD, t.resultText};
+    RunSaveSequence(main,
+                    FeedSaveRequest("SaveWifiTextFile",
+                                    feed::CentredDefaultFileName(t.frequency, t.diameter, t.depth, mode)),
+                    [&](std::string& out) { out += feed::CentredResultFileBytes(fields, main.DecimalSeparator()); });
+}
+
+void SaveWifiOffsetTextFile(MainWindowAccess& main, const OffsetSaveTexts& t) {
+    feed::OffsetFileFields fields{t.frequency, t.largeAxis,       t.smallAxis,   t.depth,
+                                  t.deepestPosition, t.inches ? "in." : "mm.", t.resultText};
+    RunSaveSequence(main,
+                    FeedSaveRequest("Sub SaveWifiOffsetTextFile",
+                                    feed::OffsetDefaultFileName(t.frequency, t.largeAxis, t.smallAxis,
+                                                                t.depth)),
+                    [&](std::string& out) { out += feed::OffsetResultFileBytes(fields); });
+}
+
+} // namespace quorvane

@@ -1,0 +1,11 @@
+#pragma once
+// Opening the two feed calculator windows from the main window's menu: each
+// opening builds a fresh window and shows it modally.
+namespace quorvane {
+
+class MainWindowAccess;
+
+void OpenCentredFeedWindow(MainWindowAccess& main);
+void OpenOffsetFeedWindow(MainWindowAccess& main);
+
+} // namespace quorvane

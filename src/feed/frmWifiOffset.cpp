@@ -1,0 +1,227 @@
+#include "feed/frmWifiOffset.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QScreen>
+
+#include "core/NumberText.h"
+#include "core/RuntimeError.h"
+#include "feed/FeedLayout.h"
+#include "feed/FeedPictureSurface.h"
+#include "feed/FeedResultBox.h"
+#include "feed/FeedResultFiles.h"
+#include "feed/FeedTexts.h"
+#include "feed/OffsetIllustration.h"
+#include "platform/Platform.h"
+#include "ui/main/MainWindowAccess.h"
+
+namespace quorvane {
+
+using namespace feedlayout;
+
+namespace {
+
+// The hourglass while the search runs; the normal pointer on every way out.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { Restore(); }
+    void Restore() {
+        if (active_) QApplication::restoreOverrideCursor();
+        active_ = false;
+    }
+
+private:
+    bool active_ = true;
+};
+
+} // namespace
+
+frmWifiOffset::frmWifiOffset(MainWindowAccess& main, QWidget* parent)
+    : QDialog(parent ? parent : main.Window()), main_(main) {
+    setObjectName("frmWifiOffset");
+    setWindowTitle("Wifi Calculations for Parabolic Dish with Offset Feedhorn");
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setFont(FeedWindowFont());
+    setFixedSize(Px(8160), Px(7740));
+    BuildControls();
+    Load();
+    // Centred on the screen.
+    if (QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void frmWifiOffset::BuildControls() {
+    auto* frame2 = new QGroupBox("Inputs", this);
+    frame2->setObjectName("Frame2");
+    frame2->setGeometry(Rect(60, 30, 4275, 2595));
+
+    struct Row {
+        const char* labelName;
+        const char* caption;
+        int labelTop, labelHeight;
+        const char* boxName;
+        int boxTop;
+        const char* unitName;
+        int unitTop;
+    };
+    const Row rows[] = {
+        {"Label2(0)", "Enter Frequency", 375, 195, "txtFreq", 330, nullptr, 375},
+        {"Label2(1)", "Diameter of large axis of dish", 720, 195, "txtLargeDiameter", 675, "lblUnits(0)", 720},
+        {"Label2(2)", "Diameter of small axis of dish", 1080, 195, "txtSmallDiameter", 1035, "lblUnits(1)", 1080},
+        {"Label2(3)", "Depth of dish at deepest pt", 1440, 195, "txtDepth", 1395, "lblUnits(2)", 1440},
+        {"Label4", "Distance of deepest pt from bottom edge along large axis", 1695, 390,
+         "txtOdepthPosition", 1755, "lblUnits(3)", 1800},
+    };
+    QLineEdit* boxes[5] = {};
+    for (int i = 0; i < 5; ++i) {
+        const Row& r = rows[i];
+        QLabel* caption = NewLabel(frame2, r.labelName, r.caption, 270, r.labelTop, 2250, r.labelHeight);
+        caption->setWordWrap(r.labelHeight > 195); // only the two-line caption wraps
+        boxes[i] = NewTextBox(frame2, r.boxName, caption, {2640, r.boxTop, 1000, 285});
+        if (r.unitName) {
+            lblUnits_[i - 1] = NewLabel(frame2, r.unitName, "mm", 3750, r.unitTop);
+            boxes[i]->setAccessibleDescription("mm");
+        } else {
+            NewLabel(frame2, "Label3(0)", "MHz", 3720, r.unitTop);
+            boxes[i]->setAccessibleDescription("MHz");
+        }
+    }
+    txtFreq_ = boxes[0];
+    txtLargeDiameter_ = boxes[1];
+    txtSmallDiameter_ = boxes[2];
+    txtDepth_ = boxes[3];
+    txtOdepthPosition_ = boxes[4];
+
+    auto* unitsCaption = NewLabel(frame2, "Label2(5)", "Units (all entries)", 270, 2250);
+    optUnits_[0] = NewOption(frame2, "optUnits(0)", "inches", {2310, 2220, 795, 255});
+    optUnits_[1] = NewOption(frame2, "optUnits(1)", "mm", {3180, 2220, 795, 255});
+    unitsCaption->setBuddy(optUnits_[0]);
+    optUnits_[0]->setAccessibleName("Units (all entries): inches");
+    optUnits_[1]->setAccessibleName("Units (all entries): mm");
+    optUnits_[1]->setChecked(true);
+
+    // A borderless holder of the three buttons; it overlaps the bottom of
+    // the input frame, which stays on top so that the unit options remain
+    // fully clickable.
+    auto* frame3 = new QFrame(this);
+    frame3->setObjectName("Frame3");
+    frame3->setGeometry(Rect(60, 2430, 4275, 1875));
+    btnCalc_ = NewButton(frame3, "btnCalc", "&Calculate", {}, {210, 360, 3765, 450});
+    btnSave_ = NewButton(frame3, "btnSave", "&Save to File", {}, {210, 810, 3765, 450});
+    btnExit_ = NewButton(frame3, "btnExit", "E&xit", {}, {210, 1260, 3765, 450});
+    btnCalc_->setDefault(true); // Enter calculates; Esc closes the window like Exit
+    frame2->raise();
+
+    auto* frame1 = new QGroupBox(this);
+    frame1->setObjectName("Frame1");
+    frame1->setGeometry(Rect(4290, 30, 3795, 4275));
+    picture2_ = new FeedPictureSurface(frame1);
+    picture2_->setObjectName("Picture2");
+    picture2_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    picture2_->setLineWidth(2);
+    picture2_->setGeometry(Rect(120, 210, 3555, 3975));
+    // Picture1 covers Picture2 with its own border over Picture2's, so that
+    // both inner areas start at the same point.
+    picture1_ = new FeedPictureSurface(picture2_);
+    picture1_->setObjectName("Picture1");
+    picture1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    picture1_->setLineWidth(2);
+    picture1_->setGeometry(QRect(0, 0, Px(3555), Px(4335)));
+    picture1_->SetBackgroundPicture(OffsetIllustration());
+    picture1_->setAccessibleName("Offset dish illustration");
+    picture2_->setAccessibleName("Offset dish illustration");
+
+    txtOutput_ = NewFeedResultBox(this, Rect(60, 4350, 8025, 3315));
+    {
+        QPalette p = txtOutput_->palette();
+        p.setColor(QPalette::Base, Qt::white);
+        p.setColor(QPalette::Text, Qt::black);
+        txtOutput_->setPalette(p);
+    }
+
+    for (int i = 0; i < 2; ++i)
+        connect(optUnits_[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) UnitPicked(i);
+        });
+    connect(btnCalc_, &QPushButton::clicked, this, [this] { Calculate(); });
+    connect(btnSave_, &QPushButton::clicked, this, [this] { Save(); });
+    connect(btnExit_, &QPushButton::clicked, this, [this] { reject(); });
+
+    QWidget* order[] = {txtFreq_,    txtLargeDiameter_, txtSmallDiameter_, txtDepth_,
+                        txtOdepthPosition_, optUnits_[0], optUnits_[1],   btnCalc_,
+                        btnSave_,    btnExit_,          txtOutput_};
+    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void frmWifiOffset::Load() {
+    SetResultBoxText(txtOutput_, feed::OffsetIntroText());
+    ThePlatform().ProcessEvents();
+    picture1_->SetScale(0, 1000, 1000, -1000);
+}
+
+QLineEdit* frmWifiOffset::Box(int index) const {
+    QLineEdit* boxes[] = {txtFreq_, txtLargeDiameter_, txtSmallDiameter_, txtDepth_, txtOdepthPosition_};
+    return index >= 0 && index < 5 ? boxes[index] : nullptr;
+}
+
+feed::OffsetTexts frmWifiOffset::Texts() const {
+    return {txtFreq_->text().toStdString(), txtLargeDiameter_->text().toStdString(),
+            txtSmallDiameter_->text().toStdString(), txtDepth_->text().toStdString(),
+            txtOdepthPosition_->text().toStdString()};
+}
+
+void frmWifiOffset::Calculate() {
+    const char sep = main_.DecimalSeparator();
+    const feed::OffsetTexts texts = Texts();
+    if (auto m = feed::CheckOffsetTexts(texts, sep)) {
+        ThePlatform().MessageBox(QString::fromStdString(m->text), QString::fromStdString(m->caption),
+                                 BoxIcon::None, BoxButtons::Ok);
+        if (QLineEdit* box = Box(m->box)) box->setFocus();
+        return;
+    }
+    WaitCursor wait;
+    try {
+        values_ = feed::RunOffsetFeed(texts, optUnits_[0]->isChecked(), main_.State().feedFOverD, sep).values;
+        wait.Restore();
+        SetResultBoxText(txtOutput_, values_.resultText);
+        ThePlatform().ProcessEvents();
+        picture2_->Clear();
+        DrawOffsetAnnotations(*picture1_, feed::MakeOffsetAnnotationTexts(values_, sep));
+    } catch (const RuntimeError& e) {
+        picture1_->Clear();
+        picture2_->Clear();
+        txtOutput_->clear();
+        ThePlatform().ProcessEvents();
+        wait.Restore();
+        ReportError("btnCalc_Click", e.Number(), QString::fromStdString(e.Description()));
+    }
+}
+
+void frmWifiOffset::UnitPicked(int index) {
+    txtOutput_->clear();
+    ThePlatform().ProcessEvents();
+    const QString label = index == 0 ? "in." : "mm.";
+    for (QLabel* l : lblUnits_) {
+        l->setText(label);
+        l->adjustSize();
+    }
+    for (QLineEdit* box : {txtLargeDiameter_, txtSmallDiameter_, txtDepth_, txtOdepthPosition_})
+        box->setAccessibleDescription(label);
+    ThePlatform().ProcessEvents();
+    const char sep = main_.DecimalSeparator();
+    const feed::OffsetTexts t = Texts();
+    bool allNumeric = true;
+    for (const std::string* s : {&t.frequency, &t.largeAxis, &t.smallAxis, &t.depth, &t.deepestPosition})
+        allNumeric = allNumeric && IsNumericText(*s, sep);
+    if (allNumeric) btnCalc_->click();
+}
+
+void frmWifiOffset::Save() {
+    const feed::OffsetTexts t = Texts();
+    SaveWifiOffsetTextFile(main_, {t.frequency, t.largeAxis, t.smallAxis, t.depth, t.deepestPosition,
+                                   optUnits_[0]->isChecked(), ResultBoxText(txtOutput_)});
+}
+
+} // namespace quorvane

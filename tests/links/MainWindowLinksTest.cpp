@@ -41,6 +41,17 @@ TEST(LinksInMainWindow, MenuItemsShowThePanelAndTheAboutWindow) {
     QTest::mouseClick(panel->HideButton(), Qt::LeftButton);
     EXPECT_FALSE(panel->isVisible());
 
+    // Enter on the focused button hides the panel; it does not calculate
+    // behind it (empty boxes would bring up a message).
+    window.findChild<QAction*>("mnuFileWebsites")->trigger();
+    panel->HideButton()->setFocus();
+    QTest::keyClick(panel->HideButton(), Qt::Key_Return);
+    EXPECT_FALSE(panel->isVisible());
+    window.findChild<QAction*>("mnuFileWebsites")->trigger();
+    QTest::keyClick(panel, Qt::Key_Return);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(platform.boxes.empty());
+
     QPoint where;
     QTimer::singleShot(0, &window, [&] {
         if (auto* about = qobject_cast<frmAbout*>(QApplication::activeModalWidget())) {

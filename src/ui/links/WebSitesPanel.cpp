@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -92,6 +93,8 @@ WebSitesPanel::WebSitesPanel(QWidget* parent, QMenu* fileMenu)
     btnDone_ = new QPushButton("&Hide", this);
     btnDone_->setObjectName("btnDone");
     btnDone_->installEventFilter(this);
+    // Enter on the focused button presses it, as in a dialog.
+    btnDone_->setAutoDefault(true);
     connect(btnDone_, &QPushButton::clicked, this, &WebSitesPanel::HidePanel);
 
     // Keyboard order: the links column by column, top to bottom, then the button.
@@ -211,6 +214,15 @@ void WebSitesPanel::mousePressEvent(QMouseEvent* e) {
     if (e->button() == Qt::RightButton) PopUpFileMenu(e->globalPosition().toPoint());
     // The panel covers the window: no press goes through to it.
     e->accept();
+}
+
+void WebSitesPanel::keyPressEvent(QKeyEvent* e) {
+    // Enter must not reach the window's controls underneath the panel.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        e->accept();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void WebSitesPanel::contextMenuEvent(QContextMenuEvent* e) {

@@ -129,10 +129,13 @@ void PaintRaysPicture(QPainter& p, const QRectF& area) {
     const QPointF focus = map(0, base + f);
     p.setPen(QPen(kRed, 1.5));
     p.setBrush(kRed);
-    for (double x : {-24.0, -12.0, 12.0, 24.0}) {
+    for (double x : {-19.0, -9.0, 9.0, 19.0}) {
+        QPointF top = map(x, 40);
         QPointF hit = map(x, curveY(x));
-        Arrow(p, map(x, 40), hit);
-        Arrow(p, hit, focus);
+        p.drawLine(top, hit);
+        Arrow(p, top, (top + hit) / 2);
+        p.drawLine(hit, focus);
+        Arrow(p, hit, (hit + focus) / 2);
     }
     p.drawEllipse(focus, 3.5, 3.5);
     p.restore();

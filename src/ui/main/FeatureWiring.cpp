@@ -14,7 +14,7 @@
 #include "export/CoordinateExports.h"
 
 // ===== Feed calculator windows (src/feed) =====
-// (includes of the feed subsystem go here)
+#include "feed/FeedWindows.h"
 
 // ===== Settings file and input values files (src/settings) =====
 #include "settings/ConfigsFlows.h"
@@ -53,8 +53,9 @@ void ConnectExports(frmInput& w) {
 // ===== Feed calculator windows (src/feed) =====
 // The two modal calculator windows.
 void ConnectFeedWindows(frmInput& w) {
-    w.OnAction("mnuWifiCalcDo", [] {});
-    w.OnAction("mnuWifiNonSymmetricalCalcDo", [] {});
+    MainWindowAccess* window = &w;
+    w.OnAction("mnuWifiCalcDo", [window] { OpenCentredFeedWindow(*window); });
+    w.OnAction("mnuWifiNonSymmetricalCalcDo", [window] { OpenOffsetFeedWindow(*window); });
 }
 
 // ===== Settings file and input values files (src/settings) =====

@@ -158,7 +158,8 @@ void ParabolaCanvas::paintEvent(QPaintEvent*) {
 void ParabolaCanvas::mouseMoveEvent(QMouseEvent* event) {
     QPointF u = ToUser(event->position());
     emit PointerMoved(u.x(), u.y());
-    QWidget::mouseMoveEvent(event);
+    event->accept(); // the window behind would take it as a move off the drawing
+
 }
 
 } // namespace quorvane

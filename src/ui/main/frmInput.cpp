@@ -345,6 +345,7 @@ void frmInput::Calculate() {
     QApplication::restoreOverrideCursor();
     if (!completed) ReportError("btnCalculate_Click", errorNumber, errorText);
     FinishCalculation(completed);
+    emit CalculationFinished(completed);
 }
 
 void frmInput::ShowReport(const std::string& report) {

@@ -81,6 +81,11 @@ public:
     void LoadConfigs();
     void SaveConfigs();
 
+signals:
+    // The Calculate action has ended after its checks passed; `completed`
+    // is false when it failed.
+    void CalculationFinished(bool completed);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

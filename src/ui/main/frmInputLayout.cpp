@@ -15,6 +15,7 @@
 #include "ui/main/ColorNumbers.h"
 #include "ui/main/ExplanatoryPictures.h"
 #include "ui/main/ParabolaCanvas.h"
+#include "ui/main/ResultLabel.h"
 #include "ui/main/TextBoxFont.h"
 #include "ui/main/Twips.h"
 #include "ui/main/frmInput.h"
@@ -50,6 +51,7 @@ QScrollBar* NewSlider(QWidget* parent, const char* name, int min, int max, int v
     s->setValue(value);
     s->setGeometry(TwipsRect(twips));
     s->setEnabled(false);
+    s->setFocusPolicy(Qt::StrongFocus); // the arrow keys move it
     return s;
 }
 
@@ -67,7 +69,9 @@ QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption
 // A result label: a border, centred, on the menu colour until a
 // calculation makes it white.
 QLabel* NewResultLabel(QWidget* parent, const char* name, QRect twips) {
-    QLabel* l = NewLabel(parent, name, QString(), twips);
+    auto* l = new ResultLabel(parent);
+    l->setObjectName(name);
+    l->setGeometry(TwipsRect(twips));
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     l->setAlignment(Qt::AlignCenter);
     l->setToolTip(kSunRaysTip);
@@ -100,9 +104,9 @@ void frmInput::BuildControls() {
     // The input group.
     frame1_ = new QGroupBox(client_);
     frame1_->setObjectName("Frame1");
-    frame1_->setGeometry(TwipsRect({45, 0, 2610, 2790}));
+    frame1_->setGeometry(TwipsRect({30, 0, 2640, 2850}));
 
-    label1Heading_ = NewLabel(frame1_, "Label1(0)", "Enter the Parabola Dimensions", {60, 150, 2490, 480});
+    label1Heading_ = NewLabel(frame1_, "Label1(0)", "Enter the Parabola Dimensions", {45, 180, 2550, 450});
     QFont heading = base;
     heading.setPointSizeF(9.75);
     heading.setBold(true);
@@ -111,7 +115,7 @@ void frmInput::BuildControls() {
     label1Heading_->setWordWrap(true);
 
     label1Hint_ = NewLabel(frame1_, "Label1(3)", "Both dimensions must use the same units (integers only).",
-                           {60, 630, 2490, 390});
+                           {45, 645, 2550, 600});
     label1Hint_->setAlignment(Qt::AlignCenter);
     label1Hint_->setWordWrap(true);
     {
@@ -121,9 +125,9 @@ void frmInput::BuildControls() {
     }
 
     // One row per input: caption, box, slider.
-    const int rowTop[] = {1080, 1410, 1740, 2070, 2400};
-    const int captionLeft = 75, captionWidth = 1080;
-    const int boxLeft = 1170, boxWidth = 660, sliderLeft = 1875, sliderWidth = 660, rowHeight = 300;
+    const int rowTop[] = {1290, 1590, 1890, 2190, 2490};
+    const int captionLeft = 75, captionWidth = 1230;
+    const int boxLeft = 1320, boxWidth = 600, sliderLeft = 1950, sliderWidth = 615, rowHeight = 285;
 
     label2_ = NewLabel(frame1_, "Label2", "Diameter", {captionLeft, rowTop[0], captionWidth, rowHeight});
     txtDiameter_ = NewTextBox(frame1_, "txtDiameter", {boxLeft, rowTop[0], boxWidth, rowHeight});
@@ -138,15 +142,15 @@ void frmInput::BuildControls() {
     hscDepth_ = NewSlider(frame1_, "hscDepth", 1, 32766, 4,
                           {sliderLeft, rowTop[1] + 15, sliderWidth, rowHeight - 30});
 
-    label5_ = NewLabel(frame1_, "Label5", "Focal Length", {captionLeft, rowTop[2], captionWidth, rowHeight});
+    // The result rows have no slider: their captions take more room.
+    const int resultLeft = 1485, resultWidth = sliderLeft + sliderWidth - resultLeft;
+    label5_ = NewLabel(frame1_, "Label5", "Focal Length", {captionLeft, rowTop[2], resultLeft - captionLeft, rowHeight});
     label5_->setEnabled(false);
-    lblFocalLength_ = NewResultLabel(frame1_, "lblFocalLength",
-                                     {boxLeft, rowTop[2], sliderLeft + sliderWidth - boxLeft, rowHeight});
+    lblFocalLength_ = NewResultLabel(frame1_, "lblFocalLength", {resultLeft, rowTop[2], resultWidth, rowHeight});
 
-    label8_ = NewLabel(frame1_, "Label8", "Linear Diameter", {captionLeft, rowTop[3], captionWidth, rowHeight});
+    label8_ = NewLabel(frame1_, "Label8", "Linear Diameter", {captionLeft, rowTop[3], resultLeft - captionLeft, rowHeight});
     label8_->setEnabled(false);
-    lblLinDiam_ = NewResultLabel(frame1_, "lblLinDiam",
-                                 {boxLeft, rowTop[3], sliderLeft + sliderWidth - boxLeft, rowHeight});
+    lblLinDiam_ = NewResultLabel(frame1_, "lblLinDiam", {resultLeft, rowTop[3], resultWidth, rowHeight});
 
     label4_ = NewLabel(frame1_, "Label4", "Segments", {captionLeft, rowTop[4], captionWidth, rowHeight});
     label4_->setEnabled(false);
@@ -160,14 +164,14 @@ void frmInput::BuildControls() {
     // The button group.
     frame2_ = new QGroupBox("Frame2", client_);
     frame2_->setObjectName("Frame2");
-    frame2_->setGeometry(TwipsRect({45, 2835, 2610, 1395}));
+    frame2_->setGeometry(TwipsRect({30, 2880, 2640, 1380}));
     btnCalculate_ = NewButton(frame2_, "btnCalculate", "&Calculate",
-                              "Calculate using the Diameter, Depth and Segments above", {120, 240, 2370, 345});
+                              "Calculate using the Diameter, Depth and Segments above", {120, 240, 2400, 330});
     btnCalculate_->setDefault(true);
     btnSave_ = NewButton(frame2_, "btnSave", "&Save to Text File",
-                         "Save the Calculated (x, y) coordinates to a text file", {120, 615, 2370, 345});
+                         "Save the Calculated (x, y) coordinates to a text file", {120, 600, 2400, 330});
     btnSave_->setEnabled(false);
-    btnExit_ = NewButton(frame2_, "btnExit", "E&xit", "Exit this program", {120, 990, 2370, 345});
+    btnExit_ = NewButton(frame2_, "btnExit", "E&xit", "Exit this program", {120, 960, 2400, 330});
 
     // The drawing, and at the right the rays picture with the report in its place.
     picture1_ = new ParabolaCanvas(client_);
@@ -186,6 +190,7 @@ void frmInput::BuildControls() {
     text1_->setGeometry(TwipsRect(rightColumn));
     text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text1_->setTabChangesFocus(true); // Tab leaves the report instead of typing into it
     text1_->setFont(ReportFont());
     {
         QPalette p = text1_->palette();

@@ -45,7 +45,10 @@ void BM_AllSevenExports(benchmark::State& st) {
         benchmark::DoNotOptimize(bytes);
     }
 }
-BENCHMARK(BM_AllSevenExports)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_AllSevenExports)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
 
 void BM_OneExport(benchmark::State& st) {
     const ExportSource& source = Table().source;

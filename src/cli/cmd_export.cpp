@@ -35,8 +35,7 @@ void WriteInputValues(const ExportContext& c, std::string& out) {
     out += FormatInputValuesFile(c.state.texts.diameter, c.state.texts.depth, c.state.texts.points);
 }
 
-template <ExportFormat F>
-void WriteCoordinateExport(const ExportContext& c, std::string& out) {
+template <ExportFormat F> void WriteCoordinateExport(const ExportContext& c, std::string& out) {
     AppendExport(F, SourceOf(c), out);
 }
 
@@ -60,24 +59,28 @@ const CliExportFormat kFormats[] = {
 
 std::string FormatNames() {
     std::string names;
-    for (const auto& f : kFormats) names += (names.empty() ? "" : ", ") + std::string(f.name);
+    for (const auto& f : kFormats)
+        names += (names.empty() ? "" : ", ") + std::string(f.name);
     return names;
 }
 
 int RunExport(const CliArgs& args, CliIo& io) {
-    if (args.positional.empty()) throw UsageError{"export needs a FORMAT: " + FormatNames()};
+    if (args.positional.empty())
+        throw UsageError{"export needs a FORMAT: " + FormatNames()};
     if (args.positional.size() > 1)
         throw UsageError{"unexpected word: " + args.positional[1]};
     const CliExportFormat* format = nullptr;
     for (const auto& f : kFormats)
-        if (args.positional[0] == f.name) format = &f;
+        if (args.positional[0] == f.name)
+            format = &f;
     if (!format)
         throw UsageError{"unknown FORMAT " + args.positional[0] + " (one of " + FormatNames() +
                          ")"};
 
     CalculateState state;
     ParabolaResults results;
-    if (auto status = CalculateFromArgs(args, io, state, results)) return *status;
+    if (auto status = CalculateFromArgs(args, io, state, results))
+        return *status;
     std::string bytes;
     try {
         format->write(ExportContext{state, results, args.separator}, bytes);

@@ -24,7 +24,8 @@ const ExportSaveSpec kSpecs[] = {
 
 const ExportSaveSpec& SaveSpecFor(ExportFormat format) {
     for (const auto& s : kSpecs)
-        if (s.format == format) return s;
+        if (s.format == format)
+            return s;
     return kSpecs[0];
 }
 

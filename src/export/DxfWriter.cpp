@@ -34,9 +34,11 @@ void AppendDxfFile(std::string& out, const PointTable& table, char separator) {
             char buf[24];
             auto res = std::to_chars(buf, buf + sizeof buf, k, 16);
             for (char* c = buf; c != res.ptr; ++c)
-                if (*c >= 'a' && *c <= 'f') *c = static_cast<char>(*c - 'a' + 'A');
+                if (*c >= 'a' && *c <= 'f')
+                    *c = static_cast<char>(*c - 'a' + 'A');
             out.append(buf, res.ptr);
-            out += "\r\n100\r\nAcDbEntity\r\n  8\r\n0\r\n 62\r\n    255\r\n100\r\nAcDbLine\r\n 10\r\n";
+            out +=
+                "\r\n100\r\nAcDbEntity\r\n  8\r\n0\r\n 62\r\n    255\r\n100\r\nAcDbLine\r\n 10\r\n";
             out += from.x;
             out += " 20\r\n";
             out += from.y;

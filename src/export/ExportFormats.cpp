@@ -12,15 +12,27 @@ void AppendExport(ExportFormat format, const ExportSource& source, std::string& 
     const PointTable& table = source.table ? *source.table : kNoTable;
     const char sep = source.separator;
     switch (format) {
-    case ExportFormat::Text: AppendTextFile(out, source.reportText); return;
-    case ExportFormat::ExcelText: AppendExcelTextFile(out, table, sep); return;
-    case ExportFormat::Stream: AppendStreamFile(out, table, sep); return;
+    case ExportFormat::Text:
+        AppendTextFile(out, source.reportText);
+        return;
+    case ExportFormat::ExcelText:
+        AppendExcelTextFile(out, table, sep);
+        return;
+    case ExportFormat::Stream:
+        AppendStreamFile(out, table, sep);
+        return;
     case ExportFormat::Tabular:
         AppendTabularFile(out, table, source.diameterText, source.depthText, sep);
         return;
-    case ExportFormat::Hpgl: AppendHpglFile(out, table, sep); return;
-    case ExportFormat::Plotter: AppendPlotterFile(out, table, source.focalLengthText, sep); return;
-    case ExportFormat::Dxf: AppendDxfFile(out, table, sep); return;
+    case ExportFormat::Hpgl:
+        AppendHpglFile(out, table, sep);
+        return;
+    case ExportFormat::Plotter:
+        AppendPlotterFile(out, table, source.focalLengthText, sep);
+        return;
+    case ExportFormat::Dxf:
+        AppendDxfFile(out, table, sep);
+        return;
     }
 }
 

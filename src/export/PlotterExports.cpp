@@ -29,7 +29,8 @@ void AppendFixedPair(std::string& out, const Point& p, char separator) {
 void AppendHpglFile(std::string& out, const PointTable& table, char separator) {
     out.reserve(out.size() + 48 + table.size() * 42);
     out += "EcE\r\nEc&0B\r\nIN;\r\nSP1;\r\n";
-    if (table.size() < 2) RaiseMissingRow();
+    if (table.size() < 2)
+        RaiseMissingRow();
     out += "PA";
     AppendGeneralPair(out, table[0], separator);
     out += ";PD";
@@ -43,11 +44,12 @@ void AppendHpglFile(std::string& out, const PointTable& table, char separator) {
     out += "Ec%0A;\r\nEcE\r\n";
 }
 
-void AppendPlotterFile(std::string& out, const PointTable& table,
-                       std::string_view focalLengthText, char separator) {
+void AppendPlotterFile(std::string& out, const PointTable& table, std::string_view focalLengthText,
+                       char separator) {
     out.reserve(out.size() + 48 + table.size() * 24);
     out += "IN;\r\nSP1;\r\nLT;\r\n";
-    if (table.empty()) RaiseMissingRow();
+    if (table.empty())
+        RaiseMissingRow();
     out += "PU";
     AppendFixedPair(out, table[0], separator);
     out += ";\r\n";

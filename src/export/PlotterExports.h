@@ -19,7 +19,7 @@ void AppendHpglFile(std::string& out, const PointTable& table, char separator);
 // "0.00" form), "PU0 " + focal length label text + ";", "CI0.2". Needs one
 // row: with none, the first three lines are appended and RuntimeError
 // (subscript out of range) is raised.
-void AppendPlotterFile(std::string& out, const PointTable& table,
-                       std::string_view focalLengthText, char separator);
+void AppendPlotterFile(std::string& out, const PointTable& table, std::string_view focalLengthText,
+                       char separator);
 
 } // namespace quorvane

@@ -57,12 +57,14 @@ public:
         do {
             fd_ = ::open(native.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
         } while (fd_ < 0 && errno == EINTR);
-        if (fd_ < 0) RaiseFileError(errno);
+        if (fd_ < 0)
+            RaiseFileError(errno);
     }
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
     ~OutputFile() {
-        if (fd_ >= 0) ::close(fd_);
+        if (fd_ >= 0)
+            ::close(fd_);
     }
 
     void Write(const std::string& bytes) {
@@ -71,7 +73,8 @@ public:
         while (left > 0) {
             ssize_t n = ::write(fd_, p, left);
             if (n < 0) {
-                if (errno == EINTR) continue;
+                if (errno == EINTR)
+                    continue;
                 RaiseFileError(errno);
             }
             p += n;
@@ -82,7 +85,8 @@ public:
     void Close() {
         int fd = fd_;
         fd_ = -1;
-        if (::close(fd) != 0 && errno != EINTR) RaiseFileError(errno);
+        if (::close(fd) != 0 && errno != EINTR)
+            RaiseFileError(errno);
     }
 
 private:
@@ -157,13 +161,15 @@ QString ComposedPrompt(const QString& extension) {
 }
 
 QString JoinFolderAndName(const QString& folder, const QString& name) {
-    if (folder.endsWith(FolderSeparator())) return folder + name;
+    if (folder.endsWith(FolderSeparator()))
+        return folder + name;
     return folder + FolderSeparator() + name;
 }
 
 QString NameWithExtension(const QString& answer, const QString& extension, int comparedChars) {
     const int n = comparedChars > 0 ? comparedChars : int(extension.size());
-    if (answer.size() < n) return answer + extension;
+    if (answer.size() < n)
+        return answer + extension;
     if (answer.right(n).compare(extension.right(n), Qt::CaseInsensitive) != 0)
         return answer + extension;
     return answer;
@@ -180,17 +186,20 @@ SaveResult RunSaveSequence(const SaveRequest& request, std::string& lastFolder,
     try {
         const QString folder =
             p.BrowseForFolder(request.folderTitle, QString::fromStdString(lastFolder));
-        if (folder.isEmpty()) return result;
+        if (folder.isEmpty())
+            return result;
         lastFolder = folder.toStdString();
 
         const std::optional<QString> answer =
             p.InputBox(request.prompt, request.nameTitle, request.defaultName);
-        if (!answer || answer->isEmpty()) return result;
+        if (!answer || answer->isEmpty())
+            return result;
 
         result.path = JoinFolderAndName(
             folder, NameWithExtension(*answer, request.extension, request.comparedChars));
         WriteContent(result.path, content);
-        if (request.processEventsBeforeMessage) p.ProcessEvents();
+        if (request.processEventsBeforeMessage)
+            p.ProcessEvents();
         TellUser(request, result.path);
         result.outcome = SaveOutcome::Saved;
     } catch (const RuntimeError& e) {

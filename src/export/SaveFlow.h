@@ -29,11 +29,11 @@ enum class AfterSave {
 };
 
 struct SaveRequest {
-    QString procedure;   // named to ReportError, e.g. "SaveDXFFile"
-    QString defaultName; // the name box's default text, extension included
-    QString extension;   // appended as given when the answer does not end in it
+    QString procedure;     // named to ReportError, e.g. "SaveDXFFile"
+    QString defaultName;   // the name box's default text, extension included
+    QString extension;     // appended as given when the answer does not end in it
     int comparedChars = 0; // characters of the answer compared with the extension; 0 = its length
-    QString prompt;      // the name box's prompt
+    QString prompt;        // the name box's prompt
     AfterSave afterSave = AfterSave::Confirm;
     // Let pending events run (repaints) between closing the file and the
     // message box. Some callers skip it.

@@ -10,7 +10,8 @@ void AppendTextFile(std::string& out, std::string_view reportText) {
     out.reserve(out.size() + bytes.size() + 2);
     size_t from = 0;
     for (size_t lf = bytes.find('\n'); lf != std::string::npos; lf = bytes.find('\n', lf + 1)) {
-        if (lf > 0 && bytes[lf - 1] == '\r') continue;
+        if (lf > 0 && bytes[lf - 1] == '\r')
+            continue;
         out.append(bytes, from, lf - from);
         out += "\r\n";
         from = lf + 1;

@@ -72,7 +72,8 @@ TEST(ExportFormats, TextFileIsTheReportWithOneLineBreakAfterIt) {
 TEST(ExportFormats, TinyAndLargeValuesKeepTheirForms) {
     // A vertex residue, and handles past "F" and "1F".
     PointTable rows;
-    for (int i = 0; i < 34; ++i) rows.push_back({double(i - 16), i == 16 ? 2.5e-16 : 1.5});
+    for (int i = 0; i < 34; ++i)
+        rows.push_back({double(i - 16), i == 16 ? 2.5e-16 : 1.5});
     ExportSource s;
     s.table = &rows;
     s.focalLengthText = "1.00";

@@ -161,7 +161,8 @@ TEST_F(ExportSaveFlow, CancelInEitherBoxWritesNothing) {
         SCOPED_TRACE(c.name);
         ScriptedPlatform p;
         p.folderAnswers = {c.folder};
-        if (c.asksName) p.inputAnswers = {c.answer};
+        if (c.asksName)
+            p.inputAnswers = {c.answer};
         window.state.lastFolder = "/start";
 
         SaveResult r = SaveExport(window, ExportFormat::Dxf);
@@ -185,7 +186,8 @@ TEST_F(ExportSaveFlow, AnExistingFileIsReplacedWithoutAQuestion) {
     platform.folderAnswers = {Folder()};
     platform.inputAnswers = {QString("dish")};
     SaveExport(window, ExportFormat::Stream);
-    EXPECT_EQ(ReadBytes(Path("dish.stm")), ExportBytes(ExportFormat::Stream, ExportSourceFrom(window)));
+    EXPECT_EQ(ReadBytes(Path("dish.stm")),
+              ExportBytes(ExportFormat::Stream, ExportSourceFrom(window)));
     ASSERT_EQ(platform.boxes.size(), 1u); // the confirmation only
     EXPECT_EQ(platform.boxes[0].caption, "");
 }
@@ -211,8 +213,8 @@ TEST_F(ExportSaveFlow, FileErrorsReachTheErrorBoxWithNumberAndCause) {
          "Path/File access error (Is a directory)"},
     };
     if (QDir("/sys/kernel").exists()) // refused even to root
-        cases.push_back({"no permission", "/sys", "dish", errors::kPermissionDenied,
-                         "Permission denied"});
+        cases.push_back(
+            {"no permission", "/sys", "dish", errors::kPermissionDenied, "Permission denied"});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScriptedPlatform p;
@@ -229,10 +231,10 @@ TEST_F(ExportSaveFlow, FileErrorsReachTheErrorBoxWithNumberAndCause) {
         EXPECT_TRUE(p.shellOpened.empty());
         EXPECT_EQ(window.state.lastFolder, c.folder.toStdString());
     }
-    EXPECT_EQ(RunSaveSequence(SaveRequestFor(ExportFormat::Dxf, "1", "2"), window.state.lastFolder,
-                              "x")
-                  .outcome,
-              SaveOutcome::Cancelled); // no folder scripted: the dialog counts as cancelled
+    EXPECT_EQ(
+        RunSaveSequence(SaveRequestFor(ExportFormat::Dxf, "1", "2"), window.state.lastFolder, "x")
+            .outcome,
+        SaveOutcome::Cancelled); // no folder scripted: the dialog counts as cancelled
 }
 
 TEST_F(ExportSaveFlow, LinesWrittenBeforeAFailureStay) {

@@ -10,7 +10,8 @@ namespace {
 
 std::string SignedNumberLine(std::int32_t value) {
     std::string text = std::to_string(value);
-    if (value >= 0) text.insert(text.begin(), ' ');
+    if (value >= 0)
+        text.insert(text.begin(), ' ');
     return text + "\r\n";
 }
 

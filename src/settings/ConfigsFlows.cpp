@@ -28,7 +28,8 @@ QString FileIn(const QString& folder) {
 // written: the folder is writable and holds no read-only configs.txt.
 bool ProgramFolderUsable(const QString& folder) {
     QFileInfo info(folder);
-    if (folder.isEmpty() || !info.isDir() || !info.isWritable()) return false;
+    if (folder.isEmpty() || !info.isDir() || !info.isWritable())
+        return false;
     QFileInfo file(FileIn(folder));
     return !file.exists() || file.isWritable();
 }
@@ -44,7 +45,8 @@ void ShowSettingsError(const char* procedure, const RuntimeError& e) {
 } // namespace
 
 ConfigsFolders CurrentConfigsFolders() {
-    if (OverriddenFolders()) return *OverriddenFolders();
+    if (OverriddenFolders())
+        return *OverriddenFolders();
     return {QCoreApplication::applicationDirPath(),
             QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)};
 }
@@ -53,15 +55,21 @@ void SetConfigsFoldersForTesting(std::optional<ConfigsFolders> folders) {
     OverriddenFolders() = std::move(folders);
 }
 
-std::string LocalPathBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
+std::string LocalPathBytes(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
 
 QString ConfigsFileToRead(const ConfigsFolders& folders) {
     QStringList candidates;
-    if (ProgramFolderUsable(folders.programFolder)) candidates << FileIn(folders.programFolder);
-    if (!folders.userFolder.isEmpty()) candidates << FileIn(folders.userFolder);
-    if (!folders.programFolder.isEmpty()) candidates << FileIn(folders.programFolder);
+    if (ProgramFolderUsable(folders.programFolder))
+        candidates << FileIn(folders.programFolder);
+    if (!folders.userFolder.isEmpty())
+        candidates << FileIn(folders.userFolder);
+    if (!folders.programFolder.isEmpty())
+        candidates << FileIn(folders.programFolder);
     for (const QString& path : candidates)
-        if (QFileInfo::exists(path)) return path;
+        if (QFileInfo::exists(path))
+            return path;
     return {};
 }
 
@@ -76,7 +84,8 @@ std::string FileIntoString(const QString& path) {
 
 void LoadConfigs(AppState& state, const ConfigsFolders& folders) {
     const QString path = ConfigsFileToRead(folders);
-    if (path.isEmpty()) return;
+    if (path.isEmpty())
+        return;
     try {
         ReadConfigs(FileIntoString(path), state.foregroundColor, state.backgroundColor);
     } catch (const RuntimeError& e) {
@@ -87,21 +96,24 @@ void LoadConfigs(AppState& state, const ConfigsFolders& folders) {
 void SaveConfigs(const AppState& state, const ConfigsFolders& folders) {
     const std::string bytes = FormatConfigs(state.foregroundColor, state.backgroundColor);
     QStringList targets;
-    if (ProgramFolderUsable(folders.programFolder)) targets << folders.programFolder;
+    if (ProgramFolderUsable(folders.programFolder))
+        targets << folders.programFolder;
     targets << folders.userFolder;
     std::optional<RuntimeError> failure;
     for (const QString& folder : targets) {
         try {
             if (folder.isEmpty())
                 throw RuntimeError(errors::kPathNotFound, errors::kPathNotFoundText);
-            if (folder == folders.userFolder) QDir().mkpath(folder);
+            if (folder == folders.userFolder)
+                QDir().mkpath(folder);
             WriteStringToFile(LocalPathBytes(FileIn(folder)), bytes);
             return;
         } catch (const RuntimeError& e) {
             failure = e;
         }
     }
-    if (failure) ShowSettingsError("SaveConfigs", *failure);
+    if (failure)
+        ShowSettingsError("SaveConfigs", *failure);
 }
 
 } // namespace quorvane

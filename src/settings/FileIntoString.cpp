@@ -49,7 +49,8 @@ using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 } // namespace
 
 std::string ReadFileIntoString(const std::string& path) {
-    if (path.empty() || path.find('\0') != std::string::npos) RaiseBadFileName();
+    if (path.empty() || path.find('\0') != std::string::npos)
+        RaiseBadFileName();
     std::error_code ec;
     const auto status = std::filesystem::status(path, ec);
     if (status.type() == std::filesystem::file_type::not_found) {
@@ -57,8 +58,10 @@ std::string ReadFileIntoString(const std::string& path) {
         // prompt promised the user.
         errno = 0;
         FileHandle created(std::fopen(path.c_str(), "wb"));
-        if (!created) RaiseFileError(errno);
-        if (std::fclose(created.release()) != 0) RaiseFileError(errno);
+        if (!created)
+            RaiseFileError(errno);
+        if (std::fclose(created.release()) != 0)
+            RaiseFileError(errno);
         return {};
     }
     if (status.type() == std::filesystem::file_type::directory)
@@ -66,26 +69,32 @@ std::string ReadFileIntoString(const std::string& path) {
 
     errno = 0;
     FileHandle file(std::fopen(path.c_str(), "rb"));
-    if (!file) RaiseFileError(errno);
+    if (!file)
+        RaiseFileError(errno);
     std::string bytes;
     char buffer[65536];
     for (;;) {
         size_t n = std::fread(buffer, 1, sizeof buffer, file.get());
         bytes.append(buffer, n);
-        if (n < sizeof buffer) break;
+        if (n < sizeof buffer)
+            break;
     }
-    if (std::ferror(file.get())) RaiseFileError(errno ? errno : EIO);
+    if (std::ferror(file.get()))
+        RaiseFileError(errno ? errno : EIO);
     return bytes;
 }
 
 void WriteStringToFile(const std::string& path, std::string_view bytes) {
-    if (path.empty() || path.find('\0') != std::string::npos) RaiseBadFileName();
+    if (path.empty() || path.find('\0') != std::string::npos)
+        RaiseBadFileName();
     errno = 0;
     FileHandle file(std::fopen(path.c_str(), "wb"));
-    if (!file) RaiseFileError(errno);
+    if (!file)
+        RaiseFileError(errno);
     if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size())
         RaiseFileError(errno ? errno : EIO);
-    if (std::fclose(file.release()) != 0) RaiseFileError(errno ? errno : EIO);
+    if (std::fclose(file.release()) != 0)
+        RaiseFileError(errno ? errno : EIO);
 }
 
 } // namespace quorvane

@@ -24,7 +24,8 @@ std::vector<std::string> InputValuesLines(std::string_view diameter, std::string
 std::string FormatInputValuesFile(std::string_view diameter, std::string_view depth,
                                   std::string_view points) {
     std::string text;
-    for (const auto& line : InputValuesLines(diameter, depth, points)) text += line + "\r\n";
+    for (const auto& line : InputValuesLines(diameter, depth, points))
+        text += line + "\r\n";
     return Utf8ToWindows1252(text);
 }
 

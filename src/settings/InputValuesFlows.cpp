@@ -13,7 +13,9 @@
 
 namespace quorvane {
 
-QString ProgramFolder() { return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()); }
+QString ProgramFolder() {
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+}
 
 void SaveInputValues(MainWindowAccess& window) {
     const std::string diameter = window.DiameterText().toStdString();
@@ -21,7 +23,8 @@ void SaveInputValues(MainWindowAccess& window) {
     const std::string points = window.PointsText().toStdString();
     SaveRequest request;
     request.procedure = QStringLiteral("SaveInputValues");
-    request.defaultName = QString::fromStdString(DefaultInputValuesFileName(diameter, depth, points));
+    request.defaultName =
+        QString::fromStdString(DefaultInputValuesFileName(diameter, depth, points));
     request.extension = QStringLiteral(".txt");
     request.prompt = ComposedPrompt(request.extension);
     request.afterSave = AfterSave::Confirm;
@@ -44,8 +47,7 @@ void LoadInputValues(MainWindowAccess& window) {
         return;
     }
 
-    std::array<QString, 3> texts = {window.DiameterText(), window.DepthText(),
-                                     window.PointsText()};
+    std::array<QString, 3> texts = {window.DiameterText(), window.DepthText(), window.PointsText()};
     int filled = 0;
     try {
         ReadInputValues(FileIntoString(path), [&](int k, std::string value) {
@@ -54,7 +56,8 @@ void LoadInputValues(MainWindowAccess& window) {
         });
     } catch (const RuntimeError& e) {
         // Boxes filled before the failing line keep their new texts.
-        if (filled > 0) window.SetInputTexts(texts[0], texts[1], texts[2]);
+        if (filled > 0)
+            window.SetInputTexts(texts[0], texts[1], texts[2]);
         ReportError(QStringLiteral("LoadInputValues"), e.Number(),
                     QString::fromStdString(e.Description()));
         return;

@@ -4,7 +4,8 @@ namespace quorvane {
 
 std::vector<std::string_view> SplitText(std::string_view text, std::string_view separator) {
     std::vector<std::string_view> pieces;
-    if (text.empty()) return pieces;
+    if (text.empty())
+        return pieces;
     size_t start = 0;
     for (;;) {
         size_t at = text.find(separator, start);

@@ -6,9 +6,9 @@
 #include <QDir>
 #include <QImage>
 
+#include "fake_window.h"
 #include "office/bitmap/GraphicToBitmap.h"
 #include "platform/ScriptedPlatform.h"
-#include "fake_window.h"
 #include "settings_test_support.h"
 
 using namespace quorvane;
@@ -16,7 +16,9 @@ using namespace quorvane::testing;
 
 namespace {
 
-QString Q(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
+QString Q(const std::filesystem::path& p) {
+    return QString::fromStdString(p.string());
+}
 
 std::uint16_t Le16(const std::string& b, size_t at) {
     return static_cast<std::uint16_t>(static_cast<unsigned char>(b[at]) |
@@ -86,7 +88,8 @@ TEST(SettingsBitmap, ABlankAnswerOrCancelWritesNothing) {
         ScratchFolder dir;
         ScriptedPlatform platform;
         platform.inputAnswers = {c.answer};
-        if (c.folderDialogs) platform.folderAnswers = {c.folder};
+        if (c.folderDialogs)
+            platform.folderAnswers = {c.folder};
         FakeWindow window;
         const QString cwd = QDir::currentPath();
         QDir::setCurrent(Q(dir.path()));

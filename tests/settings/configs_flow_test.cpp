@@ -14,7 +14,9 @@ using namespace quorvane::testing;
 
 namespace {
 
-QString Q(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
+QString Q(const std::filesystem::path& p) {
+    return QString::fromStdString(p.string());
+}
 
 QString SettingsBox(const char* procedure, int number, const char* description) {
     return QString("Error in Sub %1 \r\nError Number %2\r\nError %3")
@@ -39,7 +41,8 @@ TEST(SettingsConfigsFlow, NoFileKeepsTheDefaultsSilentlyAndExitWritesThem) {
     EXPECT_EQ(state.backgroundColor, kDefaultBackgroundColor);
     SaveConfigs(state, f.Get());
     EXPECT_TRUE(platform.boxes.empty());
-    EXPECT_EQ(ReadBytes(f.program / "configs.txt"), ReadBytes(SettingsDataPath("configs_defaults.txt")));
+    EXPECT_EQ(ReadBytes(f.program / "configs.txt"),
+              ReadBytes(SettingsDataPath("configs_defaults.txt")));
     EXPECT_FALSE(std::filesystem::exists(f.user.path() / "sub"));
 }
 

@@ -4,9 +4,9 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include "fake_window.h"
 #include "platform/ScriptedPlatform.h"
 #include "settings/InputValuesFlows.h"
-#include "fake_window.h"
 #include "settings_test_support.h"
 
 using namespace quorvane;
@@ -14,7 +14,9 @@ using namespace quorvane::testing;
 
 namespace {
 
-QString Q(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
+QString Q(const std::filesystem::path& p) {
+    return QString::fromStdString(p.string());
+}
 
 } // namespace
 
@@ -159,7 +161,8 @@ TEST(SettingsInputValuesFlow, AgreeingToCreateANewFileLeavesItEmptyAndFails) {
     LoadInputValues(window);
     EXPECT_TRUE(std::filesystem::is_regular_file(dir / "new.txt"));
     EXPECT_EQ(std::filesystem::file_size(dir / "new.txt"), 0u);
-    EXPECT_EQ(platform.ErrorTexts(), std::vector<QString>{ErrorBoxText("9", "Subscript out of range")});
+    EXPECT_EQ(platform.ErrorTexts(),
+              std::vector<QString>{ErrorBoxText("9", "Subscript out of range")});
     EXPECT_EQ(window.calculations, 0);
 }
 

@@ -13,22 +13,25 @@
 
 #include "platform/ScriptedPlatform.h"
 #include "settings/ConfigsFlows.h"
-#include "ui/main/frmInput.h"
 #include "settings_test_support.h"
+#include "ui/main/frmInput.h"
 
 using namespace quorvane;
 using namespace quorvane::testing;
 
 namespace {
 
-QString Q(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
+QString Q(const std::filesystem::path& p) {
+    return QString::fromStdString(p.string());
+}
 
 const QColor kReadoutBlue(0, 68, 255);
 
 int CountColour(const QImage& image, const QColor& colour) {
     int n = 0;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == colour;
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixelColor(x, y) == colour;
     return n;
 }
 

@@ -18,8 +18,7 @@ using namespace quorvane::testing;
 namespace {
 
 // The error number a call raises, 0 when it returns.
-template <typename F>
-int ErrorNumberOf(F&& f) {
+template <typename F> int ErrorNumberOf(F&& f) {
     try {
         f();
     } catch (const RuntimeError& e) {
@@ -74,7 +73,8 @@ TEST(SettingsInputValuesFile, WritesTrimmedValuesUnderFixedLabels) {
     EXPECT_EQ(FormatInputValuesFile(" 48 ", "12", "16"),
               ReadBytes(SettingsDataPath("inputs_48_12_16.txt")));
     // The offered name keeps the texts exactly as they stand in the boxes.
-    EXPECT_EQ(DefaultInputValuesFileName(" 48 ", "12", "16"), "Parabola_Inputs_D_ 48 _d_12_S_16.txt");
+    EXPECT_EQ(DefaultInputValuesFileName(" 48 ", "12", "16"),
+              "Parabola_Inputs_D_ 48 _d_12_S_16.txt");
     EXPECT_EQ(DefaultInputValuesFileName("48", "0.5", "16"), "Parabola_Inputs_D_48_d_0.5_S_16.txt");
     // Windows-1252 bytes, blanks only trimmed (a tab stays).
     EXPECT_EQ(FormatInputValuesFile("4\xC3\xA9", "\t12", ""),
@@ -91,17 +91,27 @@ TEST(SettingsInputValuesFile, ReadsValuesByPositionUntilALineFails) {
     const Case cases[] = {
         {"as written", "Diameter\t48\r\ndepth\t12\r\nSegments\t16\r\n", {"48", "12", "16"}, 0},
         {"labels ignored, values untrimmed", "x\t 48 \r\n\t\r\nSegs\t16", {" 48 ", "", "16"}, 0},
-        {"extra tab fields", "Diameter\t48\tmore text\r\ndepth\t12\t\r\nSegments\t16\r\n",
-         {"48", "12", "16"}, 0},
+        {"extra tab fields",
+         "Diameter\t48\tmore text\r\ndepth\t12\t\r\nSegments\t16\r\n",
+         {"48", "12", "16"},
+         0},
         {"lines after the third", "a\t1\r\nb\t2\r\nc\t3\r\nrubbish", {"1", "2", "3"}, 0},
-        {"Windows-1252 text", "Diameter\t4\xE9\r\ndepth\t1\x80\r\nSegments\t16\r\n",
-         {"4\xC3\xA9", "1\xE2\x82\xAC", "16"}, 0},
-        {"LF line ends", "Diameter\t48\ndepth\t12\nSegments\t16\n", {"48\ndepth"},
+        {"Windows-1252 text",
+         "Diameter\t4\xE9\r\ndepth\t1\x80\r\nSegments\t16\r\n",
+         {"4\xC3\xA9", "1\xE2\x82\xAC", "16"},
+         0},
+        {"LF line ends",
+         "Diameter\t48\ndepth\t12\nSegments\t16\n",
+         {"48\ndepth"},
          errors::kSubscriptOutOfRange},
-        {"a line without a tab", "Diameter\t48\r\ndepth 12\r\nSegments\t16\r\n", {"48"},
+        {"a line without a tab",
+         "Diameter\t48\r\ndepth 12\r\nSegments\t16\r\n",
+         {"48"},
          errors::kSubscriptOutOfRange},
         {"two lines", "Diameter\t48\r\ndepth\t12", {"48", "12"}, errors::kSubscriptOutOfRange},
-        {"an empty third line", "Diameter\t48\r\ndepth\t12\r\n", {"48", "12"},
+        {"an empty third line",
+         "Diameter\t48\r\ndepth\t12\r\n",
+         {"48", "12"},
          errors::kSubscriptOutOfRange},
         {"empty file", "", {}, errors::kSubscriptOutOfRange},
     };
@@ -150,7 +160,7 @@ TEST(SettingsFileIntoString, CreatesAMissingFileEmptyAndReportsWhatCannotBeRead)
         int error;
     };
     const Case cases[] = {
-        {dir.path().string(), errors::kPathFileAccess},          // a folder
+        {dir.path().string(), errors::kPathFileAccess},              // a folder
         {(dir / "plain" / "f.txt").string(), errors::kPathNotFound}, // below a file
         {(dir / "missing" / "f.txt").string(), errors::kPathNotFound},
         {"", errors::kBadFileName},

@@ -22,9 +22,10 @@ constexpr int kRounds = 20000;
 // now and then.
 std::string RandomBytes(std::mt19937& rng) {
     static const char* const kPieces[] = {
-        "\r\n", "\r\n", "\r\n", "\t", "\t", " ", "  ", "-", "+", "0", "7", "255", "65280",
-        "2147483647", "2147483648", "-2147483649", "99999999999", "1e3", "1.5", ",", "x",
-        "\n", "\r", "\xE9", "Diameter"};
+        "\r\n",       "\r\n",        "\r\n",        "\t",      "\t",  " ",     "  ",
+        "-",          "+",           "0",           "7",       "255", "65280", "2147483647",
+        "2147483648", "-2147483649", "99999999999", "1e3",     "1.5", ",",     "x",
+        "\n",         "\r",          "\xE9",        "Diameter"};
     std::uniform_int_distribution<int> count(0, 16);
     std::uniform_int_distribution<size_t> piece(0, std::size(kPieces) - 1);
     std::uniform_int_distribution<int> rawByte(0, 255);
@@ -52,7 +53,8 @@ TEST(SettingsFuzz, ConfigsReaderFailsOnlyAsStated) {
         try {
             ReadConfigs(bytes, fg, bg);
         } catch (const RuntimeError& e) {
-            ASSERT_TRUE(stated.count(e.Number())) << e.Number() << " for " << ::testing::PrintToString(bytes);
+            ASSERT_TRUE(stated.count(e.Number()))
+                << e.Number() << " for " << ::testing::PrintToString(bytes);
             continue;
         }
         ++accepted;

@@ -27,8 +27,9 @@ class ScratchFolder {
 public:
     ScratchFolder() {
         static int counter = 0;
-        path_ = std::filesystem::temp_directory_path() /
-                ("quorvane-settings-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+        path_ =
+            std::filesystem::temp_directory_path() /
+            ("quorvane-settings-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }

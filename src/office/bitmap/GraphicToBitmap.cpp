@@ -19,8 +19,10 @@ const char* const kProcedure = "mnuFileSaveGraphicToBmp_Click";
 
 QString TrimBlanks(const QString& text) {
     qsizetype b = 0, e = text.size();
-    while (b < e && text[b] == QLatin1Char(' ')) ++b;
-    while (e > b && text[e - 1] == QLatin1Char(' ')) --e;
+    while (b < e && text[b] == QLatin1Char(' '))
+        ++b;
+    while (e > b && text[e - 1] == QLatin1Char(' '))
+        --e;
     return text.mid(b, e - b);
 }
 
@@ -43,15 +45,17 @@ void SaveGraphicToBitmap(MainWindowAccess& window) {
         const auto answer =
             platform.InputBox(QStringLiteral("Please Enter the Filename for this Graphic"),
                               QStringLiteral("Enter Filename"), QStringLiteral("Parabola.bmp"));
-        if (!answer || TrimBlanks(*answer).isEmpty()) return;
+        if (!answer || TrimBlanks(*answer).isEmpty())
+            return;
         const QString name = answer->right(4).toLower() == QStringLiteral(".bmp")
                                  ? *answer
                                  : *answer + QStringLiteral(".bmp");
 
-        const QString folder =
-            platform.BrowseForFolder(QStringLiteral("Select Folder for Graphic File"),
-                                     QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
-        if (TrimBlanks(folder).isEmpty()) return;
+        const QString folder = platform.BrowseForFolder(
+            QStringLiteral("Select Folder for Graphic File"),
+            QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
+        if (TrimBlanks(folder).isEmpty())
+            return;
 
         const QString path = JoinFolderAndName(folder, name);
         WriteFileBytes(path, BitmapFileBytes(window.PersistentDrawing()));

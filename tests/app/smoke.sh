@@ -1,0 +1,16 @@
+#!/bin/sh
+# smoke.sh PROGRAM CHECKER WORKDIR
+# Runs a copy of the program in WORKDIR (so that its settings file starts
+# absent and stays there), lets it calculate 100/10/16 and grab its window,
+# then checks the grab.
+set -eu
+program=$1
+checker=$2
+work=$3
+rm -rf "$work"
+mkdir -p "$work"
+cp "$program" "$work/quorvane"
+cd "$work"
+QT_QPA_PLATFORM=xcb QUORVANE_GRAB_PNG="$work/window.png" QUORVANE_GRAB_INPUTS="100 10 16" \
+    xvfb-run -a -s "-screen 0 1280x1024x24" ./quorvane
+"$checker" "$work/window.png"

@@ -65,44 +65,54 @@ public:
         sheets_.clear();
     }
     void SetVisible(bool visible) override {
-        if (quit_) AutomationFailed();
+        if (quit_)
+            AutomationFailed();
         visible_ = visible;
     }
     void AddWorkbook() override {
-        if (quit_) AutomationFailed();
+        if (quit_)
+            AutomationFailed();
         workbooks_.push_back(std::make_unique<WorkbookSheet>());
         sheets_.push_back(std::make_unique<CalcSheet>(workbooks_.back().get()));
     }
     SpreadsheetSheet& ActiveSheet() override {
-        if (quit_) AutomationFailed();
+        if (quit_)
+            AutomationFailed();
         if (sheets_.empty())
             throw RuntimeError(office_errors::kObjectNotSet, office_errors::kObjectNotSetText);
         return *sheets_.back();
     }
     void Release() override {
-        if (released_) return;
+        if (released_)
+            return;
         released_ = true;
-        if (!visible_ || quit_) return;
-        for (const auto& workbook : workbooks_) HandOver(*workbook);
+        if (!visible_ || quit_)
+            return;
+        for (const auto& workbook : workbooks_)
+            HandOver(*workbook);
     }
 
 private:
     void HandOver(const WorkbookSheet& workbook) {
         QString folder = settings_.workbookFolder;
-        if (folder.isEmpty()) folder = QDir::temp().filePath(QStringLiteral("quorvane-workbooks"));
+        if (folder.isEmpty())
+            folder = QDir::temp().filePath(QStringLiteral("quorvane-workbooks"));
         if (!QDir().mkpath(folder))
             throw RuntimeError(errors::kPathNotFound, errors::kPathNotFoundText);
         QTemporaryFile file(QDir(folder).filePath(QStringLiteral("Parabola-XXXXXX.xlsx")));
         file.setAutoRemove(false); // Calc reads it after this program has moved on
-        if (!file.open()) throw RuntimeError(errors::kPathFileAccess, errors::kPathFileAccessText);
+        if (!file.open())
+            throw RuntimeError(errors::kPathFileAccess, errors::kPathFileAccessText);
         const QString path = QFileInfo(file.fileName()).absoluteFilePath();
         file.close();
         WriteXlsxWorkbook(workbook, QFile::encodeName(path).toStdString());
 
-        const QStringList arguments = settings_.extraArguments + QStringList{QStringLiteral("-n"), path};
+        const QStringList arguments =
+            settings_.extraArguments + QStringList{QStringLiteral("-n"), path};
         const bool started = settings_.launch ? settings_.launch(program_, arguments)
                                               : QProcess::startDetached(program_, arguments);
-        if (!started) CannotCreate();
+        if (!started)
+            CannotCreate();
     }
 
     CalcSettings settings_;
@@ -137,33 +147,40 @@ QString CalcSpreadsheet::FindProgram() const {
     return QStandardPaths::findExecutable(program);
 }
 
-std::unique_ptr<SpreadsheetApplication> CalcSpreadsheet::CreateObject(const QString& programmaticId) {
-    if (programmaticId != QLatin1String("Excel.Application")) CannotCreate();
+std::unique_ptr<SpreadsheetApplication>
+CalcSpreadsheet::CreateObject(const QString& programmaticId) {
+    if (programmaticId != QLatin1String("Excel.Application"))
+        CannotCreate();
     const QString program = FindProgram();
-    if (program.isEmpty()) CannotCreate();
+    if (program.isEmpty())
+        CannotCreate();
 
     QProcess check;
     check.setProcessChannelMode(QProcess::MergedChannels);
-    check.start(program, settings_.extraArguments +
-                             QStringList{QStringLiteral("--headless"), QStringLiteral("--version")});
-    if (!check.waitForStarted(settings_.startCheckTimeoutMs)) CannotCreate();
+    check.start(program, settings_.extraArguments + QStringList{QStringLiteral("--headless"),
+                                                                QStringLiteral("--version")});
+    if (!check.waitForStarted(settings_.startCheckTimeoutMs))
+        CannotCreate();
     if (!check.waitForFinished(settings_.startCheckTimeoutMs)) {
         check.kill();
         check.waitForFinished(5000);
         AutomationFailed();
     }
-    if (check.exitStatus() != QProcess::NormalExit || check.exitCode() != 0) AutomationFailed();
+    if (check.exitStatus() != QProcess::NormalExit || check.exitCode() != 0)
+        AutomationFailed();
     return std::make_unique<ProbeInstance>();
 }
 
 std::unique_ptr<SpreadsheetApplication> CalcSpreadsheet::NewApplication() {
     const QString program = FindProgram();
-    if (program.isEmpty()) CannotCreate();
+    if (program.isEmpty())
+        CannotCreate();
     return std::make_unique<CalcInstance>(settings_, program);
 }
 
 void CalcSpreadsheet::Sleep(int milliseconds) {
-    if (milliseconds > 0) QThread::msleep(static_cast<unsigned long>(milliseconds));
+    if (milliseconds > 0)
+        QThread::msleep(static_cast<unsigned long>(milliseconds));
 }
 
 } // namespace quorvane

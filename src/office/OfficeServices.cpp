@@ -6,13 +6,15 @@
 namespace quorvane {
 
 SpreadsheetAutomation& Spreadsheet() {
-    if (SpreadsheetAutomation* installed = InstalledSpreadsheet()) return *installed;
+    if (SpreadsheetAutomation* installed = InstalledSpreadsheet())
+        return *installed;
     static CalcSpreadsheet calc;
     return calc;
 }
 
 PrinterAccess& Printers() {
-    if (PrinterAccess* installed = InstalledPrinters()) return *installed;
+    if (PrinterAccess* installed = InstalledPrinters())
+        return *installed;
     static QtPrinting desktop;
     return desktop;
 }

@@ -34,7 +34,8 @@ constexpr int kFocalDotPixels = 50;
 }
 
 void Report(const char* procedure, const RuntimeError& e) {
-    ReportError(QString::fromLatin1(procedure), e.Number(), QString::fromStdString(e.Description()));
+    ReportError(QString::fromLatin1(procedure), e.Number(),
+                QString::fromStdString(e.Description()));
 }
 
 // The printable area of the page as it is set up now, and the conversions
@@ -66,16 +67,19 @@ template <typename Paint>
 void PrintOnePage(QPrinter& printer, const PrintableArea& area, Paint paint) {
     printer.setDocName(QString::fromLatin1(kApplicationTitle));
     QPainter painter;
-    if (!painter.begin(&printer)) PrinterFailed();
+    if (!painter.begin(&printer))
+        PrinterFailed();
     painter.setClipRect(QRect(0, 0, area.widthPixels, area.heightPixels));
     paint(painter);
-    if (!painter.end() || printer.printerState() == QPrinter::Error) PrinterFailed();
+    if (!painter.end() || printer.printerState() == QPrinter::Error)
+        PrinterFailed();
 }
 
 double FocalLengthShown(MainWindowAccess& window) {
-    const auto value = ParseNumericText(window.FocalLengthCaption().toStdString(),
-                                        window.DecimalSeparator());
-    if (!value) RaiseTypeMismatch();
+    const auto value =
+        ParseNumericText(window.FocalLengthCaption().toStdString(), window.DecimalSeparator());
+    if (!value)
+        RaiseTypeMismatch();
     return *value;
 }
 
@@ -84,7 +88,8 @@ public:
     WaitCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
     ~WaitCursor() { Restore(); }
     void Restore() {
-        if (active_) QGuiApplication::restoreOverrideCursor();
+        if (active_)
+            QGuiApplication::restoreOverrideCursor();
         active_ = false;
     }
     WaitCursor(const WaitCursor&) = delete;
@@ -145,13 +150,16 @@ void PaintParabolaLineDrawing(QPrinter& printer, const PointTable& table, double
     line.reserve(static_cast<qsizetype>(table.size()));
     for (const Point& p : table)
         line << area.ToDevice(checked::Mul(p.x + shift, scale), checked::Mul(p.y, scale));
-    const QPointF focus = area.ToDevice(checked::Mul(shift, scale), checked::Mul(focalLength, scale));
+    const QPointF focus =
+        area.ToDevice(checked::Mul(shift, scale), checked::Mul(focalLength, scale));
 
     PrintOnePage(printer, area, [&](QPainter& painter) {
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(Qt::black, kLineWidthPixels, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setPen(
+            QPen(Qt::black, kLineWidthPixels, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawPolyline(line);
-        painter.setPen(QPen(Qt::black, kFocalDotPixels, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setPen(
+            QPen(Qt::black, kFocalDotPixels, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawPoint(focus);
     });
 }
@@ -179,7 +187,8 @@ void PrintParabola(MainWindowAccess& window) {
     WaitCursor hourglass;
     try {
         std::unique_ptr<QPrinter> printer = Printers().DefaultPrinter();
-        if (!printer) NoPrinter();
+        if (!printer)
+            NoPrinter();
         PaintParabolaLineDrawing(*printer, window.State().results.table, FocalLengthShown(window));
     } catch (const RuntimeError& e) {
         hourglass.Restore();

@@ -7,7 +7,8 @@ namespace quorvane {
 
 std::unique_ptr<QPrinter> QtPrinting::DefaultPrinter() {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) return nullptr;
+    if (info.isNull())
+        return nullptr;
     return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
 }
 

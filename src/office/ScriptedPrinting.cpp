@@ -6,13 +6,18 @@
 
 namespace quorvane {
 
-ScriptedPrinting::ScriptedPrinting() { previous_ = InstallPrinters(this); }
+ScriptedPrinting::ScriptedPrinting() {
+    previous_ = InstallPrinters(this);
+}
 
-ScriptedPrinting::~ScriptedPrinting() { InstallPrinters(previous_); }
+ScriptedPrinting::~ScriptedPrinting() {
+    InstallPrinters(previous_);
+}
 
 std::unique_ptr<QPrinter> ScriptedPrinting::DefaultPrinter() {
     ++requests;
-    if (!hasDefaultPrinter) return nullptr;
+    if (!hasDefaultPrinter)
+        return nullptr;
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(pdfPath);

@@ -15,7 +15,8 @@ public:
     void SetVisible(bool visible) override {
         owner_.log.push_back(QStringLiteral("Visible ") + (visible ? "true" : "false"));
         visible_ = visible;
-        if (workbook_) Current().visible = visible;
+        if (workbook_)
+            Current().visible = visible;
     }
     void AddWorkbook() override {
         owner_.log.push_back(QStringLiteral("Workbooks.Add"));
@@ -31,7 +32,8 @@ public:
     }
     void Release() override {
         owner_.log.push_back(QStringLiteral("Release"));
-        if (workbook_) Current().released = true;
+        if (workbook_)
+            Current().released = true;
     }
 
     void SetName(const QString& name) override {
@@ -41,7 +43,8 @@ public:
         Current().sheetName = name;
     }
     void SetCellValue(int row, int column, double value) override {
-        owner_.log.push_back(QStringLiteral("Cell %1 %2 %3").arg(row).arg(column).arg(value, 0, 'g', 17));
+        owner_.log.push_back(
+            QStringLiteral("Cell %1 %2 %3").arg(row).arg(column).arg(value, 0, 'g', 17));
         Current().cells[{row, column}] = value;
     }
     void AutoFitColumn(int column) override {
@@ -60,20 +63,28 @@ private:
 
 } // namespace
 
-ScriptedSpreadsheet::ScriptedSpreadsheet() { previous_ = InstallSpreadsheet(this); }
+ScriptedSpreadsheet::ScriptedSpreadsheet() {
+    previous_ = InstallSpreadsheet(this);
+}
 
-ScriptedSpreadsheet::~ScriptedSpreadsheet() { InstallSpreadsheet(previous_); }
+ScriptedSpreadsheet::~ScriptedSpreadsheet() {
+    InstallSpreadsheet(previous_);
+}
 
-std::unique_ptr<SpreadsheetApplication> ScriptedSpreadsheet::CreateObject(const QString& programmaticId) {
+std::unique_ptr<SpreadsheetApplication>
+ScriptedSpreadsheet::CreateObject(const QString& programmaticId) {
     log.push_back(QStringLiteral("CreateObject ") + programmaticId);
-    if (!installed) throw RuntimeError(errors::kCannotCreateObject, errors::kCannotCreateObjectText);
-    if (createFailure) throw *createFailure;
+    if (!installed)
+        throw RuntimeError(errors::kCannotCreateObject, errors::kCannotCreateObjectText);
+    if (createFailure)
+        throw *createFailure;
     return std::make_unique<ScriptedInstance>(*this);
 }
 
 std::unique_ptr<SpreadsheetApplication> ScriptedSpreadsheet::NewApplication() {
     log.push_back(QStringLiteral("NewApplication"));
-    if (!installed) throw RuntimeError(errors::kCannotCreateObject, errors::kCannotCreateObjectText);
+    if (!installed)
+        throw RuntimeError(errors::kCannotCreateObject, errors::kCannotCreateObjectText);
     return std::make_unique<ScriptedInstance>(*this);
 }
 

@@ -21,7 +21,8 @@ void Pause() {
 }
 
 void Report(const char* procedure, const RuntimeError& e) {
-    ReportError(QString::fromLatin1(procedure), e.Number(), QString::fromStdString(e.Description()));
+    ReportError(QString::fromLatin1(procedure), e.Number(),
+                QString::fromStdString(e.Description()));
 }
 
 void ReportOther(const char* procedure, const std::exception& e) {
@@ -33,7 +34,8 @@ void ReportOther(const char* procedure, const std::exception& e) {
 } // namespace
 
 QString SheetNameFor(const QString& diameterText, const QString& depthText) {
-    return QStringLiteral("Parabola Diameter ") + diameterText + QStringLiteral(" Depth ") + depthText;
+    return QStringLiteral("Parabola Diameter ") + diameterText + QStringLiteral(" Depth ") +
+           depthText;
 }
 
 bool ExcelInstalled() {
@@ -47,7 +49,8 @@ bool ExcelInstalled() {
         test->Release();
         return true;
     } catch (const RuntimeError& e) {
-        if (e.Number() != errors::kCannotCreateObject) Report(kProcedure, e);
+        if (e.Number() != errors::kCannotCreateObject)
+            Report(kProcedure, e);
         return false;
     } catch (const std::exception& e) {
         ReportOther(kProcedure, e);

@@ -34,7 +34,8 @@ class CNumericLocale {
 public:
     CNumericLocale() {
         locale_t base = duplocale(uselocale(nullptr));
-        if (!base) return;
+        if (!base)
+            return;
         c_ = newlocale(LC_NUMERIC_MASK, "C", base); // takes over `base` on success
         if (!c_) {
             freelocale(base);
@@ -43,7 +44,8 @@ public:
         previous_ = uselocale(c_);
     }
     ~CNumericLocale() {
-        if (!c_) return;
+        if (!c_)
+            return;
         uselocale(previous_);
         freelocale(c_);
     }
@@ -58,7 +60,8 @@ private:
 } // namespace
 
 std::optional<std::string> SheetNameProblem(std::string_view name) {
-    if (name.empty()) return "A sheet name may not be empty";
+    if (name.empty())
+        return "A sheet name may not be empty";
     if (Utf8Length(name) > static_cast<std::size_t>(kSheetNameMaxLength))
         return "The sheet name is longer than 31 characters";
     if (name.find_first_of(":\\/?*[]") != std::string_view::npos)
@@ -71,17 +74,21 @@ std::optional<std::string> SheetNameProblem(std::string_view name) {
 double FittedColumnWidth(const WorkbookSheet& sheet, int column) {
     std::size_t longest = 0;
     for (const auto& [cell, value] : sheet.cells)
-        if (cell.second == column) longest = std::max(longest, GeneralNumberText(value).size());
+        if (cell.second == column)
+            longest = std::max(longest, GeneralNumberText(value).size());
     // One character of room beside the digits, as a fitted column shows it.
     return longest == 0 ? kDefaultColumnWidth : static_cast<double>(longest) + 1.0;
 }
 
 void WriteXlsxWorkbook(const WorkbookSheet& sheet, const std::string& path) {
-    if (auto problem = SheetNameProblem(sheet.name)) Refuse(*problem);
+    if (auto problem = SheetNameProblem(sheet.name))
+        Refuse(*problem);
 
     lxw_workbook* workbook = workbook_new(path.c_str());
-    if (!workbook) FileAccessFailed();
-    if (lxw_error e = workbook_validate_sheet_name(workbook, sheet.name.c_str()); e != LXW_NO_ERROR) {
+    if (!workbook)
+        FileAccessFailed();
+    if (lxw_error e = workbook_validate_sheet_name(workbook, sheet.name.c_str());
+        e != LXW_NO_ERROR) {
         lxw_workbook_free(workbook);
         Refuse(lxw_strerror(e));
     }
@@ -98,15 +105,18 @@ void WriteXlsxWorkbook(const WorkbookSheet& sheet, const std::string& path) {
     for (const auto& [cell, value] : sheet.cells) {
         written = worksheet_write_number(worksheet, static_cast<lxw_row_t>(cell.first - 1),
                                          static_cast<lxw_col_t>(cell.second - 1), value, nullptr);
-        if (written != LXW_NO_ERROR) break;
+        if (written != LXW_NO_ERROR)
+            break;
     }
     lxw_error closed;
     {
         CNumericLocale numbers;
         closed = workbook_close(workbook); // frees the workbook
     }
-    if (written != LXW_NO_ERROR) Refuse(lxw_strerror(written));
-    if (closed != LXW_NO_ERROR) FileAccessFailed();
+    if (written != LXW_NO_ERROR)
+        Refuse(lxw_strerror(written));
+    if (closed != LXW_NO_ERROR)
+        FileAccessFailed();
 }
 
 } // namespace quorvane

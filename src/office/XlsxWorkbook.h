@@ -16,7 +16,7 @@ inline constexpr int kSheetMaxColumns = 16384;
 inline constexpr double kDefaultColumnWidth = 8.43;
 
 struct WorkbookSheet {
-    std::string name = "Sheet1"; // UTF-8
+    std::string name = "Sheet1";                 // UTF-8
     std::map<std::pair<int, int>, double> cells; // (row, column) from 1
     std::map<int, double> columnWidths;          // column from 1 -> width in characters
 };

@@ -33,6 +33,8 @@ inline PrinterAccess* InstallPrinters(PrinterAccess* p) {
     return previous;
 }
 // The installed printer access, or nullptr when none is installed.
-inline PrinterAccess* InstalledPrinters() { return detail::InstalledPrinters(); }
+inline PrinterAccess* InstalledPrinters() {
+    return detail::InstalledPrinters();
+}
 
 } // namespace quorvane

@@ -66,6 +66,8 @@ inline SpreadsheetAutomation* InstallSpreadsheet(SpreadsheetAutomation* s) {
     return previous;
 }
 // The installed spreadsheet automation, or nullptr when none is installed.
-inline SpreadsheetAutomation* InstalledSpreadsheet() { return detail::InstalledSpreadsheet(); }
+inline SpreadsheetAutomation* InstalledSpreadsheet() {
+    return detail::InstalledSpreadsheet();
+}
 
 } // namespace quorvane

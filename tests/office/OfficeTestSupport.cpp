@@ -27,18 +27,22 @@ QString Convert(const QString& workbook, const QString& filter, const QString& o
     QDir().mkpath(outDir);
     const ProcessResult r = RunBounded(
         QStringLiteral("soffice"),
-        {PrivateOfficeProfileArgument(), QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-         filter, QStringLiteral("--outdir"), outDir, workbook},
+        {PrivateOfficeProfileArgument(), QStringLiteral("--headless"),
+         QStringLiteral("--convert-to"), filter, QStringLiteral("--outdir"), outDir, workbook},
         kOfficeTimeoutMs);
     EXPECT_TRUE(r.finished && r.exitCode == 0) << r.output.toStdString();
     return r.output;
 }
 
 double ToInches(const QString& length) {
-    if (length.endsWith(QLatin1String("in"))) return length.chopped(2).toDouble();
-    if (length.endsWith(QLatin1String("cm"))) return length.chopped(2).toDouble() / 2.54;
-    if (length.endsWith(QLatin1String("mm"))) return length.chopped(2).toDouble() / 25.4;
-    if (length.endsWith(QLatin1String("pt"))) return length.chopped(2).toDouble() / 72;
+    if (length.endsWith(QLatin1String("in")))
+        return length.chopped(2).toDouble();
+    if (length.endsWith(QLatin1String("cm")))
+        return length.chopped(2).toDouble() / 2.54;
+    if (length.endsWith(QLatin1String("mm")))
+        return length.chopped(2).toDouble() / 25.4;
+    if (length.endsWith(QLatin1String("pt")))
+        return length.chopped(2).toDouble() / 72;
     ADD_FAILURE() << "unknown length " << length.toStdString();
     return 0;
 }
@@ -50,7 +54,8 @@ FakeMainWindow::FakeMainWindow(const QString& d, const QString& e, int segments,
     CalculateParabola(state.results, d.toDouble(), InputMode::DiameterDepth, e.toDouble(), segments,
                       d.toStdString(), e.toStdString(), sep);
     state.resultsReady = true;
-    focalLengthCaption = QString::fromStdString(FormatFixed00(state.results.model.FocalLength, sep));
+    focalLengthCaption =
+        QString::fromStdString(FormatFixed00(state.results.model.FocalLength, sep));
 }
 
 ProcessResult RunBounded(const QString& program, const QStringList& arguments, int timeoutMs) {
@@ -58,7 +63,8 @@ ProcessResult RunBounded(const QString& program, const QStringList& arguments, i
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(program, arguments);
-    if (!p.waitForStarted(timeoutMs)) return result;
+    if (!p.waitForStarted(timeoutMs))
+        return result;
     if (!p.waitForFinished(timeoutMs)) {
         p.kill();
         p.waitForFinished(5000);
@@ -81,7 +87,8 @@ std::map<QString, CsvRows> ReadWorkbookAsCsv(const QString& workbook) {
     // Comma, double quotes, UTF-8, full precision (not as shown), every
     // sheet into its own file "<book>-<sheet>.csv".
     Convert(workbook,
-            QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1"),
+            QStringLiteral(
+                "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1"),
             out);
     std::map<QString, CsvRows> sheets;
     const QString prefix = QFileInfo(workbook).completeBaseName() + "-";
@@ -90,9 +97,11 @@ std::map<QString, CsvRows> ReadWorkbookAsCsv(const QString& workbook) {
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         CsvRows rows;
         for (const QByteArray& line : file.readAll().split('\n'))
-            if (!line.trimmed().isEmpty()) rows.push_back(QString::fromUtf8(line.trimmed()).split(','));
+            if (!line.trimmed().isEmpty())
+                rows.push_back(QString::fromUtf8(line.trimmed()).split(','));
         QString name = f.completeBaseName();
-        if (name.startsWith(prefix)) name = name.mid(prefix.size());
+        if (name.startsWith(prefix))
+            name = name.mid(prefix.size());
         sheets[name] = rows;
     }
     return sheets;
@@ -115,13 +124,15 @@ std::vector<double> ReadColumnWidths(const QString& workbook, int count) {
             if (xml.qualifiedName() == QLatin1String("style:style"))
                 style = attrs.value(QLatin1String("style:name")).toString();
             else if (xml.qualifiedName() == QLatin1String("style:table-column-properties"))
-                styleWidths[style] = ToInches(attrs.value(QLatin1String("style:column-width")).toString());
+                styleWidths[style] =
+                    ToInches(attrs.value(QLatin1String("style:column-width")).toString());
             else if (xml.qualifiedName() == QLatin1String("table:table") && !tableSeen)
                 inFirstTable = tableSeen = true;
             else if (inFirstTable && xml.qualifiedName() == QLatin1String("table:table-column")) {
-                const double w = styleWidths[attrs.value(QLatin1String("table:style-name")).toString()];
-                const int repeat =
-                    std::max(1, attrs.value(QLatin1String("table:number-columns-repeated")).toInt());
+                const double w =
+                    styleWidths[attrs.value(QLatin1String("table:style-name")).toString()];
+                const int repeat = std::max(
+                    1, attrs.value(QLatin1String("table:number-columns-repeated")).toInt());
                 for (int i = 0; i < repeat && static_cast<int>(widths.size()) < count; ++i)
                     widths.push_back(w);
             }

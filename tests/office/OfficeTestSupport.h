@@ -17,7 +17,8 @@ class FakeMainWindow : public MainWindowAccess {
 public:
     // The state after a completed calculation of diameter, depth and segments
     // typed as these texts (Diameter and Depth mode).
-    FakeMainWindow(const QString& diameter, const QString& depth, int segments, char separator = '.');
+    FakeMainWindow(const QString& diameter, const QString& depth, int segments,
+                   char separator = '.');
 
     QWidget* Window() override { return nullptr; }
     AppState& State() override { return state; }

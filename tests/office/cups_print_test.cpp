@@ -29,36 +29,42 @@ bool WriteFile(const QString& path, const QString& text) {
 // Where cups-pdf puts the jobs of this user.
 QString CupsPdfOutputFolder() {
     const passwd* pw = getpwuid(geteuid());
-    return QDir(pw ? QString::fromLocal8Bit(pw->pw_dir) : QDir::homePath()).filePath(QStringLiteral("PDF"));
+    return QDir(pw ? QString::fromLocal8Bit(pw->pw_dir) : QDir::homePath())
+        .filePath(QStringLiteral("PDF"));
 }
 
 class PrivateCups {
 public:
     explicit PrivateCups(const QString& root) : root_(root) {
         QDir().mkpath(root + "/spool/tmp");
-        for (const char* d : {"cache", "state", "ppd"}) QDir().mkpath(root + "/" + d);
+        for (const char* d : {"cache", "state", "ppd"})
+            QDir().mkpath(root + "/" + d);
         QFile::setPermissions(root, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                         QFileDevice::ExeOwner | QFileDevice::ReadOther |
                                         QFileDevice::ExeOther | QFileDevice::ReadGroup |
                                         QFileDevice::ExeGroup);
         socket_ = root + "/cups.sock";
-        WriteFile(root + "/cupsd.conf",
-                  "Listen " + socket_ + "\nLogLevel warn\nWebInterface No\nBrowsing No\n"
-                  "DefaultAuthType None\n<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                  "<Policy default>\n  <Limit All>\n    Order deny,allow\n    Allow all\n  </Limit>\n"
-                  "</Policy>\n");
+        WriteFile(
+            root + "/cupsd.conf",
+            "Listen " + socket_ +
+                "\nLogLevel warn\nWebInterface No\nBrowsing No\n"
+                "DefaultAuthType None\n<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                "<Policy default>\n  <Limit All>\n    Order deny,allow\n    Allow all\n  </Limit>\n"
+                "</Policy>\n");
         WriteFile(root + "/cups-files.conf",
                   "ServerRoot " + root + "\nRequestRoot " + root + "/spool\nTempDir " + root +
                       "/spool/tmp\nCacheDir " + root + "/cache\nStateDir " + root +
-                      "/state\nServerBin /usr/lib/cups\nDataDir /usr/share/cups\nAccessLog " + root +
-                      "/access_log\nErrorLog " + root + "/error_log\nPageLog " + root + "/page_log\n");
+                      "/state\nServerBin /usr/lib/cups\nDataDir /usr/share/cups\nAccessLog " +
+                      root + "/access_log\nErrorLog " + root + "/error_log\nPageLog " + root +
+                      "/page_log\n");
         scheduler_.setProcessChannelMode(QProcess::MergedChannels);
         scheduler_.start(kCupsd, {QStringLiteral("-f"), QStringLiteral("-c"), root + "/cupsd.conf",
                                   QStringLiteral("-s"), root + "/cups-files.conf"});
         scheduler_.waitForStarted(10000);
     }
     ~PrivateCups() {
-        if (scheduler_.state() == QProcess::NotRunning) return;
+        if (scheduler_.state() == QProcess::NotRunning)
+            return;
         scheduler_.terminate();
         if (!scheduler_.waitForFinished(10000)) {
             scheduler_.kill();
@@ -70,7 +76,8 @@ public:
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < 20000 && scheduler_.state() == QProcess::Running) {
-            if (QFileInfo::exists(socket_)) return true;
+            if (QFileInfo::exists(socket_))
+                return true;
             QThread::msleep(100);
         }
         return false;
@@ -88,7 +95,8 @@ private:
     QProcess scheduler_;
 };
 
-test::ProcessResult RunWithCups(const QString& socket, const QString& program, const QStringList& args) {
+test::ProcessResult RunWithCups(const QString& socket, const QString& program,
+                                const QStringList& args) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("CUPS_SERVER"), socket);
@@ -97,7 +105,8 @@ test::ProcessResult RunWithCups(const QString& socket, const QString& program, c
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(program, args);
     test::ProcessResult r;
-    if (!p.waitForStarted(10000)) return r;
+    if (!p.waitForStarted(10000))
+        return r;
     if (!p.waitForFinished(60000)) {
         p.kill();
         p.waitForFinished(5000);
@@ -129,9 +138,11 @@ TEST(OfficeCups, LineDrawingComesOutOfTheDefaultPrinter) {
 
     const QDir out(CupsPdfOutputFolder());
     const QStringList before = out.entryList({QStringLiteral("*.pdf")}, QDir::Files);
-    const test::ProcessResult job = RunWithCups(cups.Socket(), QStringLiteral(OFFICE_PRINT_JOB), {});
+    const test::ProcessResult job =
+        RunWithCups(cups.Socket(), QStringLiteral(OFFICE_PRINT_JOB), {});
     ASSERT_TRUE(job.finished && job.exitCode == 0) << job.output.toStdString();
-    EXPECT_TRUE(job.output.contains(QLatin1String("Printout is completed!"))) << job.output.toStdString();
+    EXPECT_TRUE(job.output.contains(QLatin1String("Printout is completed!")))
+        << job.output.toStdString();
 
     // The scheduler runs the queue's filters and backend on its own time.
     QString page;
@@ -139,8 +150,10 @@ TEST(OfficeCups, LineDrawingComesOutOfTheDefaultPrinter) {
     t.start();
     while (page.isEmpty() && t.elapsed() < 60000) {
         for (const QString& f : out.entryList({QStringLiteral("*.pdf")}, QDir::Files))
-            if (!before.contains(f)) page = out.filePath(f);
-        if (page.isEmpty()) QThread::msleep(200);
+            if (!before.contains(f))
+                page = out.filePath(f);
+        if (page.isEmpty())
+            QThread::msleep(200);
     }
     ASSERT_FALSE(page.isEmpty()) << cups.Log().toStdString();
     QThread::msleep(500); // the backend may still be closing the file
@@ -150,7 +163,8 @@ TEST(OfficeCups, LineDrawingComesOutOfTheDefaultPrinter) {
     ASSERT_FALSE(image.isNull());
     int ink = 0;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) ink += qGray(image.pixel(x, y)) < 250;
+        for (int x = 0; x < image.width(); ++x)
+            ink += qGray(image.pixel(x, y)) < 250;
     // The curve: a fine line at the printer's own resolution, across the page.
     EXPECT_GT(ink, 200);
 }

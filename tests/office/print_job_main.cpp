@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     quorvane::ScriptedPlatform platform;
     quorvane::test::FakeMainWindow window(QStringLiteral("48"), QStringLiteral("12"), 16);
     quorvane::PrintParabola(window);
-    for (const auto& box : platform.boxes) std::printf("%s\n", qPrintable(box.text));
+    for (const auto& box : platform.boxes)
+        std::printf("%s\n", qPrintable(box.text));
     return 0;
 }

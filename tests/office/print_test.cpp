@@ -49,14 +49,16 @@ QRect Bounds(const QImage& page, const std::function<bool(QRgb)>& marked) {
     QRect r;
     for (int y = 0; y < page.height(); ++y)
         for (int x = 0; x < page.width(); ++x)
-            if (marked(page.pixel(x, y))) r |= QRect(x, y, 1, 1);
+            if (marked(page.pixel(x, y)))
+                r |= QRect(x, y, 1, 1);
     return r;
 }
 
 bool NearDark(const QImage& page, QPointF at) {
     for (int dy = -2; dy <= 2; ++dy)
         for (int dx = -2; dx <= 2; ++dx)
-            if (Dark(page, int(std::lround(at.x())) + dx, int(std::lround(at.y())) + dy)) return true;
+            if (Dark(page, int(std::lround(at.x())) + dx, int(std::lround(at.y())) + dy))
+                return true;
     return false;
 }
 
@@ -200,9 +202,10 @@ TEST_F(OfficePrint, MissingOrFailingPrinterGivesTheErrorBox) {
         bool lineDrawing;
         QString error;
     };
-    const QString noPrinter =
-        ErrorBoxText(QStringLiteral("484"), QString::fromLatin1(office_errors::kNoDefaultPrinterText));
-    const QString printerError = ErrorBoxText(QStringLiteral("482"), QStringLiteral("Printer error"));
+    const QString noPrinter = ErrorBoxText(
+        QStringLiteral("484"), QString::fromLatin1(office_errors::kNoDefaultPrinterText));
+    const QString printerError =
+        ErrorBoxText(QStringLiteral("482"), QStringLiteral("Printer error"));
     const Case cases[] = {
         {"no default printer, line drawing", false, true, noPrinter},
         {"no default printer, graphic", false, false, noPrinter},

@@ -85,8 +85,11 @@ TEST(OfficeSpreadsheet, StartCheckOutcomes) {
     const Case cases[] = {
         {"installed", true, std::nullopt, true, {}},
         {"not installed", false, std::nullopt, false, {}},
-        {"429 from the application", true,
-         RuntimeError(errors::kCannotCreateObject, errors::kCannotCreateObjectText), false, {}},
+        {"429 from the application",
+         true,
+         RuntimeError(errors::kCannotCreateObject, errors::kCannotCreateObjectText),
+         false,
+         {}},
         {"another failure", true, RuntimeError(440, "Automation error"), false,
          ErrorBoxText(QStringLiteral("440"), QStringLiteral("Automation error"))},
     };
@@ -136,11 +139,24 @@ TEST(OfficeSpreadsheet, SheetNamesTheApplicationRefuses) {
         {std::string(31, 'x'), true},
         {std::string(32, 'x'), false},
         {"Parabola Diameter 32766 Depth 32766", false},
-        {[] { std::string s; for (int i = 0; i < 31; ++i) s += "\xC3\xA9"; return s; }(), true},
+        {[] {
+             std::string s;
+             for (int i = 0; i < 31; ++i)
+                 s += "\xC3\xA9";
+             return s;
+         }(),
+         true},
         {"", false},
-        {"a:b", false}, {"a\\b", false}, {"a/b", false}, {"a?b", false},
-        {"a*b", false}, {"a[b", false}, {"a]b", false},
-        {"'ab", false}, {"ab'", false}, {"a'b", true},
+        {"a:b", false},
+        {"a\\b", false},
+        {"a/b", false},
+        {"a?b", false},
+        {"a*b", false},
+        {"a[b", false},
+        {"a]b", false},
+        {"'ab", false},
+        {"ab'", false},
+        {"a'b", true},
         {"Parabola Diameter 48 Depth 0,5", true},
     };
     for (const Case& c : cases) {
@@ -174,7 +190,8 @@ protected:
     // The workbook handed to Calc by the one launch so far.
     QString HandedOverWorkbook() {
         EXPECT_EQ(launches.size(), 1u);
-        if (launches.empty()) return {};
+        if (launches.empty())
+            return {};
         const Launch& l = launches.front();
         EXPECT_EQ(QFileInfo(l.program).fileName(), "soffice");
         // Opened as a template: a new, untitled document.

@@ -12,5 +12,5 @@ mkdir -p "$work"
 cp "$program" "$work/quorvane"
 cd "$work"
 QT_QPA_PLATFORM=xcb QUORVANE_GRAB_PNG="$work/window.png" QUORVANE_GRAB_INPUTS="100 10 16" \
-    xvfb-run -a -s "-screen 0 1280x1024x24" ./quorvane
+    xvfb-run -a -n 131 -s "-screen 0 1280x1024x24" ./quorvane
 "$checker" "$work/window.png"

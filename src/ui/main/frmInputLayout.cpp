@@ -278,6 +278,9 @@ void frmInput::SetAccessibility() {
     label2_->setBuddy(txtDiameter_);
     lblDepthfoverD_->setBuddy(txtDepth_);
     label4_->setBuddy(txtPoints_);
+    // The captions label the result labels for screen readers.
+    label5_->setBuddy(lblFocalLength_);
+    label8_->setBuddy(lblLinDiam_);
 
     auto describe = [](QWidget* w, const QString& name, const QString& description) {
         w->setAccessibleName(name);

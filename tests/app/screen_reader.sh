@@ -1,0 +1,25 @@
+#!/bin/sh
+# screen_reader.sh PROGRAM WORKDIR
+# Starts a private session bus with the accessibility bus, runs a copy of
+# the program under Xvfb with accessibility on, and drives it through AT-SPI
+# as a screen reader would (screen_reader.py).
+set -eu
+program=$1
+work=$2
+here=$(cd "$(dirname "$0")" && pwd)
+rm -rf "$work"
+mkdir -p "$work"
+cp "$program" "$work/quorvane"
+cd "$work"
+exec dbus-run-session -- xvfb-run -a -n 151 -s "-screen 0 1280x1024x24" sh -c '
+    /usr/libexec/at-spi-bus-launcher --launch-immediately &
+    launcher=$!
+    QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 ./quorvane &
+    app=$!
+    status=0
+    /usr/bin/python3 "$1" || status=$?
+    kill $app 2>/dev/null || true
+    kill $launcher 2>/dev/null || true
+    wait 2>/dev/null || true
+    exit $status
+' sh "$here/screen_reader.py"

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <QThread>
@@ -15,7 +16,9 @@ namespace quorvane {
 std::optional<GrabHook> GrabHookFromEnvironment() {
     QString png = qEnvironmentVariable("QUORVANE_GRAB_PNG");
     if (png.isEmpty()) return std::nullopt;
-    return GrabHook{png, qEnvironmentVariable("QUORVANE_GRAB_INPUTS").split(' ', Qt::SkipEmptyParts)};
+    auto list = [](const char* name) { return qEnvironmentVariable(name).split(' ', Qt::SkipEmptyParts); };
+    return GrabHook{png, list("QUORVANE_GRAB_INPUTS"), list("QUORVANE_GRAB_COLORS"),
+                    list("QUORVANE_GRAB_POINTER")};
 }
 
 namespace {
@@ -36,10 +39,22 @@ void Settle(QWidget& window) {
 
 int RunGrabHook(frmInput& window, const GrabHook& hook) {
     Settle(window);
+    if (hook.colors.size() == 2) {
+        window.State().foregroundColor = static_cast<std::int32_t>(hook.colors[0].toLongLong(nullptr, 0));
+        window.State().backgroundColor = static_cast<std::int32_t>(hook.colors[1].toLongLong(nullptr, 0));
+    }
     if (hook.inputs.size() == 3) {
         window.SetInputTexts(hook.inputs[0], hook.inputs[1], hook.inputs[2]);
         window.Calculate();
         window.repaint();
+        Settle(window);
+    }
+    QWidget* picture = window.findChild<QWidget*>("Picture1");
+    if (picture && hook.pointer.size() == 2) {
+        QPoint at(hook.pointer[0].toInt(), hook.pointer[1].toInt());
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(picture->mapToGlobal(at)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(picture, &move);
         Settle(window);
     }
     QScreen* screen = window.screen();
@@ -47,7 +62,6 @@ int RunGrabHook(frmInput& window, const GrabHook& hook) {
     if (shot.isNull()) shot = window.grab();
     bool saved = shot.save(hook.png, "PNG");
 
-    QWidget* picture = window.findChild<QWidget*>("Picture1");
     QFile place(hook.png + ".txt");
     if (picture && place.open(QIODevice::WriteOnly)) {
         QPoint at = picture->mapTo(&window, QPoint(0, 0));

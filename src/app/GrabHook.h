@@ -4,7 +4,9 @@
 // depth segments", optional) into the main window, calculates, grabs the
 // window from the screen into that PNG, writes the drawing area's place
 // ("x y width height" in window pixels) to the same path plus ".txt", and
-// closes the window.
+// closes the window. QUORVANE_GRAB_COLORS ("foreground background" colour
+// numbers) sets the drawing colours first; QUORVANE_GRAB_POINTER ("x y",
+// pixels of the drawing) moves the pointer there after calculating.
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -16,6 +18,8 @@ class frmInput;
 struct GrabHook {
     QString png;
     QStringList inputs;
+    QStringList colors;
+    QStringList pointer;
 };
 
 std::optional<GrabHook> GrabHookFromEnvironment();

@@ -70,7 +70,8 @@ TEST(FeedCli, ResultTextsAndFiles) {
           "--units", "mm"},
          "offset_sample.txt"},
     };
-    const std::string file = std::filesystem::temp_directory_path() / "feed-cli-result.txt";
+    const std::string file =
+        std::filesystem::temp_directory_path() / ("feed-cli-result-" + std::to_string(getpid()) + ".txt");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.golden);
         CliRun text = RunCli(c.args);

@@ -53,7 +53,10 @@ void BM_OffsetSearchFullLimit(benchmark::State& state) {
     }
     SetIterations(state, n);
 }
-BENCHMARK(BM_OffsetSearchFullLimit)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OffsetSearchFullLimit)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 // The whole offset calculation with its text, and the centred one.
 void BM_OffsetFeedSampleDish(benchmark::State& state) {
@@ -68,8 +71,8 @@ BENCHMARK(BM_OffsetFeedSampleDish);
 void BM_CentredFeedExample(benchmark::State& state) {
     for (auto _ : state) {
         double depth = 0, fOverD = 0;
-        auto v = CalculateCentredFeed(2450, 600, 55, InputMode::DiameterDepth, CentredUnit::Millimetres,
-                                      {depth, fOverD});
+        auto v = CalculateCentredFeed(2450, 600, 55, InputMode::DiameterDepth,
+                                      CentredUnit::Millimetres, {depth, fOverD});
         benchmark::DoNotOptimize(v);
     }
 }

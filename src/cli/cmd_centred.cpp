@@ -12,13 +12,15 @@ namespace {
 
 std::string Required(const CliArgs& args, const std::string& name) {
     auto v = args.Get(name);
-    if (!v) throw UsageError{name + " is required"};
+    if (!v)
+        throw UsageError{name + " is required"};
     return *v;
 }
 
 // "\r\n" of a message box text as plain line ends.
 std::string Lines(std::string text) {
-    for (size_t at; (at = text.find("\r\n")) != std::string::npos;) text.erase(at, 1);
+    for (size_t at; (at = text.find("\r\n")) != std::string::npos;)
+        text.erase(at, 1);
     return text;
 }
 
@@ -28,12 +30,15 @@ int RunCentred(const CliArgs& args, CliIo& io) {
     texts.diameter = Required(args, "--diameter");
     auto depth = args.Get("--depth");
     auto fd = args.Get("--fd");
-    if (depth.has_value() == fd.has_value()) throw UsageError{"give either --depth or --fd"};
+    if (depth.has_value() == fd.has_value())
+        throw UsageError{"give either --depth or --fd"};
     const InputMode mode = depth ? InputMode::DiameterDepth : InputMode::DiamfoverD;
     texts.depth = depth ? *depth : *fd;
     const std::string units = Required(args, "--units");
-    if (units != "mm" && units != "in") throw UsageError{"--units takes mm or in"};
-    const feed::CentredUnit unit = units == "mm" ? feed::CentredUnit::Millimetres : feed::CentredUnit::Inches;
+    if (units != "mm" && units != "in")
+        throw UsageError{"--units takes mm or in"};
+    const feed::CentredUnit unit =
+        units == "mm" ? feed::CentredUnit::Millimetres : feed::CentredUnit::Inches;
 
     double sharedDepth = 0, feedFOverD = 0; // as in a freshly started program
     feed::CentredFeedOutcome out;
@@ -47,19 +52,21 @@ int RunCentred(const CliArgs& args, CliIo& io) {
         io.err << Lines(out.refusal->text) << "\n";
         return kExitRefused;
     }
-    if (!args.Has("-o")) return WriteOutput(args, out.values.resultText + "\n", io) ? kExitOk : kExitRefused;
-    const std::string bytes = feed::CentredResultFileBytes(
-        {texts.frequency, texts.diameter, feed::CentredUnitLabel(unit), sharedDepth, feedFOverD,
-         out.values.resultText},
-        args.separator);
+    if (!args.Has("-o"))
+        return WriteOutput(args, out.values.resultText + "\n", io) ? kExitOk : kExitRefused;
+    const std::string bytes =
+        feed::CentredResultFileBytes({texts.frequency, texts.diameter, feed::CentredUnitLabel(unit),
+                                      sharedDepth, feedFOverD, out.values.resultText},
+                                     args.separator);
     return WriteOutput(args, bytes, io) ? kExitOk : kExitRefused;
 }
 
-const CliCommandRegistrar reg({"centred",
-                               "centred --freq T --diameter T (--depth T | --fd T) --units mm|in [-o FILE]",
-                               {"--freq", "--diameter", "--depth", "--fd", "--units"},
-                               {},
-                               RunCentred});
+const CliCommandRegistrar
+    reg({"centred",
+         "centred --freq T --diameter T (--depth T | --fd T) --units mm|in [-o FILE]",
+         {"--freq", "--diameter", "--depth", "--fd", "--units"},
+         {},
+         RunCentred});
 
 } // namespace
 } // namespace quorvane::cli

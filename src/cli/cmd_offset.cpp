@@ -12,12 +12,14 @@ namespace {
 
 std::string Required(const CliArgs& args, const std::string& name) {
     auto v = args.Get(name);
-    if (!v) throw UsageError{name + " is required"};
+    if (!v)
+        throw UsageError{name + " is required"};
     return *v;
 }
 
 std::string Lines(std::string text) {
-    for (size_t at; (at = text.find("\r\n")) != std::string::npos;) text.erase(at, 1);
+    for (size_t at; (at = text.find("\r\n")) != std::string::npos;)
+        text.erase(at, 1);
     return text;
 }
 
@@ -29,7 +31,8 @@ int RunOffset(const CliArgs& args, CliIo& io) {
     texts.depth = Required(args, "--depth");
     texts.deepestPosition = Required(args, "--deepest");
     const std::string units = Required(args, "--units");
-    if (units != "mm" && units != "in") throw UsageError{"--units takes mm or in"};
+    if (units != "mm" && units != "in")
+        throw UsageError{"--units takes mm or in"};
     const bool inches = units == "in";
 
     double feedFOverD = 0;
@@ -44,19 +47,20 @@ int RunOffset(const CliArgs& args, CliIo& io) {
         io.err << Lines(out.refusal->text) << "\n";
         return kExitRefused;
     }
-    if (!args.Has("-o")) return WriteOutput(args, out.values.resultText + "\n", io) ? kExitOk : kExitRefused;
-    const std::string bytes = feed::OffsetResultFileBytes({texts.frequency, texts.largeAxis, texts.smallAxis,
-                                                           texts.depth, texts.deepestPosition,
-                                                           inches ? "in." : "mm.", out.values.resultText});
+    if (!args.Has("-o"))
+        return WriteOutput(args, out.values.resultText + "\n", io) ? kExitOk : kExitRefused;
+    const std::string bytes = feed::OffsetResultFileBytes(
+        {texts.frequency, texts.largeAxis, texts.smallAxis, texts.depth, texts.deepestPosition,
+         inches ? "in." : "mm.", out.values.resultText});
     return WriteOutput(args, bytes, io) ? kExitOk : kExitRefused;
 }
 
-const CliCommandRegistrar reg(
-    {"offset",
-     "offset --freq T --large T --small T --depth T --deepest T --units mm|in [-o FILE]",
-     {"--freq", "--large", "--small", "--depth", "--deepest", "--units"},
-     {},
-     RunOffset});
+const CliCommandRegistrar
+    reg({"offset",
+         "offset --freq T --large T --small T --depth T --deepest T --units mm|in [-o FILE]",
+         {"--freq", "--large", "--small", "--depth", "--deepest", "--units"},
+         {},
+         RunOffset});
 
 } // namespace
 } // namespace quorvane::cli

@@ -15,7 +15,9 @@ const char* CentredUnitLabel(CentredUnit unit) {
     return unit == CentredUnit::Inches ? "in." : "mm.";
 }
 
-double CentredUnitFactor(CentredUnit unit) { return unit == CentredUnit::Inches ? 25.4 : 1.0; }
+double CentredUnitFactor(CentredUnit unit) {
+    return unit == CentredUnit::Inches ? 25.4 : 1.0;
+}
 
 std::optional<FeedMessage> CheckCentredTexts(const CentredTexts& texts, InputMode mode,
                                              char separator) {
@@ -33,8 +35,9 @@ std::optional<FeedMessage> CheckCentredTexts(const CentredTexts& texts, InputMod
 }
 
 FeedMessage NoUnitsSelectedMessage() {
-    return FeedMessage{"You did not select Units: Inches or Millimeters\r\nMillimeters will be selected",
-                       "No Units Selected", -1, false};
+    return FeedMessage{
+        "You did not select Units: Inches or Millimeters\r\nMillimeters will be selected",
+        "No Units Selected", -1, false};
 }
 
 CentredFeedValues CalculateCentredFeed(double frequency, double diameter, double third,
@@ -60,7 +63,8 @@ CentredFeedValues CalculateCentredFeed(double frequency, double diameter, double
         }
         const double F = v.focalLength;
         std::string text = "f/D = " + FormatFixed00(shared.feedFOverD, separator) + "\r\n";
-        text += "Focal Length = " + FormatFixed00(Div(F, u), separator) + " " + v.unitLabel + "\r\n";
+        text +=
+            "Focal Length = " + FormatFixed00(Div(F, u), separator) + " " + v.unitLabel + "\r\n";
 
         const double c = shared.feedFOverD;
         const double x = Sub(Mul(2.0, c), Div(1.0, Mul(8.0, c)));
@@ -72,13 +76,14 @@ CentredFeedValues CalculateCentredFeed(double frequency, double diameter, double
         v.beamwidth = Mul(v.illuminationAngle, Sqrt(Div(3.0, v.desiredTaper)));
         v.hornDiameter = Div(66.0, Mul(v.beamwidth, kDegreesPerRadian));
 
-        text += "Illumination angle for feed = " + FormatFixed0(v.illuminationAngleDegrees, separator) +
-                " degrees\r\n";
+        text +=
+            "Illumination angle for feed = " + FormatFixed0(v.illuminationAngleDegrees, separator) +
+            " degrees\r\n";
         text += "Space attenuation = " + FormatFixed00(v.spaceAttenuation, separator) + " dB \r\n";
         text += "Desired taper = " + FormatFixed00(v.desiredTaper, separator) +
                 " db for 10 dB edge illumination\r\n";
-        text += "A simple feed horn would have a diameter of " + FormatFixed00(v.hornDiameter, separator) +
-                " wavelengths for a 3 dB beamwidth of " +
+        text += "A simple feed horn would have a diameter of " +
+                FormatFixed00(v.hornDiameter, separator) + " wavelengths for a 3 dB beamwidth of " +
                 FormatFixed00(Mul(v.beamwidth, kDegreesPerRadian), separator) + " degrees\r\n";
 
         v.efficiency = 0.5;
@@ -99,11 +104,11 @@ CentredFeedOutcome RunCentredFeed(const CentredTexts& texts, InputMode mode, Cen
                                   FeedSharedValues shared, char separator) {
     CentredFeedOutcome out;
     out.refusal = CheckCentredTexts(texts, mode, separator);
-    if (out.refusal) return out;
-    out.values = CalculateCentredFeed(*ParseNumericText(texts.frequency, separator),
-                                      *ParseNumericText(texts.diameter, separator),
-                                      *ParseNumericText(texts.depth, separator), mode, unit, shared,
-                                      separator);
+    if (out.refusal)
+        return out;
+    out.values = CalculateCentredFeed(
+        *ParseNumericText(texts.frequency, separator), *ParseNumericText(texts.diameter, separator),
+        *ParseNumericText(texts.depth, separator), mode, unit, shared, separator);
     return out;
 }
 

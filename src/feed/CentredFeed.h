@@ -60,7 +60,7 @@ struct CentredFeedValues {
 // They are written as the calculation goes, so a failure leaves whatever was
 // assigned before it.
 struct FeedSharedValues {
-    double& depth;      // ParabolaModel::Depth, in input units
+    double& depth; // ParabolaModel::Depth, in input units
     double& feedFOverD;
 };
 

@@ -8,8 +8,8 @@ namespace quorvane::feed {
 struct FeedMessage {
     std::string text;
     std::string caption;
-    int box = -1;            // index of the box in the calculator's own order; -1: focus stays
-    bool selectAll = false;  // the box's whole text is selected as well
+    int box = -1;           // index of the box in the calculator's own order; -1: focus stays
+    bool selectAll = false; // the box's whole text is selected as well
 };
 
 } // namespace quorvane::feed

@@ -2,18 +2,20 @@
 // Places and sizes of the feed windows' controls are given in twips
 // (1/1440 inch) at 15 twips to the pixel; Qt's high-dpi scaling does the rest.
 #include <QFont>
-#include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRect>
+#include <algorithm>
 
 namespace quorvane::feedlayout {
 
 inline constexpr int kTwipsPerPixel = 15;
 
-constexpr int Px(int twips) { return twips / kTwipsPerPixel; }
+constexpr int Px(int twips) {
+    return twips / kTwipsPerPixel;
+}
 inline QRect Rect(int left, int top, int width, int height) {
     return QRect(Px(left), Px(top), Px(width), Px(height));
 }
@@ -27,8 +29,8 @@ inline QFont FeedWindowFont() {
 }
 
 // A label at (left, top); sized to its caption unless a size is given.
-inline QLabel* NewLabel(QWidget* parent, const char* name, const QString& caption, int left, int top,
-                        int width = 0, int height = 0) {
+inline QLabel* NewLabel(QWidget* parent, const char* name, const QString& caption, int left,
+                        int top, int width = 0, int height = 0) {
     auto* l = new QLabel(caption, parent);
     l->setObjectName(name);
     if (width > 0) {
@@ -52,7 +54,8 @@ inline QLineEdit* NewTextBox(QWidget* parent, const char* name, QLabel* caption,
     return t;
 }
 
-inline QRadioButton* NewOption(QWidget* parent, const char* name, const QString& caption, QRect twips) {
+inline QRadioButton* NewOption(QWidget* parent, const char* name, const QString& caption,
+                               QRect twips) {
     auto* o = new QRadioButton(caption, parent);
     o->setObjectName(name);
     QRect r = Rect(twips.x(), twips.y(), twips.width(), twips.height());

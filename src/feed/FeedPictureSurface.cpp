@@ -31,8 +31,10 @@ void FeedPictureSurface::Clear() {
 
 QPointF FeedPictureSurface::ToPixels(double x, double y) const {
     const QRect r = contentsRect();
-    if (scaleWidth_ == 0 || scaleHeight_ == 0) return {x, y};
-    return {(x - scaleLeft_) / scaleWidth_ * r.width(), (y - scaleTop_) / scaleHeight_ * r.height()};
+    if (scaleWidth_ == 0 || scaleHeight_ == 0)
+        return {x, y};
+    return {(x - scaleLeft_) / scaleWidth_ * r.width(),
+            (y - scaleTop_) / scaleHeight_ * r.height()};
 }
 
 void FeedPictureSurface::Line(double x1, double y1, double x2, double y2) {
@@ -63,7 +65,8 @@ QImage FeedPictureSurface::Content() const {
     QImage image(layer.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(palette().color(QPalette::Window));
     QPainter p(&image);
-    if (!background_.isNull()) p.drawImage(0, 0, background_);
+    if (!background_.isNull())
+        p.drawImage(0, 0, background_);
     p.drawImage(0, 0, layer);
     return image;
 }
@@ -73,13 +76,16 @@ void FeedPictureSurface::paintEvent(QPaintEvent* event) {
         QPainter p(this);
         p.setClipRect(contentsRect());
         p.translate(contentsRect().topLeft());
-        if (!background_.isNull()) p.drawImage(0, 0, background_);
+        if (!background_.isNull())
+            p.drawImage(0, 0, background_);
         p.drawImage(0, 0, EnsureLayer());
     }
     QFrame::paintEvent(event); // the border on top
 }
 
-const QImage& FeedPictureSurface::Layer() const { return EnsureLayer(); }
+const QImage& FeedPictureSurface::Layer() const {
+    return EnsureLayer();
+}
 
 QImage& FeedPictureSurface::EnsureLayer() const {
     const QSize size = contentsRect().size();

@@ -22,23 +22,29 @@ SaveRequest FeedSaveRequest(const char* procedure, const std::string& defaultNam
 } // namespace
 
 void SaveWifiTextFile(MainWindowAccess& main, const CentredSaveTexts& t) {
-    const InputMode mode = main.DiameterDepthChecked() ? InputMode::DiameterDepth : InputMode::DiamfoverD;
+    const InputMode mode =
+        main.DiameterDepthChecked() ? InputMode::DiameterDepth : InputMode::DiamfoverD;
     const AppState& state = main.State();
-    feed::CentredFileFields fields{t.frequency, t.diameter, t.millimetres ? "mm." : "in.",
-                                   state.results.model.Depth, state.feedFOverD, t.resultText};
-    RunSaveSequence(main,
-                    FeedSaveRequest("SaveWifiTextFile",
-                                    feed::CentredDefaultFileName(t.frequency, t.diameter, t.depth, mode)),
-                    [&](std::string& out) { out += feed::CentredResultFileBytes(fields, main.DecimalSeparator()); });
+    feed::CentredFileFields fields{
+        t.frequency,      t.diameter,  t.millimetres ? "mm." : "in.", state.results.model.Depth,
+        state.feedFOverD, t.resultText};
+    RunSaveSequence(
+        main,
+        FeedSaveRequest("SaveWifiTextFile",
+                        feed::CentredDefaultFileName(t.frequency, t.diameter, t.depth, mode)),
+        [&](std::string& out) {
+            out += feed::CentredResultFileBytes(fields, main.DecimalSeparator());
+        });
 }
 
 void SaveWifiOffsetTextFile(MainWindowAccess& main, const OffsetSaveTexts& t) {
-    feed::OffsetFileFields fields{t.frequency, t.largeAxis,       t.smallAxis,   t.depth,
-                                  t.deepestPosition, t.inches ? "in." : "mm.", t.resultText};
+    feed::OffsetFileFields fields{t.frequency, t.largeAxis,       t.smallAxis,
+                                  t.depth,     t.deepestPosition, t.inches ? "in." : "mm.",
+                                  t.resultText};
     RunSaveSequence(main,
                     FeedSaveRequest("Sub SaveWifiOffsetTextFile",
-                                    feed::OffsetDefaultFileName(t.frequency, t.largeAxis, t.smallAxis,
-                                                                t.depth)),
+                                    feed::OffsetDefaultFileName(t.frequency, t.largeAxis,
+                                                                t.smallAxis, t.depth)),
                     [&](std::string& out) { out += feed::OffsetResultFileBytes(fields); });
 }
 

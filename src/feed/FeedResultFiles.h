@@ -12,7 +12,7 @@ class MainWindowAccess;
 struct CentredSaveTexts {
     std::string frequency;
     std::string diameter;
-    std::string depth;    // the third box: depth or f/D
+    std::string depth;        // the third box: depth or f/D
     bool millimetres = false; // the "mm." option is selected
     std::string resultText;
 };

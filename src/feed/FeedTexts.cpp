@@ -16,32 +16,36 @@ const char* kCreditSentence =
 } // namespace
 
 std::string CentredIntroText() {
-    return std::string("Enter the Frequency, Parabola Dimensions, and select the Units") + "\r\n\r\n" +
-           kCreditSentence + "\r\n\r\n" + kFeedReferenceAddress + "\r\n\r\n" +
+    return std::string("Enter the Frequency, Parabola Dimensions, and select the Units") +
+           "\r\n\r\n" + kCreditSentence + "\r\n\r\n" + kFeedReferenceAddress + "\r\n\r\n" +
            "There is a link to this site on the \"Help > About\" form.";
 }
 
 std::string OffsetIntroText() {
-    return std::string("This program does calculations for oval-shaped offset-fed parabolic reflectors.") +
-           " This routine uses a curve-fitting algorithm to find the focal point and tilt angle for "
+    return std::string(
+               "This program does calculations for oval-shaped offset-fed parabolic reflectors.") +
+           " This routine uses a curve-fitting algorithm to find the focal point and tilt angle "
+           "for "
            "aiming the dish." +
-           "\r\n\r\n" + "Required input data are the dimensions of the large and small axis of the oval," +
+           "\r\n\r\n" +
+           "Required input data are the dimensions of the large and small axis of the oval," +
            "and the depth and location of the deepest point in the reflector," +
            "measured along a straightedge placed across the rim on the large axis." + "\r\n\r\n" +
            kCreditSentence + "\r\n" + kFeedReferenceAddress + "\r\n\r\n" +
            "(there is a link to the program on the \"About\" form";
 }
 
-std::string CentredDefaultFileName(const std::string& frequencyText, const std::string& diameterText,
-                                   const std::string& depthText, InputMode mode) {
+std::string CentredDefaultFileName(const std::string& frequencyText,
+                                   const std::string& diameterText, const std::string& depthText,
+                                   InputMode mode) {
     return "Parabola Freq " + frequencyText + " Diam " + diameterText +
            (mode == InputMode::DiameterDepth ? " Depth " : " f_over_D ") + depthText + ".txt";
 }
 
 std::string OffsetDefaultFileName(const std::string& frequencyText, const std::string& largeText,
                                   const std::string& smallText, const std::string& depthText) {
-    return "Parabola Offset Freq " + frequencyText + " LgDiam " + largeText + " SmDiam " + smallText +
-           " Depth " + depthText + ".txt";
+    return "Parabola Offset Freq " + frequencyText + " LgDiam " + largeText + " SmDiam " +
+           smallText + " Depth " + depthText + ".txt";
 }
 
 std::string CentredResultFileBytes(const CentredFileFields& f, char separator) {
@@ -61,8 +65,8 @@ std::string OffsetResultFileBytes(const OffsetFileFields& f) {
     text += "Large Diameter \t" + f.largeText + " " + f.unitText + "\r\n";
     text += "Small Diameter \t" + f.smallText + " " + f.unitText + "\r\n";
     text += "Depth          \t" + f.depthText + " " + f.unitText + "\r\n";
-    text += "Distance of deepest point from bottom edge along large axis\t" + f.deepestPositionText +
-            " " + f.unitText + "\r\n";
+    text += "Distance of deepest point from bottom edge along large axis\t" +
+            f.deepestPositionText + " " + f.unitText + "\r\n";
     text += std::string(25, '-') + "\r\n";
     text += f.resultText + "\r\n";
     return Utf8ToWindows1252(text);

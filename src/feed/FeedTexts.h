@@ -9,7 +9,8 @@
 namespace quorvane::feed {
 
 // Where the feed formulas are described, named in both introductory texts.
-inline constexpr const char* kFeedReferenceAddress = "https://en.wikipedia.org/wiki/Parabolic_antenna";
+inline constexpr const char* kFeedReferenceAddress =
+    "https://en.wikipedia.org/wiki/Parabolic_antenna";
 
 // The text the result box shows until the first calculation.
 std::string CentredIntroText();
@@ -19,8 +20,9 @@ std::string OffsetIntroText();
 inline constexpr const char* kFeedFilePrompt = "Please Enter the Filename (ending with \".txt\")";
 
 // "Parabola Freq 2450 Diam 600 Depth 55.txt" (" f_over_D " in that mode).
-std::string CentredDefaultFileName(const std::string& frequencyText, const std::string& diameterText,
-                                   const std::string& depthText, InputMode mode);
+std::string CentredDefaultFileName(const std::string& frequencyText,
+                                   const std::string& diameterText, const std::string& depthText,
+                                   InputMode mode);
 // "Parabola Offset Freq 2750 LgDiam 333 SmDiam 222 Depth 11.txt".
 std::string OffsetDefaultFileName(const std::string& frequencyText, const std::string& largeText,
                                   const std::string& smallText, const std::string& depthText);

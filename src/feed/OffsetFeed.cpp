@@ -32,7 +32,8 @@ std::optional<FeedMessage> CheckOffsetTexts(const OffsetTexts& texts, char separ
                                    " Textbox",
                                caption, c.box, false};
     }
-    if (*ParseNumericText(texts.largeAxis, separator) < *ParseNumericText(texts.smallAxis, separator))
+    if (*ParseNumericText(texts.largeAxis, separator) <
+        *ParseNumericText(texts.smallAxis, separator))
         return FeedMessage{"You entered a smaller value for the Large Axis than for the Small Axis",
                            "Please Check the Entries for Lg and Sm Axes", -1, false};
     return std::nullopt;
@@ -57,7 +58,8 @@ OffsetSearch SearchOffsetParabola(double A, double B, double d, double p, Search
         const double H = 8.0 * s.X1 * s.Y2 - 8.0 * s.X2 * s.Y1;
         const double I = s.Y1 * s.Y1 * 2.0 * s.Y2 - s.Y2 * s.Y2 * 2.0 * s.Y1;
         const double J = s.Y2 * s.Y2 * 4.0 * s.X1 - s.Y1 * s.Y1 * 4.0 * s.X2;
-        if (!(std::isfinite(H) && std::isfinite(I) && std::isfinite(J))) RaiseOverflow();
+        if (!(std::isfinite(H) && std::isfinite(I) && std::isfinite(J)))
+            RaiseOverflow();
         s.F = Div(I, H);
         s.h = Div(-J, H);
         s.k = Div(Mul(s.h, s.h), Mul(4.0, s.F));
@@ -85,7 +87,9 @@ OffsetSearch SearchOffsetParabola(double A, double B, double d, double p, Search
 
 namespace {
 
-std::string Fixed(double v, char sep) { return FormatFixed00(v, sep); }
+std::string Fixed(double v, char sep) {
+    return FormatFixed00(v, sep);
+}
 
 } // namespace
 
@@ -110,12 +114,14 @@ OffsetFeedValues CalculateOffsetFeed(double frequency, double largeAxis, double 
         v.fullDiameter = Mul(2.0, Add(s.Y2, h));
         feedFOverD = Div(F, Mul(2.0, Add(s.Y2, h)));
 
-        std::string t = "The Focal Length is " + Fixed(Div(F, u), separator) + " " + unit + ".\r\n\r\n";
+        std::string t =
+            "The Focal Length is " + Fixed(Div(F, u), separator) + " " + unit + ".\r\n\r\n";
         t += "This offset reflector is a section of a full parabola with a diameter of " +
              Fixed(Div(v.fullDiameter, u), separator) + " " + unit + " ";
         if (h < 1) {
             t += "whose vertex is at the bottom edge of the offset reflector. "
-                 "The full parabola has an f/D = " + Fixed(feedFOverD, separator);
+                 "The full parabola has an f/D = " +
+                 Fixed(feedFOverD, separator);
         } else {
             t += "whose vertex is " + Fixed(Div(k, u), separator) + " " + unit + " behind and " +
                  Fixed(Div(h, u), separator) + " " + unit +
@@ -134,11 +140,12 @@ OffsetFeedValues CalculateOffsetFeed(double frequency, double largeAxis, double 
         v.psiS = Mul(2.0, Atan2(Div(B, 2.0), Sub(v.rM, d)));
 
         t += "The focal point of the dish is " + Fixed(Div(v.rho1, u), separator) + " " + unit +
-             " from the bottom edge of the reflector and " + Fixed(Div(v.rho2, u), separator) + " " +
-             unit + " from the top edge of the reflector.\r\n\r\n";
-        t += "For operation with the main beam on the horizon with the feed at the bottom, the dish "
-             "must be tilted forward so that the large axis is " +
-             Fixed(Degrees(s.theta), separator) + " degrees above horizontal.\r\n\r\n";
+             " from the bottom edge of the reflector and " + Fixed(Div(v.rho2, u), separator) +
+             " " + unit + " from the top edge of the reflector.\r\n\r\n";
+        t +=
+            "For operation with the main beam on the horizon with the feed at the bottom, the dish "
+            "must be tilted forward so that the large axis is " +
+            Fixed(Degrees(s.theta), separator) + " degrees above horizontal.\r\n\r\n";
         t += "Illumination angle for feed = " + Fixed(Degrees(v.psiL), separator) +
              " degrees on the large axis and " + Fixed(Degrees(v.psiS), separator) +
              " degrees on the small axis. ";
@@ -170,18 +177,21 @@ OffsetFeedOutcome RunOffsetFeed(const OffsetTexts& texts, bool inches, double& f
                                 char separator) {
     OffsetFeedOutcome out;
     out.refusal = CheckOffsetTexts(texts, separator);
-    if (out.refusal) return out;
+    if (out.refusal)
+        return out;
     auto num = [&](const std::string& t) { return *ParseNumericText(t, separator); };
-    out.values = CalculateOffsetFeed(num(texts.frequency), num(texts.largeAxis), num(texts.smallAxis),
-                                     num(texts.depth), num(texts.deepestPosition), inches, feedFOverD,
-                                     separator);
+    out.values = CalculateOffsetFeed(num(texts.frequency), num(texts.largeAxis),
+                                     num(texts.smallAxis), num(texts.depth),
+                                     num(texts.deepestPosition), inches, feedFOverD, separator);
     return out;
 }
 
 OffsetAnnotationTexts MakeOffsetAnnotationTexts(const OffsetFeedValues& v, char separator) {
     OffsetAnnotationTexts a;
-    a.topDistance = "--- " + FormatFixed00(Div(v.rho2, v.unitFactor), separator) + " " + v.unitLabel;
-    a.bottomDistance = "--- " + FormatFixed00(Div(v.rho1, v.unitFactor), separator) + " " + v.unitLabel;
+    a.topDistance =
+        "--- " + FormatFixed00(Div(v.rho2, v.unitFactor), separator) + " " + v.unitLabel;
+    a.bottomDistance =
+        "--- " + FormatFixed00(Div(v.rho1, v.unitFactor), separator) + " " + v.unitLabel;
     a.lean = FormatFixed0(Sub(90.0, Degrees(v.search.theta)), separator) + " degrees";
     return a;
 }

@@ -112,6 +112,7 @@ struct OffsetAnnotationTexts {
     std::string bottomDistance;
     std::string lean;
 };
-OffsetAnnotationTexts MakeOffsetAnnotationTexts(const OffsetFeedValues& values, char separator = '.');
+OffsetAnnotationTexts MakeOffsetAnnotationTexts(const OffsetFeedValues& values,
+                                                char separator = '.');
 
 } // namespace quorvane::feed

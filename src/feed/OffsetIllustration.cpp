@@ -44,7 +44,8 @@ QImage OffsetIllustration() {
     // The reflector: a tall, narrow, slightly curved shell.
     QPainterPath shell;
     shell.moveTo(ReflectorX(kReflectorTop), kReflectorTop);
-    for (double y = kReflectorTop; y <= kReflectorBottom; y += 2) shell.lineTo(ReflectorX(y), y);
+    for (double y = kReflectorTop; y <= kReflectorBottom; y += 2)
+        shell.lineTo(ReflectorX(y), y);
     for (double y = kReflectorBottom; y >= kReflectorTop; y -= 2)
         shell.lineTo(ReflectorX(y) - kReflectorThickness, y);
     shell.closeSubpath();

@@ -66,7 +66,8 @@ void frmWifiCentered::BuildControls() {
 
     for (int i = 0; i < 2; ++i)
         connect(optUnits_[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on) UnitPicked(i);
+            if (on)
+                UnitPicked(i);
         });
     connect(btnCalc_, &QPushButton::clicked, this, [this] { Calculate(); });
     connect(btnSave_, &QPushButton::clicked, this, [this] { Save(); });
@@ -74,8 +75,9 @@ void frmWifiCentered::BuildControls() {
 
     // Reading order: the inputs, the units, the buttons, then the result box.
     QWidget* order[] = {txtFreq_, txtDiameter_, txtDepth_, optUnits_[0], optUnits_[1],
-                        btnCalc_,  btnSave_,     btnExit_,  txtOutput_};
-    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+                        btnCalc_, btnSave_,     btnExit_,  txtOutput_};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 void frmWifiCentered::Load() {
@@ -85,13 +87,16 @@ void frmWifiCentered::Load() {
         lblDepthfoverD_->setText(main_.DiameterDepthChecked() ? "Enter Depth" : "Enter f/D");
         lblDepthfoverD_->adjustSize();
         txtDepth_->setAccessibleName(lblDepthfoverD_->text());
-        if (!main_.DepthText().isEmpty()) txtDepth_->setText(main_.DepthText());
+        if (!main_.DepthText().isEmpty())
+            txtDepth_->setText(main_.DepthText());
         txtDiameter_->setText(main_.DiameterText());
         txtDiameter_->setAccessibleDescription("mm.");
-        if (Mode() == InputMode::DiameterDepth) txtDepth_->setAccessibleDescription("mm.");
+        if (Mode() == InputMode::DiameterDepth)
+            txtDepth_->setAccessibleDescription("mm.");
         ThePlatform().ProcessEvents();
     } catch (const RuntimeError& e) {
-        ReportError("Form Wifi Form_Load Event", e.Number(), QString::fromStdString(e.Description()));
+        ReportError("Form Wifi Form_Load Event", e.Number(),
+                    QString::fromStdString(e.Description()));
     }
 }
 
@@ -101,9 +106,12 @@ InputMode frmWifiCentered::Mode() const {
 
 QLineEdit* frmWifiCentered::Box(int index) const {
     switch (index) {
-    case feed::kCentredFrequency: return txtFreq_;
-    case feed::kCentredDiameter: return txtDiameter_;
-    default: return txtDepth_;
+    case feed::kCentredFrequency:
+        return txtFreq_;
+    case feed::kCentredDiameter:
+        return txtDiameter_;
+    default:
+        return txtDepth_;
     }
 }
 
@@ -111,11 +119,12 @@ void frmWifiCentered::Calculate() {
     btnSave_->setEnabled(false);
     values_.resultText.clear();
     const char sep = main_.DecimalSeparator();
-    const feed::CentredTexts texts{txtFreq_->text().toStdString(), txtDiameter_->text().toStdString(),
+    const feed::CentredTexts texts{txtFreq_->text().toStdString(),
+                                   txtDiameter_->text().toStdString(),
                                    txtDepth_->text().toStdString()};
     if (auto m = feed::CheckCentredTexts(texts, Mode(), sep)) {
-        ThePlatform().MessageBox(QString::fromStdString(m->text), QString::fromStdString(m->caption),
-                                 BoxIcon::None, BoxButtons::Ok);
+        ThePlatform().MessageBox(QString::fromStdString(m->text),
+                                 QString::fromStdString(m->caption), BoxIcon::None, BoxButtons::Ok);
         QLineEdit* box = Box(m->box);
         box->setFocus();
         box->selectAll();
@@ -148,9 +157,11 @@ void frmWifiCentered::Calculate() {
 void frmWifiCentered::UnitPicked(int index) {
     unit_ = index == 0 ? feed::CentredUnit::Millimetres : feed::CentredUnit::Inches;
     const QString label = feed::CentredUnitLabel(unit_);
-    for (QLabel* l : lblUnits_) l->setText(label);
+    for (QLabel* l : lblUnits_)
+        l->setText(label);
     txtDiameter_->setAccessibleDescription(label);
-    if (Mode() == InputMode::DiameterDepth) txtDepth_->setAccessibleDescription(label);
+    if (Mode() == InputMode::DiameterDepth)
+        txtDepth_->setAccessibleDescription(label);
     const char sep = main_.DecimalSeparator();
     if (IsNumericText(txtFreq_->text().toStdString(), sep) &&
         IsNumericText(txtDiameter_->text().toStdString(), sep) &&

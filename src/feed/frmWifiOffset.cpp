@@ -27,7 +27,8 @@ public:
     WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~WaitCursor() { Restore(); }
     void Restore() {
-        if (active_) QApplication::restoreOverrideCursor();
+        if (active_)
+            QApplication::restoreOverrideCursor();
         active_ = false;
     }
 
@@ -48,7 +49,8 @@ frmWifiOffset::frmWifiOffset(MainWindowAccess& main, QWidget* parent)
     BuildControls();
     Load();
     // Centred on the screen.
-    if (QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen())
+    if (QScreen* screen =
+            parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
 
@@ -68,16 +70,20 @@ void frmWifiOffset::BuildControls() {
     };
     const Row rows[] = {
         {"Label2(0)", "Enter Frequency", 375, 195, "txtFreq", 330, nullptr, 375},
-        {"Label2(1)", "Diameter of large axis of dish", 720, 195, "txtLargeDiameter", 675, "lblUnits(0)", 720},
-        {"Label2(2)", "Diameter of small axis of dish", 1080, 195, "txtSmallDiameter", 1035, "lblUnits(1)", 1080},
-        {"Label2(3)", "Depth of dish at deepest pt", 1440, 195, "txtDepth", 1395, "lblUnits(2)", 1440},
+        {"Label2(1)", "Diameter of large axis of dish", 720, 195, "txtLargeDiameter", 675,
+         "lblUnits(0)", 720},
+        {"Label2(2)", "Diameter of small axis of dish", 1080, 195, "txtSmallDiameter", 1035,
+         "lblUnits(1)", 1080},
+        {"Label2(3)", "Depth of dish at deepest pt", 1440, 195, "txtDepth", 1395, "lblUnits(2)",
+         1440},
         {"Label4", "Distance of deepest pt from bottom edge along large axis", 1695, 390,
          "txtOdepthPosition", 1755, "lblUnits(3)", 1800},
     };
     QLineEdit* boxes[5] = {};
     for (int i = 0; i < 5; ++i) {
         const Row& r = rows[i];
-        QLabel* caption = NewLabel(frame2, r.labelName, r.caption, 270, r.labelTop, 2250, r.labelHeight);
+        QLabel* caption =
+            NewLabel(frame2, r.labelName, r.caption, 270, r.labelTop, 2250, r.labelHeight);
         caption->setWordWrap(r.labelHeight > 195); // only the two-line caption wraps
         boxes[i] = NewTextBox(frame2, r.boxName, caption, {2640, r.boxTop, 1000, 285});
         if (r.unitName) {
@@ -143,16 +149,18 @@ void frmWifiOffset::BuildControls() {
 
     for (int i = 0; i < 2; ++i)
         connect(optUnits_[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on) UnitPicked(i);
+            if (on)
+                UnitPicked(i);
         });
     connect(btnCalc_, &QPushButton::clicked, this, [this] { Calculate(); });
     connect(btnSave_, &QPushButton::clicked, this, [this] { Save(); });
     connect(btnExit_, &QPushButton::clicked, this, [this] { reject(); });
 
-    QWidget* order[] = {txtFreq_,    txtLargeDiameter_, txtSmallDiameter_, txtDepth_,
-                        txtOdepthPosition_, optUnits_[0], optUnits_[1],   btnCalc_,
-                        btnSave_,    btnExit_,          txtOutput_};
-    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    QWidget* order[] = {txtFreq_,           txtLargeDiameter_, txtSmallDiameter_, txtDepth_,
+                        txtOdepthPosition_, optUnits_[0],      optUnits_[1],      btnCalc_,
+                        btnSave_,           btnExit_,          txtOutput_};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 void frmWifiOffset::Load() {
@@ -162,7 +170,8 @@ void frmWifiOffset::Load() {
 }
 
 QLineEdit* frmWifiOffset::Box(int index) const {
-    QLineEdit* boxes[] = {txtFreq_, txtLargeDiameter_, txtSmallDiameter_, txtDepth_, txtOdepthPosition_};
+    QLineEdit* boxes[] = {txtFreq_, txtLargeDiameter_, txtSmallDiameter_, txtDepth_,
+                          txtOdepthPosition_};
     return index >= 0 && index < 5 ? boxes[index] : nullptr;
 }
 
@@ -176,14 +185,17 @@ void frmWifiOffset::Calculate() {
     const char sep = main_.DecimalSeparator();
     const feed::OffsetTexts texts = Texts();
     if (auto m = feed::CheckOffsetTexts(texts, sep)) {
-        ThePlatform().MessageBox(QString::fromStdString(m->text), QString::fromStdString(m->caption),
-                                 BoxIcon::None, BoxButtons::Ok);
-        if (QLineEdit* box = Box(m->box)) box->setFocus();
+        ThePlatform().MessageBox(QString::fromStdString(m->text),
+                                 QString::fromStdString(m->caption), BoxIcon::None, BoxButtons::Ok);
+        if (QLineEdit* box = Box(m->box))
+            box->setFocus();
         return;
     }
     WaitCursor wait;
     try {
-        values_ = feed::RunOffsetFeed(texts, optUnits_[0]->isChecked(), main_.State().feedFOverD, sep).values;
+        values_ =
+            feed::RunOffsetFeed(texts, optUnits_[0]->isChecked(), main_.State().feedFOverD, sep)
+                .values;
         wait.Restore();
         SetResultBoxText(txtOutput_, values_.resultText);
         ThePlatform().ProcessEvents();
@@ -213,15 +225,18 @@ void frmWifiOffset::UnitPicked(int index) {
     const char sep = main_.DecimalSeparator();
     const feed::OffsetTexts t = Texts();
     bool allNumeric = true;
-    for (const std::string* s : {&t.frequency, &t.largeAxis, &t.smallAxis, &t.depth, &t.deepestPosition})
+    for (const std::string* s :
+         {&t.frequency, &t.largeAxis, &t.smallAxis, &t.depth, &t.deepestPosition})
         allNumeric = allNumeric && IsNumericText(*s, sep);
-    if (allNumeric) btnCalc_->click();
+    if (allNumeric)
+        btnCalc_->click();
 }
 
 void frmWifiOffset::Save() {
     const feed::OffsetTexts t = Texts();
-    SaveWifiOffsetTextFile(main_, {t.frequency, t.largeAxis, t.smallAxis, t.depth, t.deepestPosition,
-                                   optUnits_[0]->isChecked(), ResultBoxText(txtOutput_)});
+    SaveWifiOffsetTextFile(main_,
+                           {t.frequency, t.largeAxis, t.smallAxis, t.depth, t.deepestPosition,
+                            optUnits_[0]->isChecked(), ResultBoxText(txtOutput_)});
 }
 
 } // namespace quorvane

@@ -22,7 +22,8 @@ std::vector<std::string> SplitLines(const std::string& text) {
     for (;;) {
         size_t end = text.find("\r\n", start);
         lines.push_back(text.substr(start, end - start));
-        if (end == std::string::npos) break;
+        if (end == std::string::npos)
+            break;
         start = end + 2;
     }
     return lines;
@@ -34,7 +35,8 @@ const std::vector<std::string> kExampleLines = {
     "Illumination angle for feed = 80.5 degrees",
     "Space attenuation = 1.10 dB ",
     "Desired taper = 8.90 db for 10 dB edge illumination",
-    "A simple feed horn would have a diameter of 1.41 wavelengths for a 3 dB beamwidth of 46.75 degrees",
+    "A simple feed horn would have a diameter of 1.41 wavelengths for a 3 dB beamwidth of 46.75 "
+    "degrees",
     "Gain at 50% efficiency = 20.74 dBi",
 };
 
@@ -52,26 +54,66 @@ TEST(Feed, CentredResultTexts) {
         double fOverD;                    // expected FeedFOverD afterwards
     };
     std::map<int, std::string> all;
-    for (int i = 0; i < 7; ++i) all[i] = kExampleLines[static_cast<size_t>(i)];
+    for (int i = 0; i < 7; ++i)
+        all[i] = kExampleLines[static_cast<size_t>(i)];
     const Case cases[] = {
-        {"example", {"2450", "600", "55"}, InputMode::DiameterDepth, CentredUnit::Millimetres, '.', all,
-         55, 0.681818181818182},
-        {"same dish as f/D", {"2450", "600", "0.681818"}, InputMode::DiamfoverD,
-         CentredUnit::Millimetres, '.', all, 55.0000146667, 0.681818},
-        {"f/D 0.25 gives a half circle", {"2450", "600", "0.25"}, InputMode::DiamfoverD,
-         CentredUnit::Millimetres, '.',
-         {{2, "Illumination angle for feed = 180.0 degrees"}}, 150, 0.25},
-        {"f/D 0.18 still succeeds beyond 180 degrees", {"2450", "600", "0.18"}, InputMode::DiamfoverD,
-         CentredUnit::Millimetres, '.',
-         {{2, "Illumination angle for feed = 217.0 degrees"}}, 208.333333333, 0.18},
-        {"inches", {"2450", "24", "2.5"}, InputMode::DiameterDepth, CentredUnit::Inches, '.',
-         {{0, "f/D = 0.60"}, {1, "Focal Length = 14.40 in."}, {6, "Gain at 50% efficiency = 20.88 dBi"}},
-         2.5, 0.6},
-        {"comma separator", {"2450", "600", "55"}, InputMode::DiameterDepth, CentredUnit::Millimetres,
-         ',', {{0, "f/D = 0,68"}, {1, "Focal Length = 409,09 mm."}, {3, "Space attenuation = 1,10 dB "}},
-         55, 0.681818181818182},
-        {"typed with a comma", {"2450", "600", "0,681818"}, InputMode::DiamfoverD,
-         CentredUnit::Millimetres, ',', {{6, "Gain at 50% efficiency = 20,74 dBi"}}, 55.0000146667,
+        {"example",
+         {"2450", "600", "55"},
+         InputMode::DiameterDepth,
+         CentredUnit::Millimetres,
+         '.',
+         all,
+         55,
+         0.681818181818182},
+        {"same dish as f/D",
+         {"2450", "600", "0.681818"},
+         InputMode::DiamfoverD,
+         CentredUnit::Millimetres,
+         '.',
+         all,
+         55.0000146667,
+         0.681818},
+        {"f/D 0.25 gives a half circle",
+         {"2450", "600", "0.25"},
+         InputMode::DiamfoverD,
+         CentredUnit::Millimetres,
+         '.',
+         {{2, "Illumination angle for feed = 180.0 degrees"}},
+         150,
+         0.25},
+        {"f/D 0.18 still succeeds beyond 180 degrees",
+         {"2450", "600", "0.18"},
+         InputMode::DiamfoverD,
+         CentredUnit::Millimetres,
+         '.',
+         {{2, "Illumination angle for feed = 217.0 degrees"}},
+         208.333333333,
+         0.18},
+        {"inches",
+         {"2450", "24", "2.5"},
+         InputMode::DiameterDepth,
+         CentredUnit::Inches,
+         '.',
+         {{0, "f/D = 0.60"},
+          {1, "Focal Length = 14.40 in."},
+          {6, "Gain at 50% efficiency = 20.88 dBi"}},
+         2.5,
+         0.6},
+        {"comma separator",
+         {"2450", "600", "55"},
+         InputMode::DiameterDepth,
+         CentredUnit::Millimetres,
+         ',',
+         {{0, "f/D = 0,68"}, {1, "Focal Length = 409,09 mm."}, {3, "Space attenuation = 1,10 dB "}},
+         55,
+         0.681818181818182},
+        {"typed with a comma",
+         {"2450", "600", "0,681818"},
+         InputMode::DiamfoverD,
+         CentredUnit::Millimetres,
+         ',',
+         {{6, "Gain at 50% efficiency = 20,74 dBi"}},
+         55.0000146667,
          0.681818},
     };
     for (const auto& c : cases) {
@@ -81,7 +123,8 @@ TEST(Feed, CentredResultTexts) {
         ASSERT_FALSE(out.refusal);
         auto lines = SplitLines(out.values.resultText);
         ASSERT_EQ(lines.size(), 7u) << out.values.resultText;
-        for (const auto& [index, text] : c.lines) EXPECT_EQ(lines[static_cast<size_t>(index)], text);
+        for (const auto& [index, text] : c.lines)
+            EXPECT_EQ(lines[static_cast<size_t>(index)], text);
         EXPECT_NEAR(depth, c.depth, 1e-9);
         EXPECT_NEAR(fOverD, c.fOverD, 1e-14);
     }
@@ -93,7 +136,8 @@ TEST(Feed, CentredExampleIntermediateValues) {
                                   {depth, fOverD});
     EXPECT_NEAR(v.wavelength, 122.364, 5e-4);
     EXPECT_NEAR(v.focalLength, 409.0909, 5e-5);
-    EXPECT_EQ(v.resultText.substr(v.resultText.size() - 3), "dBi"); // no line end after the last line
+    EXPECT_EQ(v.resultText.substr(v.resultText.size() - 3),
+              "dBi"); // no line end after the last line
     EXPECT_EQ(fOverD, 409.09090909090907 / 600);
 }
 
@@ -107,13 +151,31 @@ TEST(Feed, CentredFailuresKeepWhatWasAssigned) {
         double fOverD; // FeedFOverD afterwards (-1: untouched)
     };
     const Case cases[] = {
-        {"f/D 0.15: taper below 0", {"2450", "600", "0.15"}, InputMode::DiamfoverD,
-         errors::kInvalidArgument, 250, 0.15},
+        {"f/D 0.15: taper below 0",
+         {"2450", "600", "0.15"},
+         InputMode::DiamfoverD,
+         errors::kInvalidArgument,
+         250,
+         0.15},
         {"depth 0", {"2450", "600", "0"}, InputMode::DiameterDepth, errors::kDivisionByZero, 0, -1},
         {"f/D 0", {"2450", "600", "0"}, InputMode::DiamfoverD, errors::kDivisionByZero, -1, 0},
-        {"frequency 0", {"0", "600", "55"}, InputMode::DiameterDepth, errors::kDivisionByZero, -1, -1},
-        {"diameter 0", {"2450", "0", "55"}, InputMode::DiameterDepth, errors::kDivisionByZero, 55, -1},
-        {"out of range", {"2450", "1e300", "1e-300"}, InputMode::DiameterDepth, errors::kOverflow, 1e-300,
+        {"frequency 0",
+         {"0", "600", "55"},
+         InputMode::DiameterDepth,
+         errors::kDivisionByZero,
+         -1,
+         -1},
+        {"diameter 0",
+         {"2450", "0", "55"},
+         InputMode::DiameterDepth,
+         errors::kDivisionByZero,
+         55,
+         -1},
+        {"out of range",
+         {"2450", "1e300", "1e-300"},
+         InputMode::DiameterDepth,
+         errors::kOverflow,
+         1e-300,
          -1},
     };
     for (const auto& c : cases) {
@@ -142,9 +204,18 @@ TEST(Feed, CentredChecksInOrder) {
         int box;
     };
     const Case cases[] = {
-        {{"abc", "x", "y"}, InputMode::DiameterDepth, "Non-numeric input for Frequency", kCentredFrequency},
-        {{"2450", "", "55"}, InputMode::DiameterDepth, "Non-numeric input for Diameter", kCentredDiameter},
-        {{"2450", "600", "5 5"}, InputMode::DiameterDepth, "Non-numeric input for Depth", kCentredDepth},
+        {{"abc", "x", "y"},
+         InputMode::DiameterDepth,
+         "Non-numeric input for Frequency",
+         kCentredFrequency},
+        {{"2450", "", "55"},
+         InputMode::DiameterDepth,
+         "Non-numeric input for Diameter",
+         kCentredDiameter},
+        {{"2450", "600", "5 5"},
+         InputMode::DiameterDepth,
+         "Non-numeric input for Depth",
+         kCentredDepth},
         {{"2450", "600", ""}, InputMode::DiamfoverD, "Non-numeric input for f/D", kCentredDepth},
         {{" 2450 ", "-600", "1e1"}, InputMode::DiameterDepth, nullptr, -1},
     };
@@ -168,7 +239,8 @@ TEST(Feed, CentredChecksInOrder) {
     EXPECT_EQ(depth, 7);
     EXPECT_EQ(fOverD, 7);
     auto none = NoUnitsSelectedMessage();
-    EXPECT_EQ(none.text, "You did not select Units: Inches or Millimeters\r\nMillimeters will be selected");
+    EXPECT_EQ(none.text,
+              "You did not select Units: Inches or Millimeters\r\nMillimeters will be selected");
     EXPECT_EQ(none.caption, "No Units Selected");
 }
 
@@ -177,8 +249,13 @@ TEST(Feed, SharedFunctions) {
         double y, x, expected;
     };
     const Case cases[] = {
-        {1, 1, kPi / 4 - 0.0},       {1, 0, kPi / 2},  {-1, 0, -kPi / 2}, {0, 0, 0},
-        {0, -1, 0},                  {1, -1, kPi - std::atan(1.0)},       {-1, -1, -(kPi - std::atan(1.0))},
+        {1, 1, kPi / 4 - 0.0},
+        {1, 0, kPi / 2},
+        {-1, 0, -kPi / 2},
+        {0, 0, 0},
+        {0, -1, 0},
+        {1, -1, kPi - std::atan(1.0)},
+        {-1, -1, -(kPi - std::atan(1.0))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.y) + "," + std::to_string(c.x));
@@ -210,17 +287,22 @@ namespace {
 
 const char* kSampleText =
     "The Focal Length is 572.23 mm.\r\n\r\n"
-    "This offset reflector is a section of a full parabola with a diameter of 659.21 mm whose vertex is "
-    "at the bottom edge of the offset reflector. The full parabola has an f/D = 0.87, which determines "
+    "This offset reflector is a section of a full parabola with a diameter of 659.21 mm whose "
+    "vertex is "
+    "at the bottom edge of the offset reflector. The full parabola has an f/D = 0.87, which "
+    "determines "
     "criticality of focal length.\r\n\r\n"
-    "The focal point of the dish is 572.23 mm from the bottom edge of the reflector and 619.69 mm from "
+    "The focal point of the dish is 572.23 mm from the bottom edge of the reflector and 619.69 mm "
+    "from "
     "the top edge of the reflector.\r\n\r\n"
     "For operation with the main beam on the horizon with the feed at the bottom, the dish must be "
     "tilted forward so that the large axis is 81.81 degrees above horizontal.\r\n\r\n"
-    "Illumination angle for feed = 32.13 degrees on the large axis and 21.94 degrees on the small axis. "
+    "Illumination angle for feed = 32.13 degrees on the large axis and 21.94 degrees on the small "
+    "axis. "
     "A feedhorn with a 3 dB beamwidth of 12.07 degrees is needed, equivalent to the feed for a "
     "conventional dish with f/D = 2.63.\r\n\r\n"
-    "Gain at 50% efficiency = 13.11 dBi.If you do really well, you might get 60% efficiency for a gain = "
+    "Gain at 50% efficiency = 13.11 dBi.If you do really well, you might get 60% efficiency for a "
+    "gain = "
     "13.90 dBi.";
 
 std::vector<std::string> Paragraphs(const std::string& text) {
@@ -229,7 +311,8 @@ std::vector<std::string> Paragraphs(const std::string& text) {
     for (;;) {
         size_t end = text.find("\r\n\r\n", start);
         out.push_back(text.substr(start, end - start));
-        if (end == std::string::npos) break;
+        if (end == std::string::npos)
+            break;
         start = end + 4;
     }
     return out;
@@ -269,17 +352,48 @@ TEST(Feed, OffsetDishes) {
     const double in = 25.4;
     const auto sample = Paragraphs(kSampleText);
     const Case cases[] = {
-        {"sample in inches", 2750, 333 / in, 222 / in, 11 / in, 123 / in, true, 45,
-         SearchStop::WithinTolerance, 0.0066, 5e-5,
+        {"sample in inches",
+         2750,
+         333 / in,
+         222 / in,
+         11 / in,
+         123 / in,
+         true,
+         45,
+         SearchStop::WithinTolerance,
+         0.0066,
+         5e-5,
          {{0, "The Focal Length is 22.53 in."},
-          {2, "The focal point of the dish is 22.53 in from the bottom edge of the reflector and 24.40 in "},
-          {3, sample[3]}, {4, sample[4]}, {5, sample[5]}}},
-        {"circular rim: h stops changing", 2450, 600, 600, 50, 300, false, 51, SearchStop::Unchanged,
-         -76.5, 0.05,
-         {{1, "This offset reflector is a section of a full parabola with a diameter of 1007.54 mm whose "
+          {2, "The focal point of the dish is 22.53 in from the bottom edge of the reflector and "
+              "24.40 in "},
+          {3, sample[3]},
+          {4, sample[4]},
+          {5, sample[5]}}},
+        {"circular rim: h stops changing",
+         2450,
+         600,
+         600,
+         50,
+         300,
+         false,
+         51,
+         SearchStop::Unchanged,
+         -76.5,
+         0.05,
+         {{1, "This offset reflector is a section of a full parabola with a diameter of 1007.54 mm "
+              "whose "
               "vertex is at the bottom edge"}}},
-        {"longest-running dish found", 2450, 1e136, 1e119, 1e37, 1e4, false, 456, SearchStop::Unchanged,
-         7.2999e20, 1e17,
+        {"longest-running dish found",
+         2450,
+         1e136,
+         1e119,
+         1e37,
+         1e4,
+         false,
+         456,
+         SearchStop::Unchanged,
+         7.2999e20,
+         1e17,
          {{1, "00.00 mm whose vertex is 0.00 mm behind and 729990498819551000000.00 mm below "
               "the bottom edge of the offset reflector. The full parabola has an f/D = 0.00,"}}},
     };
@@ -364,25 +478,38 @@ TEST(Feed, OffsetChecksInOrder) {
     };
     const char* numeric = "Please Enter Numeric Values Only";
     const Case cases[] = {
-        {{"", "a", "b", "c", "d"}, "A Non-Numeric Value was entered in the Frequency Textbox", numeric,
+        {{"", "a", "b", "c", "d"},
+         "A Non-Numeric Value was entered in the Frequency Textbox",
+         numeric,
          kOffsetFrequency},
-        {{"2750", "a", "222", "11", "123"}, "A Non-Numeric Value was entered in the Large Axis Textbox",
-         numeric, kOffsetLargeAxis},
-        {{"2750", "333", "b", "11", "123"}, "A Non-Numeric Value was entered in the Small Axis Textbox",
-         numeric, kOffsetSmallAxis},
-        {{"2750", "333", "222", "", "123"}, "A Non-Numeric Value was entered in the Depth Textbox",
-         numeric, kOffsetDepth},
+        {{"2750", "a", "222", "11", "123"},
+         "A Non-Numeric Value was entered in the Large Axis Textbox",
+         numeric,
+         kOffsetLargeAxis},
+        {{"2750", "333", "b", "11", "123"},
+         "A Non-Numeric Value was entered in the Small Axis Textbox",
+         numeric,
+         kOffsetSmallAxis},
+        {{"2750", "333", "222", "", "123"},
+         "A Non-Numeric Value was entered in the Depth Textbox",
+         numeric,
+         kOffsetDepth},
         {{"2750", "333", "222", "11", "x"},
-         "A Non-Numeric Value was entered in the Distance of deepest pt from bottom edge of lg axis "
+         "A Non-Numeric Value was entered in the Distance of deepest pt from bottom edge of lg "
+         "axis "
          "Textbox",
-         numeric, kOffsetDeepestPosition},
+         numeric,
+         kOffsetDeepestPosition},
         {{"2750", "100", "222", "11", "x"},
-         "A Non-Numeric Value was entered in the Distance of deepest pt from bottom edge of lg axis "
+         "A Non-Numeric Value was entered in the Distance of deepest pt from bottom edge of lg "
+         "axis "
          "Textbox",
-         numeric, kOffsetDeepestPosition},
+         numeric,
+         kOffsetDeepestPosition},
         {{"2750", "99.5", "99.6", "11", "1"},
          "You entered a smaller value for the Large Axis than for the Small Axis",
-         "Please Check the Entries for Lg and Sm Axes", -1},
+         "Please Check the Entries for Lg and Sm Axes",
+         -1},
         {{"2750", "300", "300", "11", "123"}, nullptr, nullptr, -1},
     };
     for (const auto& c : cases) {

@@ -33,7 +33,8 @@ CliRun RunCli(std::vector<std::string> args) {
         freopen(err.c_str(), "wb", stderr);
         setenv("LC_ALL", "C", 1);
         std::vector<char*> argv{const_cast<char*>(QUORVANE_CLI_PATH)};
-        for (auto& a : args) argv.push_back(a.data());
+        for (auto& a : args)
+            argv.push_back(a.data());
         argv.push_back(nullptr);
         execv(QUORVANE_CLI_PATH, argv.data());
         _exit(127);
@@ -46,7 +47,9 @@ CliRun RunCli(std::vector<std::string> args) {
     return r;
 }
 
-std::string Golden(const std::string& name) { return ReadBytes(std::string(QUORVANE_FEED_TEST_DATA) + "/" + name); }
+std::string Golden(const std::string& name) {
+    return ReadBytes(std::string(QUORVANE_FEED_TEST_DATA) + "/" + name);
+}
 
 // The result text inside a result file: everything after the dashes, less
 // the final line end.
@@ -66,12 +69,12 @@ TEST(FeedCli, ResultTextsAndFiles) {
     const Case cases[] = {
         {{"centred", "--freq", "2450", "--diameter", "600", "--depth", "55", "--units", "mm"},
          "centred_example.txt"},
-        {{"offset", "--freq", "2750", "--large", "333", "--small", "222", "--depth", "11", "--deepest", "123",
-          "--units", "mm"},
+        {{"offset", "--freq", "2750", "--large", "333", "--small", "222", "--depth", "11",
+          "--deepest", "123", "--units", "mm"},
          "offset_sample.txt"},
     };
-    const std::string file =
-        std::filesystem::temp_directory_path() / ("feed-cli-result-" + std::to_string(getpid()) + ".txt");
+    const std::string file = std::filesystem::temp_directory_path() /
+                             ("feed-cli-result-" + std::to_string(getpid()) + ".txt");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.golden);
         CliRun text = RunCli(c.args);
@@ -88,15 +91,17 @@ TEST(FeedCli, ResultTextsAndFiles) {
 }
 
 TEST(FeedCli, ModesUnitsAndSeparators) {
-    CliRun fd = RunCli({"--decimal-separator", ",", "centred", "--freq", "2450", "--diameter", "600", "--fd",
-                     "0,681818", "--units", "mm", "-o", "/dev/stdout"});
+    CliRun fd = RunCli({"--decimal-separator", ",", "centred", "--freq", "2450", "--diameter",
+                        "600", "--fd", "0,681818", "--units", "mm", "-o", "/dev/stdout"});
     EXPECT_EQ(fd.status, 0);
-    EXPECT_NE(fd.out.find("Depth    \t55,00 mm.\r\nf/D      \t0,681818\r\n"), std::string::npos) << fd.out;
-    CliRun inches = RunCli({"centred", "--freq", "2450", "--diameter", "24", "--depth", "2.5", "--units", "in"});
+    EXPECT_NE(fd.out.find("Depth    \t55,00 mm.\r\nf/D      \t0,681818\r\n"), std::string::npos)
+        << fd.out;
+    CliRun inches = RunCli(
+        {"centred", "--freq", "2450", "--diameter", "24", "--depth", "2.5", "--units", "in"});
     EXPECT_EQ(inches.out.substr(0, 36), "f/D = 0.60\r\nFocal Length = 14.40 in.");
-    CliRun offsetInches = RunCli({"offset", "--freq", "2750", "--large", "13.1102362204724", "--small",
-                               "8.74015748031496", "--depth", "0.433070866141732", "--deepest",
-                               "4.84251968503937", "--units", "in"});
+    CliRun offsetInches = RunCli({"offset", "--freq", "2750", "--large", "13.1102362204724",
+                                  "--small", "8.74015748031496", "--depth", "0.433070866141732",
+                                  "--deepest", "4.84251968503937", "--units", "in"});
     EXPECT_EQ(offsetInches.out.substr(0, 29), "The Focal Length is 22.53 in.");
 }
 
@@ -106,42 +111,56 @@ TEST(FeedCli, RefusalsFailuresAndUsage) {
         int status;
         std::string err; // exact, or the start of the usage text
     };
-    const std::vector<std::string> offset = {"offset", "--freq", "2750", "--large", "333", "--small", "222",
-                                             "--depth", "11", "--units", "mm", "--deepest"};
+    const std::vector<std::string> offset = {"offset", "--freq",  "2750", "--large",
+                                             "333",    "--small", "222",  "--depth",
+                                             "11",     "--units", "mm",   "--deepest"};
     auto with = [&](std::string deepest) {
         auto a = offset;
         a.push_back(deepest);
         return a;
     };
     const Case cases[] = {
-        {{"centred", "--freq", "x", "--diameter", "600", "--depth", "55", "--units", "mm"}, 1,
+        {{"centred", "--freq", "x", "--diameter", "600", "--depth", "55", "--units", "mm"},
+         1,
          "Non-numeric input for Frequency\n"},
-        {{"centred", "--freq", "2450", "--diameter", "600", "--fd", "", "--units", "mm"}, 1,
+        {{"centred", "--freq", "2450", "--diameter", "600", "--fd", "", "--units", "mm"},
+         1,
          "Non-numeric input for f/D\n"},
-        {{"centred", "--freq", "2450", "--diameter", "600", "--fd", "0.15", "--units", "mm"}, 1,
-         "There was an Error\n\nThe Error was: Error Number 5 : Invalid procedure call or argument\n\n"
+        {{"centred", "--freq", "2450", "--diameter", "600", "--fd", "0.15", "--units", "mm"},
+         1,
+         "There was an Error\n\nThe Error was: Error Number 5 : Invalid procedure call or "
+         "argument\n\n"
          "Please Verify the the Dimensions\n"},
         {with("abc"), 1,
-         "A Non-Numeric Value was entered in the Distance of deepest pt from bottom edge of lg axis Textbox\n"},
-        {{"offset", "--freq", "2750", "--large", "100", "--small", "222", "--depth", "11", "--deepest", "1",
-          "--units", "mm"},
-         1, "You entered a smaller value for the Large Axis than for the Small Axis\n"},
-        {{"offset", "--freq", "2750", "--large", "333", "--small", "222", "--depth", "0", "--deepest", "1",
-          "--units", "mm"},
+         "A Non-Numeric Value was entered in the Distance of deepest pt from bottom edge of lg "
+         "axis Textbox\n"},
+        {{"offset", "--freq", "2750", "--large", "100", "--small", "222", "--depth", "11",
+          "--deepest", "1", "--units", "mm"},
          1,
-         "There was an Error\n\nThe Error was: Error Number 11 : Division by zero\n\nPlease Verify the "
+         "You entered a smaller value for the Large Axis than for the Small Axis\n"},
+        {{"offset", "--freq", "2750", "--large", "333", "--small", "222", "--depth", "0",
+          "--deepest", "1", "--units", "mm"},
+         1,
+         "There was an Error\n\nThe Error was: Error Number 11 : Division by zero\n\nPlease Verify "
+         "the "
          "Dimensions that are entered into this program.\n"},
-        {{"centred", "--freq", "2450", "--diameter", "600", "--depth", "55"}, 2, "quorvane-cli: --units is required"},
-        {{"centred", "--freq", "2450", "--diameter", "600", "--depth", "55", "--fd", "1", "--units", "mm"}, 2,
+        {{"centred", "--freq", "2450", "--diameter", "600", "--depth", "55"},
+         2,
+         "quorvane-cli: --units is required"},
+        {{"centred", "--freq", "2450", "--diameter", "600", "--depth", "55", "--fd", "1", "--units",
+          "mm"},
+         2,
          "quorvane-cli: give either --depth or --fd"},
         {with("1") /* units given */, 0, ""},
-        {{"offset", "--freq", "2750", "--large", "333", "--small", "222", "--depth", "11", "--deepest", "1",
-          "--units", "cm"},
-         2, "quorvane-cli: --units takes mm or in"},
+        {{"offset", "--freq", "2750", "--large", "333", "--small", "222", "--depth", "11",
+          "--deepest", "1", "--units", "cm"},
+         2,
+         "quorvane-cli: --units takes mm or in"},
     };
     for (const auto& c : cases) {
         std::string line;
-        for (const auto& a : c.args) line += a + " ";
+        for (const auto& a : c.args)
+            line += a + " ";
         SCOPED_TRACE(line);
         CliRun r = RunCli(c.args);
         EXPECT_EQ(r.status, c.status);

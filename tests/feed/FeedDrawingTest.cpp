@@ -16,17 +16,22 @@ using namespace quorvane;
 
 namespace {
 
-void Calculate(frmWifiOffset& w, const char* f, const char* a, const char* b, const char* d, const char* p) {
-    const char* names[] = {"txtFreq", "txtLargeDiameter", "txtSmallDiameter", "txtDepth", "txtOdepthPosition"};
+void Calculate(frmWifiOffset& w, const char* f, const char* a, const char* b, const char* d,
+               const char* p) {
+    const char* names[] = {"txtFreq", "txtLargeDiameter", "txtSmallDiameter", "txtDepth",
+                           "txtOdepthPosition"};
     const char* texts[] = {f, a, b, d, p};
-    for (int i = 0; i < 5; ++i) w.findChild<QLineEdit*>(names[i])->setText(texts[i]);
+    for (int i = 0; i < 5; ++i)
+        w.findChild<QLineEdit*>(names[i])->setText(texts[i]);
     w.findChild<QPushButton*>("btnCalc")->click();
 }
 
 // Pixels whose colour differs by more than a small amount in any channel.
 int DifferingPixels(const QImage& a, const QImage& b) {
-    if (a.size() != b.size()) return a.width() * a.height();
-    const QImage x = a.convertToFormat(QImage::Format_ARGB32), y = b.convertToFormat(QImage::Format_ARGB32);
+    if (a.size() != b.size())
+        return a.width() * a.height();
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32),
+                 y = b.convertToFormat(QImage::Format_ARGB32);
     int count = 0;
     for (int row = 0; row < x.height(); ++row)
         for (int col = 0; col < x.width(); ++col) {
@@ -46,7 +51,8 @@ int PixelsNear(const QImage& image, QRect area, QColor colour) {
         for (int col = area.left(); col <= area.right(); ++col) {
             const QColor c = QColor::fromRgba(x.pixel(col, row));
             if (c.alpha() > 200 && std::abs(c.red() - colour.red()) < 40 &&
-                std::abs(c.green() - colour.green()) < 40 && std::abs(c.blue() - colour.blue()) < 40)
+                std::abs(c.green() - colour.green()) < 40 &&
+                std::abs(c.blue() - colour.blue()) < 40)
                 ++count;
         }
     return count;
@@ -65,8 +71,10 @@ TEST(Feed, OffsetPictureAfterTheSampleDish) {
     const QImage reference(QString(QUORVANE_FEED_TEST_DATA) + "/offset_picture_sample.png");
     ASSERT_FALSE(reference.isNull());
     const int differing = DifferingPixels(shown, reference);
-    if (differing > 40) shown.save(QDir::tempPath() + "/offset_picture_actual.png"); // for a look
-    EXPECT_LE(differing, 40) << "the picture differs from the reference in " << differing << " pixels";
+    if (differing > 40)
+        shown.save(QDir::tempPath() + "/offset_picture_actual.png"); // for a look
+    EXPECT_LE(differing, 40) << "the picture differs from the reference in " << differing
+                             << " pixels";
 
     // The texts sit where they belong: blue distances rising beside the
     // dimension lines, the dark green angle text at the bottom.

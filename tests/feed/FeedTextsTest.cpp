@@ -34,7 +34,9 @@ TEST(Feed, DefaultFileNames) {
 
 TEST(Feed, IntroductoryTexts) {
     const std::string centred = CentredIntroText();
-    EXPECT_EQ(centred.rfind("Enter the Frequency, Parabola Dimensions, and select the Units\r\n\r\n", 0), 0u);
+    EXPECT_EQ(
+        centred.rfind("Enter the Frequency, Parabola Dimensions, and select the Units\r\n\r\n", 0),
+        0u);
     EXPECT_NE(centred.find(std::string("\r\n\r\n") + kFeedReferenceAddress +
                            "\r\n\r\nThere is a link to this site on the \"Help > About\" form."),
               std::string::npos);
@@ -46,7 +48,8 @@ TEST(Feed, IntroductoryTexts) {
     EXPECT_NE(offset.find("the oval,and the depth"), std::string::npos);
     EXPECT_NE(offset.find("reflector,measured along"), std::string::npos);
     // The credit sentence is followed by one line end, then the address.
-    EXPECT_NE(offset.find(std::string("here:\r\n") + kFeedReferenceAddress + "\r\n\r\n"), std::string::npos);
+    EXPECT_NE(offset.find(std::string("here:\r\n") + kFeedReferenceAddress + "\r\n\r\n"),
+              std::string::npos);
     EXPECT_EQ(offset.substr(offset.size() - 12), "\"About\" form"); // no closing parenthesis
     for (const auto& t : {centred, offset}) {
         EXPECT_NE(t.find("amateur antenna-design program"), std::string::npos);
@@ -58,9 +61,11 @@ TEST(Feed, ResultFileBytes) {
     const std::string centredText =
         "f/D = 0.68\r\nFocal Length = 409.09 mm.\r\nIllumination angle for feed = 80.5 degrees\r\n"
         "Space attenuation = 1.10 dB \r\nDesired taper = 8.90 db for 10 dB edge illumination\r\n"
-        "A simple feed horn would have a diameter of 1.41 wavelengths for a 3 dB beamwidth of 46.75 "
+        "A simple feed horn would have a diameter of 1.41 wavelengths for a 3 dB beamwidth of "
+        "46.75 "
         "degrees\r\nGain at 50% efficiency = 20.74 dBi";
-    EXPECT_EQ(CentredResultFileBytes({"2450", "600", "mm.", 55, 600.0 * 600 / (16 * 55) / 600, centredText}),
+    EXPECT_EQ(CentredResultFileBytes(
+                  {"2450", "600", "mm.", 55, 600.0 * 600 / (16 * 55) / 600, centredText}),
               ReadGolden("centred_example.txt"));
     // Depth and f/D come from the shared values, with the decimal separator.
     auto bytes = CentredResultFileBytes({"2,5", "48", "in.", 6.125, 0.5, "x"}, ',');

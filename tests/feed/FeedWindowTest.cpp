@@ -29,18 +29,17 @@ QByteArray ReadFile(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QByteArray Golden(const char* name) { return ReadFile(QString(QUORVANE_FEED_TEST_DATA) + "/" + name); }
+QByteArray Golden(const char* name) {
+    return ReadFile(QString(QUORVANE_FEED_TEST_DATA) + "/" + name);
+}
 
-template <class W>
-QLineEdit* Box(W& w, const char* name) {
+template <class W> QLineEdit* Box(W& w, const char* name) {
     return w.template findChild<QLineEdit*>(name);
 }
-template <class W>
-void Click(W& w, const char* name) {
+template <class W> void Click(W& w, const char* name) {
     w.template findChild<QPushButton*>(name)->click();
 }
-template <class W>
-QString Output(W& w) {
+template <class W> QString Output(W& w) {
     return w.template findChild<QPlainTextEdit*>("txtOutput")->toPlainText();
 }
 
@@ -105,7 +104,9 @@ TEST_F(FeedWindows, CentredCopiesTheMainWindowBoxesAndMode) {
         EXPECT_EQ(Box(w, "txtDiameter")->text(), c.diameter);
         EXPECT_EQ(Box(w, "txtDepth")->text(), c.expectedDepth);
         EXPECT_EQ(Box(w, "txtDepth")->accessibleName(), c.label);
-        EXPECT_EQ(Output(w).toStdString(), QString::fromStdString(feed::CentredIntroText()).replace("\r\n", "\n").toStdString());
+        EXPECT_EQ(
+            Output(w).toStdString(),
+            QString::fromStdString(feed::CentredIntroText()).replace("\r\n", "\n").toStdString());
         EXPECT_FALSE(w.findChild<QRadioButton*>("optUnits(0)")->isChecked());
         EXPECT_FALSE(w.findChild<QRadioButton*>("optUnits(1)")->isChecked());
         EXPECT_TRUE(w.findChild<QPushButton*>("btnSave")->isEnabled());
@@ -205,10 +206,12 @@ TEST_F(FeedWindows, SavesBeforeAnyCalculation) {
         Box(w, "txtFreq")->setText("2450");
         ScriptSave("before.TXT");
         Click(w, "btnSave");
-        EXPECT_EQ(platform.inputs.back().defaultText, "Parabola Freq 2450 Diam 48 f_over_D 0.5.txt");
-        const std::string expected = "Frequency\t2450 MHz\r\nDiameter \t48 in.\r\nDepth    \t6.13 in.\r\n"
-                                     "f/D      \t0\r\n-------------------------\r\n" +
-                                     feed::CentredIntroText() + "\r\n";
+        EXPECT_EQ(platform.inputs.back().defaultText,
+                  "Parabola Freq 2450 Diam 48 f_over_D 0.5.txt");
+        const std::string expected =
+            "Frequency\t2450 MHz\r\nDiameter \t48 in.\r\nDepth    \t6.13 in.\r\n"
+            "f/D      \t0\r\n-------------------------\r\n" +
+            feed::CentredIntroText() + "\r\n";
         EXPECT_EQ(ReadFile(dir.path() + "/before.TXT").toStdString(), expected);
         EXPECT_TRUE(platform.shellOpened.empty());
     }
@@ -216,7 +219,8 @@ TEST_F(FeedWindows, SavesBeforeAnyCalculation) {
         frmWifiOffset w(main);
         ScriptSave("offset");
         Click(w, "btnSave");
-        EXPECT_EQ(platform.inputs.back().defaultText, "Parabola Offset Freq  LgDiam  SmDiam  Depth .txt");
+        EXPECT_EQ(platform.inputs.back().defaultText,
+                  "Parabola Offset Freq  LgDiam  SmDiam  Depth .txt");
         const QByteArray file = ReadFile(dir.path() + "/offset.txt");
         EXPECT_TRUE(file.startsWith("Frequency      \t MHz\r\nLarge Diameter \t mm.\r\n"));
         EXPECT_TRUE(file.endsWith(QByteArray::fromStdString(feed::OffsetIntroText() + "\r\n")));
@@ -232,7 +236,8 @@ TEST_F(FeedWindows, OffsetCalculationAndItsFiles) {
 
     ScriptSave("offset");
     Click(w, "btnSave");
-    EXPECT_EQ(platform.inputs[0].defaultText, "Parabola Offset Freq 2750 LgDiam 333 SmDiam 222 Depth 11.txt");
+    EXPECT_EQ(platform.inputs[0].defaultText,
+              "Parabola Offset Freq 2750 LgDiam 333 SmDiam 222 Depth 11.txt");
     EXPECT_EQ(ReadFile(dir.path() + "/offset.txt"), Golden("offset_sample.txt"));
 
     // A centred save without a centred calculation writes the offset dish's f/D.
@@ -243,13 +248,15 @@ TEST_F(FeedWindows, OffsetCalculationAndItsFiles) {
     Click(c, "btnSave");
     const QByteArray file = ReadFile(dir.path() + "/centred.txt");
     const std::string line4 = "f/D      \t" + GeneralNumberText(main.state.feedFOverD) + "\r\n";
-    EXPECT_NE(file.indexOf(QByteArray::fromStdString("Depth    \t10.00 in.\r\n" + line4)), -1) << file.toStdString();
+    EXPECT_NE(file.indexOf(QByteArray::fromStdString("Depth    \t10.00 in.\r\n" + line4)), -1)
+        << file.toStdString();
 }
 
 TEST_F(FeedWindows, OffsetUnitPickEmptiesThenRecalculates) {
     frmWifiOffset w(main);
     EXPECT_EQ(w.findChild<QLabel*>("lblUnits(0)")->text(), "mm");
-    FillOffset(w, "2750", "13.1102362204724", "8.74015748031496", "0.433070866141732", "4.84251968503937");
+    FillOffset(w, "2750", "13.1102362204724", "8.74015748031496", "0.433070866141732",
+               "4.84251968503937");
     w.findChild<QRadioButton*>("optUnits(0)")->setChecked(true);
     EXPECT_TRUE(Output(w).startsWith("The Focal Length is 22.53 in.\n\n"));
     for (const char* name : {"lblUnits(0)", "lblUnits(1)", "lblUnits(2)", "lblUnits(3)"})
@@ -284,9 +291,10 @@ TEST_F(FeedWindows, OffsetRefusalsAndFailures) {
     Box(w, "txtDepth")->setText("0");
     Click(w, "btnCalc");
     ASSERT_EQ(platform.ErrorTexts().size(), 1u);
-    EXPECT_EQ(platform.ErrorTexts()[0],
-              "There was an Error\r\n\r\nThe Error was: Error Number 11 : Division by zero\r\n\r\nPlease "
-              "Verify the Dimensions that are entered into this program.");
+    EXPECT_EQ(
+        platform.ErrorTexts()[0],
+        "There was an Error\r\n\r\nThe Error was: Error Number 11 : Division by zero\r\n\r\nPlease "
+        "Verify the Dimensions that are entered into this program.");
     EXPECT_EQ(Output(w), "");
     EXPECT_EQ(main.state.feedFOverD, 0);
     EXPECT_FALSE(w.Picture1()->HasDrawing());
@@ -307,7 +315,8 @@ TEST_F(FeedWindows, KeyboardAndAccessibleNames) {
     for (QDialog* w : {static_cast<QDialog*>(&c), static_cast<QDialog*>(&o)}) {
         SCOPED_TRACE(w->objectName().toStdString());
         for (QWidget* child : w->findChildren<QWidget*>()) {
-            if (!(child->focusPolicy() & Qt::TabFocus)) continue;
+            if (!(child->focusPolicy() & Qt::TabFocus))
+                continue;
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(child);
             ASSERT_TRUE(a);
             EXPECT_FALSE(a->text(QAccessible::Name).isEmpty()) << child->objectName().toStdString();

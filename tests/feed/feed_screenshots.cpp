@@ -14,7 +14,8 @@
 using namespace quorvane;
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QString folder = argc > 1 ? argv[1] : ".";
     ScriptedPlatform platform;
@@ -43,9 +44,13 @@ int main(int argc, char** argv) {
         w.show();
         app.processEvents();
         w.grab().save(folder + "/feed-offset-intro.png");
-        const char* texts[][2] = {{"txtFreq", "2750"}, {"txtLargeDiameter", "333"}, {"txtSmallDiameter", "222"},
-                                  {"txtDepth", "11"},  {"txtOdepthPosition", "123"}};
-        for (auto& t : texts) w.findChild<QLineEdit*>(t[0])->setText(t[1]);
+        const char* texts[][2] = {{"txtFreq", "2750"},
+                                  {"txtLargeDiameter", "333"},
+                                  {"txtSmallDiameter", "222"},
+                                  {"txtDepth", "11"},
+                                  {"txtOdepthPosition", "123"}};
+        for (auto& t : texts)
+            w.findChild<QLineEdit*>(t[0])->setText(t[1]);
         w.findChild<QPushButton*>("btnCalc")->click();
         app.processEvents();
         w.grab().save(folder + "/feed-offset.png");

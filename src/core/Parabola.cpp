@@ -119,17 +119,23 @@ void CalculatePoints(ParabolaResults& results, int segmentCount, const std::stri
         std::memcpy(line + k, text, static_cast<size_t>(n));
         k += n;
     };
-    for (const Point& p : table) {
-        int k = 0;
-        std::memcpy(line, "\r\nx", 3);
-        k = 3;
-        putValue(k, p.x);
-        std::memcpy(line + k, "  y", 3);
-        k += 3;
-        putValue(k, p.y);
-        std::memcpy(line + k, "  ", 2);
-        k += 2;
-        report.append(line, static_cast<size_t>(k));
+    try {
+        for (const Point& p : table) {
+            int k = 0;
+            std::memcpy(line, "\r\nx", 3);
+            k = 3;
+            putValue(k, p.x);
+            std::memcpy(line + k, "  y", 3);
+            k += 3;
+            putValue(k, p.y);
+            std::memcpy(line + k, "  ", 2);
+            k += 2;
+            report.append(line, static_cast<size_t>(k));
+        }
+    } catch (const RuntimeError&) {
+        // The report keeps what was built up to the failing row.
+        m.ResultReport = std::move(report);
+        throw;
     }
 
     double length = 0.0;

@@ -117,6 +117,11 @@ TEST_F(MainWindowTest, FailedCalculationKeepsWhatWasDrawn) {
     EXPECT_NE(failed, done);
     EXPECT_GT(CountColour(failed, kDarkBlue), 50);
     EXPECT_GT(CountColour(failed, Qt::red), 0);
+    // The report box shows the report as far as it got: the head, no rows.
+    const QString report = window->ReportText();
+    EXPECT_TRUE(report.startsWith("Diameter     \t100.00\r\nDepth        \t6250000000.00\r\n")) << report.toStdString();
+    EXPECT_TRUE(report.endsWith("\r\n"));
+    EXPECT_FALSE(report.contains("x "));
 }
 
 TEST_F(MainWindowTest, ColourItemsChooseRedrawAndRememberTheDialogValue) {

@@ -143,48 +143,130 @@ std::string FormatFixed(double value, int decimals, int minIntDigits, char separ
 
 } // namespace
 
-std::string GeneralNumberText(double value, char separator) {
+namespace {
+
+// The 15-significant-digit decimal form, quickly, for the positional range
+// (1e-4 up to 1e15): the scaled value's rounding is decided directly unless
+// it lies too near a half to trust the binary product. Returns false when the
+// slow path must decide.
+bool FastDecimal15(double value, Decimal15& d) {
+    constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
+                                 1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17,
+                                 1e18, 1e19, 1e20, 1e21, 1e22};
+    double a = std::fabs(value);
+    // Every power of ten used below is exact in a double.
+    if (!(a >= 1e-8 && a < 1e15)) return false;
+    int e = 0; // decimal exponent of the first digit
+    if (a >= 1.0) {
+        while (e < 14 && a >= kPow10[e + 1]) ++e;
+    } else {
+        e = -1;
+        while (a * kPow10[-e] < 1.0) --e;
+    }
+    const double scale = kPow10[14 - e];
+    double m = a * scale; // 1e14 <= m < 1e15 up to rounding
+    double fl = std::floor(m);
+    double frac = m - fl;
+    bool up = frac > 0.5;
+    if (std::fabs(frac - 0.5) < 0.1) {
+        // Near a half the product's rounding error decides: a * scale is
+        // exactly m + err, and the sign of the sum below is that of the exact
+        // distance from the half. An exact half goes to the even digit, as
+        // the exact decimal expansion is rounded elsewhere.
+        double err = std::fma(a, scale, -m);
+        double t = (frac - 0.5) + err;
+        up = t > 0 || (t == 0 && std::fmod(fl, 2.0) != 0);
+    }
+    auto n = static_cast<unsigned long long>(fl) + (up ? 1 : 0);
+    if (n >= 1000000000000000ULL) {
+        n /= 10; // 999...9.6 rounded up to the next power of ten
+        ++e;
+    }
+    if (n < 100000000000000ULL) return false;
+    for (int i = 14; i >= 0; --i) {
+        d.digits[i] = static_cast<char>('0' + n % 10);
+        n /= 10;
+    }
+    d.digits[15] = '\0';
+    d.exponent = e;
+    d.negative = value < 0;
+    return e >= -8 && e <= 14;
+}
+
+} // namespace
+
+namespace {
+
+// Writes the general form into `out` (at least 32 characters); returns its length.
+int GeneralNumberChars(double value, char separator, char* out) {
     if (!std::isfinite(value)) RaiseOverflow();
-    if (value == 0.0) return "0";
-    Decimal15 d = ToDecimal15(value);
+    if (value == 0.0) {
+        out[0] = '0';
+        return 1;
+    }
+    Decimal15 d;
+    if (!FastDecimal15(value, d)) d = ToDecimal15(value);
     int len = 15;
     while (len > 1 && d.digits[len - 1] == '0') --len;
-    std::string out;
-    if (d.negative) out += '-';
+    int k = 0;
+    if (d.negative) out[k++] = '-';
     if (d.exponent < -4 || d.exponent > 14) {
-        out += d.digits[0];
+        out[k++] = d.digits[0];
         if (len > 1) {
-            out += separator;
-            out.append(d.digits + 1, static_cast<size_t>(len - 1));
+            out[k++] = separator;
+            for (int i = 1; i < len; ++i) out[k++] = d.digits[i];
         }
-        out += 'E';
-        out += d.exponent < 0 ? '-' : '+';
+        out[k++] = 'E';
+        out[k++] = d.exponent < 0 ? '-' : '+';
         int e = std::abs(d.exponent);
-        if (e < 10) out += '0';
-        out += std::to_string(e);
-        return out;
-    }
-    if (d.exponent >= 0) {
+        if (e >= 100) out[k++] = static_cast<char>('0' + e / 100);
+        out[k++] = static_cast<char>('0' + (e / 10) % 10);
+        out[k++] = static_cast<char>('0' + e % 10);
+    } else if (d.exponent >= 0) {
         int intDigits = d.exponent + 1;
-        for (int i = 0; i < intDigits; ++i) out += i < len ? d.digits[i] : '0';
+        for (int i = 0; i < intDigits; ++i) out[k++] = i < len ? d.digits[i] : '0';
         if (len > intDigits) {
-            out += separator;
-            out.append(d.digits + intDigits, static_cast<size_t>(len - intDigits));
+            out[k++] = separator;
+            for (int i = intDigits; i < len; ++i) out[k++] = d.digits[i];
         }
     } else {
-        out += '0';
-        out += separator;
-        out.append(static_cast<size_t>(-d.exponent - 1), '0');
-        out.append(d.digits, static_cast<size_t>(len));
+        out[k++] = '0';
+        out[k++] = separator;
+        for (int i = 0; i < -d.exponent - 1; ++i) out[k++] = '0';
+        for (int i = 0; i < len; ++i) out[k++] = d.digits[i];
     }
-    return out;
+    return k;
+}
+
+} // namespace
+
+std::string GeneralNumberText(double value, char separator) {
+    char buf[48];
+    return std::string(buf, static_cast<size_t>(GeneralNumberChars(value, separator, buf)));
+}
+
+void AppendGeneralNumberText(std::string& out, double value, char separator) {
+    char buf[48];
+    out.append(buf, static_cast<size_t>(GeneralNumberChars(value, separator, buf)));
+}
+
+void AppendPrintNumberText(std::string& out, double value, char separator) {
+    char buf[48];
+    int n = GeneralNumberChars(value, separator, buf + 1);
+    char* start = buf + 1;
+    if (*start != '-') {
+        buf[0] = ' ';
+        start = buf;
+        ++n;
+    }
+    start[n++] = ' ';
+    out.append(start, static_cast<size_t>(n));
 }
 
 std::string PrintNumberText(double value, char separator) {
-    std::string g = GeneralNumberText(value, separator);
-    if (g[0] != '-') g.insert(g.begin(), ' ');
-    g += ' ';
-    return g;
+    std::string out;
+    AppendPrintNumberText(out, value, separator);
+    return out;
 }
 
 std::string FormatFixed00(double value, char separator) { return FormatFixed(value, 2, 1, separator); }

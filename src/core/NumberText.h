@@ -15,6 +15,10 @@ std::string GeneralNumberText(double value, char separator = '.');
 // and a blank behind: " 24 ", "-24 ".
 std::string PrintNumberText(double value, char separator = '.');
 
+// The same texts appended to `out` (for long files).
+void AppendGeneralNumberText(std::string& out, double value, char separator = '.');
+void AppendPrintNumberText(std::string& out, double value, char separator = '.');
+
 // The fixed forms "0.00", "00.00", "0.0" and "0": halves away from zero,
 // decided on the value's 15-significant-digit decimal form, so a typed 2.675
 // gives "2.68". A negative value that rounds to zero shows without a sign.

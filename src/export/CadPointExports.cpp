@@ -11,9 +11,9 @@ void AppendStreamFile(std::string& out, const PointTable& table, char separator)
     out.reserve(out.size() + 8 + table.size() * 40);
     out += "STREAM\r\n";
     for (const Point& p : table) {
-        out += GeneralNumberText(p.x, separator);
+        AppendGeneralNumberText(out, p.x, separator);
         out += ' ';
-        out += GeneralNumberText(p.y, separator);
+        AppendGeneralNumberText(out, p.y, separator);
         out += "\r\n";
     }
 }
@@ -32,9 +32,9 @@ void AppendTabularFile(std::string& out, const PointTable& table, std::string_vi
         auto res = std::to_chars(buf, buf + sizeof buf, ++row);
         out.append(buf, res.ptr);
         out += ' ';
-        out += GeneralNumberText(p.x, separator);
+        AppendGeneralNumberText(out, p.x, separator);
         out += ' ';
-        out += GeneralNumberText(p.y, separator);
+        AppendGeneralNumberText(out, p.y, separator);
         out += "\r\n";
     }
 }

@@ -15,8 +15,10 @@ struct RowTexts {
 };
 
 RowTexts TextsOf(const Point& p, char separator) {
-    RowTexts t{PrintNumberText(p.x, separator), PrintNumberText(p.y, separator)};
+    RowTexts t;
+    AppendPrintNumberText(t.x, p.x, separator);
     t.x += "\r\n";
+    AppendPrintNumberText(t.y, p.y, separator);
     t.y += "\r\n";
     return t;
 }

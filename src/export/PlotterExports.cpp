@@ -13,9 +13,9 @@ namespace {
 }
 
 void AppendGeneralPair(std::string& out, const Point& p, char separator) {
-    out += GeneralNumberText(p.x, separator);
+    AppendGeneralNumberText(out, p.x, separator);
     out += ',';
-    out += GeneralNumberText(p.y, separator);
+    AppendGeneralNumberText(out, p.y, separator);
 }
 
 void AppendFixedPair(std::string& out, const Point& p, char separator) {

@@ -23,9 +23,9 @@ void AppendTextFile(std::string& out, std::string_view reportText) {
 void AppendExcelTextFile(std::string& out, const PointTable& table, char separator) {
     out.reserve(out.size() + table.size() * 40);
     for (const Point& p : table) {
-        out += GeneralNumberText(p.x, separator);
+        AppendGeneralNumberText(out, p.x, separator);
         out += '\t';
-        out += GeneralNumberText(p.y, separator);
+        AppendGeneralNumberText(out, p.y, separator);
         out += "\r\n";
     }
 }

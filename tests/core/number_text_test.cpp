@@ -33,6 +33,14 @@ TEST(NumberText, GeneralForm) {
         {-50, '.', "-50"},
         {1e100, '.', "1E+100"},
         {0.1 + 0.2, '.', "0.3"},
+        // Single-precision table values whose exact expansion ends on a half
+        // at the 16th digit: the even neighbour.
+        {-49.20001220703125, '.', "-49.2000122070312"},
+        {-49.950000762939453, '.', "-49.9500007629395"},
+        {9.78121332000760550, '.', "9.78121332000761"},
+        {1.0000000000000005e-7, '.', "1E-07"},
+        {-3.814697265625e-06, ',', "-3,814697265625E-06"},
+        {999999999999999.9, '.', "1E+15"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);

@@ -24,21 +24,34 @@ void RunCalculate(benchmark::State& state, bool repaint) {
             QApplication::processEvents();
         }
     }
-    if (!platform.boxes.empty()) state.SkipWithError("the calculation showed a message");
+    if (!platform.boxes.empty())
+        state.SkipWithError("the calculation showed a message");
 }
 
-void BM_CalculateAction(benchmark::State& state) { RunCalculate(state, false); }
-void BM_CalculateActionAndRepaint(benchmark::State& state) { RunCalculate(state, true); }
+void BM_CalculateAction(benchmark::State& state) {
+    RunCalculate(state, false);
+}
+void BM_CalculateActionAndRepaint(benchmark::State& state) {
+    RunCalculate(state, true);
+}
 
-BENCHMARK(BM_CalculateAction)->Arg(16)->Arg(2000)->Unit(benchmark::kMillisecond)->Repetitions(9)
+BENCHMARK(BM_CalculateAction)
+    ->Arg(16)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
     ->ReportAggregatesOnly(true);
-BENCHMARK(BM_CalculateActionAndRepaint)->Arg(2000)->Unit(benchmark::kMillisecond)->Repetitions(9)
+BENCHMARK(BM_CalculateActionAndRepaint)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

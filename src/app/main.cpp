@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     platform.SetOwner(&window);
     window.show();
 
-    if (auto hook = quorvane::GrabHookFromEnvironment()) return quorvane::RunGrabHook(window, *hook);
+    if (auto hook = quorvane::GrabHookFromEnvironment())
+        return quorvane::RunGrabHook(window, *hook);
     return app.exec();
 }

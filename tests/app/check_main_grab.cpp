@@ -14,14 +14,16 @@ int failures = 0;
 
 void Check(bool ok, const char* what) {
     std::printf("%s: %s\n", ok ? "ok" : "FAILED", what);
-    if (!ok) ++failures;
+    if (!ok)
+        ++failures;
 }
 
 bool Near(const QImage& image, QPoint at, const QColor& colour, int radius) {
     for (int dy = -radius; dy <= radius; ++dy)
         for (int dx = -radius; dx <= radius; ++dx) {
             QPoint p = at + QPoint(dx, dy);
-            if (image.rect().contains(p) && image.pixelColor(p) == colour) return true;
+            if (image.rect().contains(p) && image.pixelColor(p) == colour)
+                return true;
         }
     return false;
 }
@@ -40,12 +42,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     int x = 0, y = 0, w = 0, h = 0;
-    if (std::sscanf(placeFile.readAll().constData(), "%d %d %d %d", &x, &y, &w, &h) != 4) return 1;
+    if (std::sscanf(placeFile.readAll().constData(), "%d %d %d %d", &x, &y, &w, &h) != 4)
+        return 1;
     QImage drawing = window.copy(x, y, w, h).convertToFormat(QImage::Format_RGB32);
 
     // User coordinates of extent E = 100: x -60..60, y -10..110.
     auto at = [&](double ux, double uy) {
-        return QPoint(static_cast<int>((ux + 60) / 120 * w), static_cast<int>((110 - uy) / 120 * h));
+        return QPoint(static_cast<int>((ux + 60) / 120 * w),
+                      static_cast<int>((110 - uy) / 120 * h));
     };
     const QColor red(255, 0, 0), foreground(0, 0, 192), white(255, 255, 255);
 

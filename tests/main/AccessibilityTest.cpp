@@ -16,8 +16,10 @@ TEST_F(MainWindowTest, EveryInteractiveControlHasAnAccessibleName) {
     TakeBoxes();
     int checked = 0;
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(window.get()) || w->focusPolicy() == Qt::NoFocus) continue;
-        if (w->parentWidget() && w->parentWidget()->objectName() == "Text1") continue; // its viewport
+        if (!w->isVisibleTo(window.get()) || w->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (w->parentWidget() && w->parentWidget()->objectName() == "Text1")
+            continue; // its viewport
         SCOPED_TRACE(w->objectName().toStdString() + " " + w->metaObject()->className());
         EXPECT_FALSE(AccessibleText(w, QAccessible::Name).isEmpty());
         if (!w->toolTip().isEmpty()) {
@@ -44,15 +46,16 @@ TEST_F(MainWindowTest, EveryInteractiveControlHasAnAccessibleName) {
     EXPECT_EQ(focal->textInterface()->text(0, focal->textInterface()->characterCount()), "62.50");
     QAccessibleInterface* length = QAccessible::queryAccessibleInterface(Label("lblLinDiam"));
     ASSERT_NE(length->textInterface(), nullptr);
-    EXPECT_EQ(length->textInterface()->text(0, length->textInterface()->characterCount()), "102.60");
+    EXPECT_EQ(length->textInterface()->text(0, length->textInterface()->characterCount()),
+              "102.60");
 }
 
 TEST_F(MainWindowTest, TabGoesThroughTheInputsThenTheButtons) {
     CalculateWith("100", "10");
     TakeBoxes();
     Box("txtDiameter")->setFocus(Qt::OtherFocusReason);
-    const char* order[] = {"txtDiameter", "hscDiameter", "txtDepth", "hscDepth", "txtPoints", "hscSegments",
-                           "btnCalculate", "btnSave", "btnExit", "Text1"};
+    const char* order[] = {"txtDiameter", "hscDiameter",  "txtDepth", "hscDepth", "txtPoints",
+                           "hscSegments", "btnCalculate", "btnSave",  "btnExit",  "Text1"};
     for (const char* name : order) {
         SCOPED_TRACE(name);
         EXPECT_EQ(QApplication::focusWidget(), Find<QWidget>(name));

@@ -5,11 +5,21 @@
 namespace quorvane::test {
 namespace {
 
-const char* kResultItems[] = {
-    "mnuFileView",           "mnuFileLinearDistanceTotal", "mnuFileViewVolume",  "mnuFileSaveStreamFile",
-    "mnuSaveDataToExcelTxtFile", "mnuFileSaveTxtFile",     "mnuFileSaveTabularFile", "mnuFileSaveDXFFile",
-    "mnuFileSaveInputValues", "mnuFileSaveinExcel",        "mnuFileSaveHPGL2File", "mnuFileSaveCorelDrawFile",
-    "mnuFileSaveGraphicToBmp", "mnuPrinttoPrinter",        "mnuPrint"};
+const char* kResultItems[] = {"mnuFileView",
+                              "mnuFileLinearDistanceTotal",
+                              "mnuFileViewVolume",
+                              "mnuFileSaveStreamFile",
+                              "mnuSaveDataToExcelTxtFile",
+                              "mnuFileSaveTxtFile",
+                              "mnuFileSaveTabularFile",
+                              "mnuFileSaveDXFFile",
+                              "mnuFileSaveInputValues",
+                              "mnuFileSaveinExcel",
+                              "mnuFileSaveHPGL2File",
+                              "mnuFileSaveCorelDrawFile",
+                              "mnuFileSaveGraphicToBmp",
+                              "mnuPrinttoPrinter",
+                              "mnuPrint"};
 
 TEST_F(MainWindowTest, ValidationRefusesWithMessageFocusAndSelection) {
     struct Case {
@@ -21,14 +31,22 @@ TEST_F(MainWindowTest, ValidationRefusesWithMessageFocusAndSelection) {
         const char* focus;
     };
     const Case cases[] = {
-        {"", "10", false, "Please entered a number for the Diameter", "Non-Numeric Entry Detected", "txtDiameter"},
-        {"abc", "xyz", false, "Please entered a number for the Diameter", "Non-Numeric Entry Detected", "txtDiameter"},
-        {"100", "ten", false, "Please entered a number for the Depth", "Non-Numeric Entry Detected", "txtDepth"},
-        {"100", "", true, "Please entered a number for the f/D", "Non-Numeric Entry Detected", "txtDepth"},
-        {"40000", "10", false, "Please Don't Exceed 32,766 for the Diameter", "Numeric Entry is Too Large", "txtDiameter"},
-        {"32766.4", "10", false, "Please Don't Exceed 32,766 for the Diameter", "Numeric Entry is Too Large", "txtDiameter"},
-        {"100", "32767", false, "Please Don't Exceed 32,766 for the Depth", "Numeric Entry is Too Large", "txtDepth"},
-        {"100", "32767", true, "Please Don't Exceed 32,766 for the f/D", "Numeric Entry is Too Large", "txtDepth"},
+        {"", "10", false, "Please entered a number for the Diameter", "Non-Numeric Entry Detected",
+         "txtDiameter"},
+        {"abc", "xyz", false, "Please entered a number for the Diameter",
+         "Non-Numeric Entry Detected", "txtDiameter"},
+        {"100", "ten", false, "Please entered a number for the Depth", "Non-Numeric Entry Detected",
+         "txtDepth"},
+        {"100", "", true, "Please entered a number for the f/D", "Non-Numeric Entry Detected",
+         "txtDepth"},
+        {"40000", "10", false, "Please Don't Exceed 32,766 for the Diameter",
+         "Numeric Entry is Too Large", "txtDiameter"},
+        {"32766.4", "10", false, "Please Don't Exceed 32,766 for the Diameter",
+         "Numeric Entry is Too Large", "txtDiameter"},
+        {"100", "32767", false, "Please Don't Exceed 32,766 for the Depth",
+         "Numeric Entry is Too Large", "txtDepth"},
+        {"100", "32767", true, "Please Don't Exceed 32,766 for the f/D",
+         "Numeric Entry is Too Large", "txtDepth"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.diameter) + " / " + c.depth);
@@ -63,12 +81,14 @@ TEST_F(MainWindowTest, CalculationShowsResultsAndOpensTheResultCommands) {
     EXPECT_EQ(window->FocalLengthCaption(), "62.50");
     EXPECT_EQ(Label("lblFocalLength")->palette().color(QPalette::Window), QColor(Qt::white));
     EXPECT_EQ(Label("lblLinDiam")->palette().color(QPalette::Window), QColor(Qt::white));
-    for (const char* name : {"Label4", "Label5", "Label8"}) EXPECT_TRUE(Label(name)->isEnabled()) << name;
+    for (const char* name : {"Label4", "Label5", "Label8"})
+        EXPECT_TRUE(Label(name)->isEnabled()) << name;
     for (const char* name : {"hscDiameter", "hscDepth", "hscSegments"})
         EXPECT_TRUE(SliderNamed(name)->isEnabled()) << name;
     EXPECT_EQ(SliderNamed("hscDiameter")->value(), 100);
     EXPECT_EQ(SliderNamed("hscDepth")->value(), 10);
-    for (const char* name : kResultItems) EXPECT_TRUE(Item(name)->isEnabled()) << name;
+    for (const char* name : kResultItems)
+        EXPECT_TRUE(Item(name)->isEnabled()) << name;
     EXPECT_TRUE(Button("btnSave")->isEnabled());
     EXPECT_TRUE(window->State().resultsReady);
     EXPECT_FALSE(window->State().calculating);
@@ -112,11 +132,13 @@ TEST_F(MainWindowTest, FailuresReportThroughTheErrorBoxAndCloseTheResultCommands
         const char* error;
     };
     const Case cases[] = {
-        {"0.3", "10", false, "Error Number 380 : Invalid property value"},   // diameter slider refuses 0
-        {"100", "0", false, "Error Number 380 : Invalid property value"},    // depth slider refuses 0
-        {"-1e12", "10", false, "Error Number 6 : Overflow"},                 // no whole number
-        {"100", "0", true, "Error Number 11 : Division by zero"},            // f/D 0
-        {"100", "1E-9", true, "Error Number 5 : Invalid procedure call or argument"}, // rows too wide
+        {"0.3", "10", false,
+         "Error Number 380 : Invalid property value"}, // diameter slider refuses 0
+        {"100", "0", false, "Error Number 380 : Invalid property value"}, // depth slider refuses 0
+        {"-1e12", "10", false, "Error Number 6 : Overflow"},              // no whole number
+        {"100", "0", true, "Error Number 11 : Division by zero"},         // f/D 0
+        {"100", "1E-9", true,
+         "Error Number 5 : Invalid procedure call or argument"}, // rows too wide
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.diameter) + " / " + c.depth);
@@ -134,7 +156,8 @@ TEST_F(MainWindowTest, FailuresReportThroughTheErrorBoxAndCloseTheResultCommands
         EXPECT_EQ(boxes[0].text, QString("There was an Error\r\n\r\nThe Error was: ") + c.error);
         ASSERT_EQ(calculations->count(), 1);
         EXPECT_FALSE(calculations->at(0).at(0).toBool());
-        for (const char* name : kResultItems) EXPECT_FALSE(Item(name)->isEnabled()) << name;
+        for (const char* name : kResultItems)
+            EXPECT_FALSE(Item(name)->isEnabled()) << name;
         EXPECT_FALSE(Button("btnSave")->isEnabled());
         EXPECT_FALSE(window->State().resultsReady);
         EXPECT_FALSE(window->State().calculating);
@@ -156,7 +179,8 @@ TEST_F(MainWindowTest, FirstCalculationFailingLeavesTheSliderOff) {
     ASSERT_EQ(TakeBoxes().size(), 1u);
     EXPECT_TRUE(SliderNamed("hscDiameter")->isEnabled());
     EXPECT_FALSE(SliderNamed("hscDepth")->isEnabled());
-    for (const char* name : kResultItems) EXPECT_FALSE(Item(name)->isEnabled()) << name;
+    for (const char* name : kResultItems)
+        EXPECT_FALSE(Item(name)->isEnabled()) << name;
 }
 
 TEST_F(MainWindowTest, SegmentBoxEnterRoundsAndTabChecks) {
@@ -187,9 +211,12 @@ TEST_F(MainWindowTest, SegmentBoxEnterRoundsAndTabChecks) {
         {"17", "Please Enter an Even Number of Points", "Odd Number of Segments Entered", "17"},
         {"16.6", "Please Enter an Even Number of Points", "Odd Number of Segments Entered", "16.6"},
         {"x", "Please Enter a Number in the Number of Segments Textbox", "Non-Numeric Entry", "x"},
-        {"0", "Please enter a value between 1 and 1000.\r\nThe value you entered was too small", "Entry Too Small", "16"},
-        {"-4", "Please enter a value between 1 and 1000.\r\nThe value you entered was too small", "Entry Too Small", "16"},
-        {"1002", "Please enter a value between 1 and 1000.\r\nThe value you entered was too large", "Entry Too Large", "16"},
+        {"0", "Please enter a value between 1 and 1000.\r\nThe value you entered was too small",
+         "Entry Too Small", "16"},
+        {"-4", "Please enter a value between 1 and 1000.\r\nThe value you entered was too small",
+         "Entry Too Small", "16"},
+        {"1002", "Please enter a value between 1 and 1000.\r\nThe value you entered was too large",
+         "Entry Too Large", "16"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -200,7 +227,8 @@ TEST_F(MainWindowTest, SegmentBoxEnterRoundsAndTabChecks) {
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text, c.message);
         EXPECT_EQ(boxes[0].caption, c.caption);
-        EXPECT_EQ(boxes[0].icon, std::string(c.caption) == "Non-Numeric Entry" ? BoxIcon::None : BoxIcon::Critical);
+        EXPECT_EQ(boxes[0].icon, std::string(c.caption) == "Non-Numeric Entry" ? BoxIcon::None
+                                                                               : BoxIcon::Critical);
         EXPECT_EQ(Box("txtPoints")->text(), c.boxAfter);
         EXPECT_EQ(calculations->count(), 0);
         EXPECT_NE(QApplication::focusWidget(), Box("txtPoints"));
@@ -225,7 +253,8 @@ TEST_F(MainWindowTest, SegmentBoxRangeMessagesBeforeAnyCalculationPutBackZero) {
     CalculateWith("100", "10", "0");
     auto boxes = TakeBoxes();
     ASSERT_FALSE(boxes.empty());
-    EXPECT_EQ(boxes.back().text, "There was an Error\r\n\r\nThe Error was: Error Number 380 : Invalid property value");
+    EXPECT_EQ(boxes.back().text,
+              "There was an Error\r\n\r\nThe Error was: Error Number 380 : Invalid property value");
     EXPECT_FALSE(window->State().resultsReady);
 }
 
@@ -257,8 +286,9 @@ TEST_F(MainWindowTest, SliderStepsRewriteTheBoxAndCalculateOnce) {
         const char* box;
         const char* after;
     };
-    for (const Case& c : {Case{"hscDiameter", "txtDiameter", "101"}, Case{"hscDepth", "txtDepth", "11"},
-                          Case{"hscSegments", "txtPoints", "18"}}) {
+    for (const Case& c :
+         {Case{"hscDiameter", "txtDiameter", "101"}, Case{"hscDepth", "txtDepth", "11"},
+          Case{"hscSegments", "txtPoints", "18"}}) {
         SCOPED_TRACE(c.slider);
         calculations->clear();
         SliderNamed(c.slider)->triggerAction(QAbstractSlider::SliderSingleStepAdd);

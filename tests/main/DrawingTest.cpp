@@ -23,7 +23,8 @@ bool ColourNear(const QImage& image, QPoint at, const QColor& colour, int radius
     for (int dy = -radius; dy <= radius; ++dy)
         for (int dx = -radius; dx <= radius; ++dx) {
             QPoint p = at + QPoint(dx, dy);
-            if (image.rect().contains(p) && image.pixelColor(p) == colour) return true;
+            if (image.rect().contains(p) && image.pixelColor(p) == colour)
+                return true;
         }
     return false;
 }
@@ -31,7 +32,8 @@ bool ColourNear(const QImage& image, QPoint at, const QColor& colour, int radius
 int CountColour(const QImage& image, const QColor& colour) {
     int n = 0;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == colour;
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixelColor(x, y) == colour;
     return n;
 }
 
@@ -83,7 +85,8 @@ TEST_F(MainWindowTest, ReadoutFollowsThePointerOnlyAfterACalculation) {
     shown = c->grab().toImage();
     EXPECT_EQ(shown.pixelColor(PixelOf(6.25, 0, 100).x(), 5), kReadoutBlue);
     EXPECT_NE(shown.pixelColor(PixelOf(0, 0, 100).x(), 5), kReadoutBlue);
-    EXPECT_EQ(CountColour(window->PersistentDrawing(), kReadoutBlue), 0) << "the layer has no readout";
+    EXPECT_EQ(CountColour(window->PersistentDrawing(), kReadoutBlue), 0)
+        << "the layer has no readout";
 
     // Over the input group the readout goes; back at the same point it
     // stays away until the nearest point changes.
@@ -119,7 +122,8 @@ TEST_F(MainWindowTest, FailedCalculationKeepsWhatWasDrawn) {
     EXPECT_GT(CountColour(failed, Qt::red), 0);
     // The report box shows the report as far as it got: the head, no rows.
     const QString report = window->ReportText();
-    EXPECT_TRUE(report.startsWith("Diameter     \t100.00\r\nDepth        \t6250000000.00\r\n")) << report.toStdString();
+    EXPECT_TRUE(report.startsWith("Diameter     \t100.00\r\nDepth        \t6250000000.00\r\n"))
+        << report.toStdString();
     EXPECT_TRUE(report.endsWith("\r\n"));
     EXPECT_FALSE(report.contains("x "));
 }

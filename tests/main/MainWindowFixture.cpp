@@ -6,7 +6,9 @@
 namespace quorvane::test {
 
 namespace {
-QString SettingsFile() { return QCoreApplication::applicationDirPath() + "/configs.txt"; }
+QString SettingsFile() {
+    return QCoreApplication::applicationDirPath() + "/configs.txt";
+}
 } // namespace
 
 void MainWindowTest::SetUp() {
@@ -37,7 +39,8 @@ void MainWindowTest::Type(const char* name, const QString& text) {
         QTest::keyClicks(box, text);
 }
 
-void MainWindowTest::CalculateWith(const QString& diameter, const QString& depth, const QString& points) {
+void MainWindowTest::CalculateWith(const QString& diameter, const QString& depth,
+                                   const QString& points) {
     Type("txtDiameter", diameter);
     Type("txtDepth", depth);
     Type("txtPoints", points);

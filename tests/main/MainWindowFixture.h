@@ -23,8 +23,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    template <class T>
-    T* Find(const char* name) const {
+    template <class T> T* Find(const char* name) const {
         T* w = window->findChild<T*>(name);
         EXPECT_NE(w, nullptr) << name;
         return w;

@@ -63,8 +63,11 @@ const std::vector<std::pair<const char*, std::vector<MenuRow>>> kMenus = {
 
 TEST_F(MainWindowTest, MenusShowTheirItemsCaptionsAndStartStates) {
     // The menu bar: captions with their mnemonics; Print waits for results.
-    const std::vector<std::pair<const char*, bool>> bar = {
-        {"&File", true}, {"&Options", true}, {"&Wifi Calcuations", true}, {"&Print", false}, {"&About", true}};
+    const std::vector<std::pair<const char*, bool>> bar = {{"&File", true},
+                                                           {"&Options", true},
+                                                           {"&Wifi Calcuations", true},
+                                                           {"&Print", false},
+                                                           {"&About", true}};
     QList<QAction*> top = window->menuBar()->actions();
     ASSERT_EQ(top.size(), static_cast<qsizetype>(bar.size()));
     for (size_t i = 0; i < bar.size(); ++i) {
@@ -117,7 +120,8 @@ TEST_F(MainWindowTest, ControlsStartWithTheirCaptionsTipsAndStates) {
         {"Label8", "Linear Diameter", false, ""},
         {"lblLinDiam", "", true, sunTip},
         {"Label4", "Segments", false,
-         "The Number of Straight Line Segments you will use to build your Curved Parabolic Reflector"},
+         "The Number of Straight Line Segments you will use to build your Curved Parabolic "
+         "Reflector"},
     };
     for (const auto& row : labels) {
         SCOPED_TRACE(row.name);
@@ -234,14 +238,16 @@ TEST_F(MainWindowTest, InputModeRelabelsTheSecondBoxAndLeavesTextsAlone) {
 
 TEST_F(MainWindowTest, RightButtonPopsUpTheFileMenuWithItsCurrentStates) {
     QMenu* file = window->FileMenu();
-    const char* places[] = {"Picture1", "Picture2", "txtDiameter", "txtPoints", "Label5", "lblFocalLength",
-                            "btnExit", "Frame2", "Label1(3)"};
+    const char* places[] = {"Picture1",       "Picture2", "txtDiameter", "txtPoints", "Label5",
+                            "lblFocalLength", "btnExit",  "Frame2",      "Label1(3)"};
     for (bool afterCalculation : {false, true}) {
-        if (afterCalculation) CalculateWith("100", "10");
+        if (afterCalculation)
+            CalculateWith("100", "10");
         for (const char* name : places) {
             SCOPED_TRACE(name);
             QWidget* w = Find<QWidget>(name);
-            if (!w->isVisible()) continue; // Picture2 gives way to the report
+            if (!w->isVisible())
+                continue; // Picture2 gives way to the report
             RightClick(w, QPoint(5, 5));
             ASSERT_TRUE(file->isVisible());
             EXPECT_EQ(Item("mnuFileSaveDXFFile")->isEnabled(), afterCalculation);

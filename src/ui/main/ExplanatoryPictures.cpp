@@ -16,7 +16,8 @@ void Arrow(QPainter& p, QPointF from, QPointF to) {
     p.drawLine(from, to);
     QPointF d = to - from;
     double len = std::hypot(d.x(), d.y());
-    if (len <= 0) return;
+    if (len <= 0)
+        return;
     QPointF u = d / len;
     QPointF n(-u.y(), u.x());
     const double head = 6;
@@ -44,7 +45,8 @@ void PaintTermsDiagram(QPainter& p, const QRectF& area, const QFont& font) {
     // The dish: y = depth * (x / half)^2, in pixels from the vertex.
     const double half = area.width() * 0.36;
     const double depth = area.height() * 0.18;
-    const QPointF vertex(area.center().x() - area.width() * 0.04, area.bottom() - area.height() * 0.16);
+    const QPointF vertex(area.center().x() - area.width() * 0.04,
+                         area.bottom() - area.height() * 0.16);
     auto at = [&](double x) {
         double t = x / half;
         return QPointF(vertex.x() + x, vertex.y() - depth * t * t);
@@ -60,10 +62,12 @@ void PaintTermsDiagram(QPainter& p, const QRectF& area, const QFont& font) {
     p.setPen(QPen(kBlue, 2));
     const int segments = 8;
     QPolygonF curve;
-    for (int i = 0; i <= segments; ++i) curve << at(-half + 2 * half * i / segments);
+    for (int i = 0; i <= segments; ++i)
+        curve << at(-half + 2 * half * i / segments);
     p.drawPolyline(curve);
     p.setBrush(kBlue);
-    for (QPointF dot : {at(-half), at(0), at(half)}) p.drawEllipse(dot, 3.5, 3.5);
+    for (QPointF dot : {at(-half), at(0), at(half)})
+        p.drawEllipse(dot, 3.5, 3.5);
 
     // Focal point on its line up from the vertex.
     QPointF focus(vertex.x(), vertex.y() - focal);
@@ -71,8 +75,8 @@ void PaintTermsDiagram(QPainter& p, const QRectF& area, const QFont& font) {
     p.drawLine(vertex, focus);
     p.setBrush(kRed);
     p.drawEllipse(focus, 4.5, 4.5);
-    p.drawText(QRectF(focus.x() + 8, focus.y() - 9, area.width() / 2, 18), Qt::AlignLeft | Qt::AlignVCenter,
-               "Focal Point");
+    p.drawText(QRectF(focus.x() + 8, focus.y() - 9, area.width() / 2, 18),
+               Qt::AlignLeft | Qt::AlignVCenter, "Focal Point");
 
     // Diameter over the rims.
     p.setPen(QPen(Qt::black, 1));

@@ -74,7 +74,8 @@ QPointF ParabolaCanvas::ToUser(const QPointF& pixel) const {
 }
 
 QImage& ParabolaCanvas::Target() {
-    if (persistent_) return layer_;
+    if (persistent_)
+        return layer_;
     overlayEmpty_ = false;
     return overlay_;
 }
@@ -106,7 +107,8 @@ void ParabolaCanvas::DrawLine(double x1, double y1, double x2, double y2, int pe
 void ParabolaCanvas::DrawPolyline(const QPolygonF& userPoints, int penWidth, const QColor& color) {
     QPolygonF pixels;
     pixels.reserve(userPoints.size());
-    for (const QPointF& u : userPoints) pixels.append(ToPixel(u.x(), u.y()));
+    for (const QPointF& u : userPoints)
+        pixels.append(ToPixel(u.x(), u.y()));
     QPainter p(&Target());
     p.setPen(PixelPen(color, penWidth));
     p.drawPolyline(pixels);
@@ -130,7 +132,8 @@ void ParabolaCanvas::DrawText(double x, double y, const QString& text, const QCo
     p.setFont(f);
     p.setPen(color);
     QPointF at = ToPixel(x, y);
-    p.drawText(QRectF(at, QSizeF(width() * 4.0, height() * 4.0)), Qt::AlignLeft | Qt::AlignTop, text);
+    p.drawText(QRectF(at, QSizeF(width() * 4.0, height() * 4.0)), Qt::AlignLeft | Qt::AlignTop,
+               text);
     update();
 }
 
@@ -143,7 +146,8 @@ void ParabolaCanvas::ClearOverlay() {
 }
 
 QImage ParabolaCanvas::PersistentImage() const {
-    if (qFuzzyCompare(layer_.devicePixelRatio(), 1.0)) return layer_;
+    if (qFuzzyCompare(layer_.devicePixelRatio(), 1.0))
+        return layer_;
     QImage scaled = layer_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     scaled.setDevicePixelRatio(1.0);
     return scaled;
@@ -152,14 +156,14 @@ QImage ParabolaCanvas::PersistentImage() const {
 void ParabolaCanvas::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawImage(0, 0, layer_);
-    if (!overlayEmpty_) p.drawImage(0, 0, overlay_);
+    if (!overlayEmpty_)
+        p.drawImage(0, 0, overlay_);
 }
 
 void ParabolaCanvas::mouseMoveEvent(QMouseEvent* event) {
     QPointF u = ToUser(event->position());
     emit PointerMoved(u.x(), u.y());
     event->accept(); // the window behind would take it as a move off the drawing
-
 }
 
 } // namespace quorvane

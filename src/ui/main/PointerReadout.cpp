@@ -11,7 +11,8 @@ ReadoutPoint NearestRow(const PointTable& table, double pointerX) {
     ReadoutPoint chosen;
     for (const Point& row : table) {
         float distance = static_cast<float>(std::fabs(row.x - pointerX));
-        if (!(best > distance)) break;
+        if (!(best > distance))
+            break;
         best = distance;
         chosen = {static_cast<float>(row.x), static_cast<float>(row.y)};
     }

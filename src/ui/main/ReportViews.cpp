@@ -7,7 +7,8 @@
 namespace quorvane {
 
 std::optional<std::string> CoefficientsViewText(const ParabolaModel& model, char separator) {
-    if (!model.Regression) return std::nullopt;
+    if (!model.Regression)
+        return std::nullopt;
     try {
         RegressionObject& fit = *model.Regression;
         std::string a = GeneralNumberText(fit.Coeff(2), separator);
@@ -52,8 +53,8 @@ std::string VolumeViewText(const ParabolaModel& model, char separator) {
            "\tVolume = ( PI * ( Diameter / 2)^2 * Height ) / 2" + "\r\n\r\n" +
            "The Volume for this parabola is:" + "\r\n\r\n" + "\tPI * ( " +
            GeneralNumberText(model.Diameter, separator) + " / 2 )^2 * " +
-           GeneralNumberText(model.Depth, separator) + " ) / 2" + "\r\n\r\n" + "\tVolume = " +
-           FormatFixed0000(volume, separator) + " cubic input units." + "\r\n\r\n" +
+           GeneralNumberText(model.Depth, separator) + " ) / 2" + "\r\n\r\n" +
+           "\tVolume = " + FormatFixed0000(volume, separator) + " cubic input units." + "\r\n\r\n" +
            "(for more information see " + kVolumeReferencePage + ")";
 }
 

@@ -18,10 +18,14 @@ inline constexpr int kClientWidthTwips = kWindowWidthTwips - 2 * 3 * kTwipsPerPi
 inline constexpr int kClientHeightTwips = kWindowHeightTwips - (2 * 3 + 19 + 20) * kTwipsPerPixel;
 inline constexpr int kPicture1SizeTwips = 4140;
 
-constexpr int Twips(int twips) { return twips / kTwipsPerPixel; }
+constexpr int Twips(int twips) {
+    return twips / kTwipsPerPixel;
+}
 inline QRect TwipsRect(const QRect& r) {
     return QRect(Twips(r.x()), Twips(r.y()), Twips(r.width()), Twips(r.height()));
 }
-inline QSize TwipsSize(int w, int h) { return QSize(Twips(w), Twips(h)); }
+inline QSize TwipsSize(int w, int h) {
+    return QSize(Twips(w), Twips(h));
+}
 
 } // namespace quorvane

@@ -33,8 +33,12 @@ namespace quorvane {
 
 namespace {
 
-std::string Std(const QLineEdit* box) { return box->text().toStdString(); }
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::string Std(const QLineEdit* box) {
+    return box->text().toStdString();
+}
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 const QColor kFocalRed(255, 0, 0);
 const QColor kReadoutBlue(0, 68, 255); // colour number 16729088
@@ -46,7 +50,9 @@ void SetBackground(QWidget* w, QPalette::ColorRole role, const QColor& color) {
     w->setPalette(p);
 }
 
-Slider SliderOf(const QScrollBar* s) { return Slider{s->minimum(), s->maximum(), s->value()}; }
+Slider SliderOf(const QScrollBar* s) {
+    return Slider{s->minimum(), s->maximum(), s->value()};
+}
 
 } // namespace
 
@@ -59,15 +65,23 @@ public:
 
     void SliderChanged(InputBox which) override {
         switch (which) {
-        case InputBox::Diameter: w_.hscDiameter_->setValue(state_.sliders.diameter.value); break;
-        case InputBox::Depth: w_.hscDepth_->setValue(state_.sliders.depth.value); break;
-        case InputBox::Points: w_.hscSegments_->setValue(state_.sliders.segments.value); break;
+        case InputBox::Diameter:
+            w_.hscDiameter_->setValue(state_.sliders.diameter.value);
+            break;
+        case InputBox::Depth:
+            w_.hscDepth_->setValue(state_.sliders.depth.value);
+            break;
+        case InputBox::Points:
+            w_.hscSegments_->setValue(state_.sliders.segments.value);
+            break;
         }
     }
 
     void SliderAccepted(InputBox which) override {
-        if (which == InputBox::Diameter) w_.hscDiameter_->setEnabled(true);
-        if (which == InputBox::Depth) w_.hscDepth_->setEnabled(true);
+        if (which == InputBox::Diameter)
+            w_.hscDiameter_->setEnabled(true);
+        if (which == InputBox::Depth)
+            w_.hscDepth_->setEnabled(true);
     }
 
     void FocalLengthReady(const ParabolaModel&, const std::string& focalText) override {
@@ -105,7 +119,8 @@ public:
     // the focal point, the fitted points and the segments once the table
     // is being filled.
     void Draw(char separator) {
-        if (!prepared_) return;
+        if (!prepared_)
+            return;
         ParabolaResults& r = w_.state_.results;
         ParabolaModel& m = r.model;
         ParabolaCanvas& c = *w_.picture1_;
@@ -130,11 +145,13 @@ public:
         const QColor fg = ColorFromNumber(w_.state_.foregroundColor, w_.palette());
         c.DrawPoint(0, m.FocalLength, 8, kFocalRed);
         c.DrawLine(0, 0, 0, m.FocalLength, 1, kFocalRed);
-        for (const Point& a : m.AnchorPoints) c.DrawPoint(a.x, a.y, 6, fg);
+        for (const Point& a : m.AnchorPoints)
+            c.DrawPoint(a.x, a.y, 6, fg);
         QPolygonF segments;
         segments.reserve(static_cast<qsizetype>(r.table.size()) + 1);
         segments.append(QPointF(m.AnchorPoints[0].x, m.AnchorPoints[0].y));
-        for (const Point& p : r.table) segments.append(QPointF(p.x, p.y));
+        for (const Point& p : r.table)
+            segments.append(QPointF(p.x, p.y));
         c.DrawPolyline(segments, 1, fg);
     }
 
@@ -185,7 +202,9 @@ void frmInput::Load() {
     LoadConfigs();
 }
 
-QAction* frmInput::Item(const char* name) const { return findChild<QAction*>(name); }
+QAction* frmInput::Item(const char* name) const {
+    return findChild<QAction*>(name);
+}
 
 void frmInput::ConnectHandlers() {
     connect(btnCalculate_, &QPushButton::clicked, this, [this] { Calculate(); });
@@ -201,10 +220,12 @@ void frmInput::ConnectHandlers() {
     txtPoints_->installEventFilter(this);
 
     connect(picture1_, &ParabolaCanvas::PointerMoved, this, [this](double x, double) {
-        if (!state_.resultsReady || state_.results.table.empty()) return;
+        if (!state_.resultsReady || state_.results.table.empty())
+            return;
         ReadoutPoint p = NearestRow(state_.results.table, x);
         QString text = Q(ReadoutText(p, DecimalSeparator()));
-        if (text == lastReadout_) return;
+        if (text == lastReadout_)
+            return;
         ParabolaCanvas& c = *picture1_;
         c.ClearOverlay();
         c.DrawCircle(p.x, p.y, state_.results.model.Diameter / 50, kReadoutBlue);
@@ -226,8 +247,8 @@ void frmInput::ConnectHandlers() {
     // The right button pops up the File menu over the window and its
     // controls (the labels, groups, buttons and pictures pass the request on
     // to the window's background).
-    for (QWidget* w : {client_, static_cast<QWidget*>(txtDiameter_), static_cast<QWidget*>(txtDepth_),
-                       static_cast<QWidget*>(txtPoints_)}) {
+    for (QWidget* w : {client_, static_cast<QWidget*>(txtDiameter_),
+                       static_cast<QWidget*>(txtDepth_), static_cast<QWidget*>(txtPoints_)}) {
         w->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(w, &QWidget::customContextMenuRequested, this,
                 [this, w](const QPoint& pos) { PopupFileMenu(w->mapToGlobal(pos)); });
@@ -263,10 +284,18 @@ void frmInput::ConnectHandlers() {
 
 // ---- MainWindowAccess ------------------------------------------------------
 
-QString frmInput::DiameterText() const { return txtDiameter_->text(); }
-QString frmInput::DepthText() const { return txtDepth_->text(); }
-QString frmInput::PointsText() const { return txtPoints_->text(); }
-QString frmInput::FocalLengthCaption() const { return lblFocalLength_->text(); }
+QString frmInput::DiameterText() const {
+    return txtDiameter_->text();
+}
+QString frmInput::DepthText() const {
+    return txtDepth_->text();
+}
+QString frmInput::PointsText() const {
+    return txtPoints_->text();
+}
+QString frmInput::FocalLengthCaption() const {
+    return lblFocalLength_->text();
+}
 
 QString frmInput::ReportText() const {
     return text1_->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
@@ -282,11 +311,14 @@ void frmInput::SetInputTexts(const QString& diameter, const QString& depth, cons
     txtPoints_->setText(points);
 }
 
-QImage frmInput::PersistentDrawing() const { return picture1_->PersistentImage(); }
+QImage frmInput::PersistentDrawing() const {
+    return picture1_->PersistentImage();
+}
 
 char frmInput::DecimalSeparator() const {
     QString point = QLocale::system().decimalPoint();
-    if (point.size() == 1 && point.at(0).unicode() < 0x80) return static_cast<char>(point.at(0).unicode());
+    if (point.size() == 1 && point.at(0).unicode() < 0x80)
+        return static_cast<char>(point.at(0).unicode());
     return '.';
 }
 
@@ -340,10 +372,12 @@ void frmInput::Calculate() {
     }
     steps.Draw(separator);
     ShowReport(state_.results.model.ResultReport);
-    if (completed) lblLinDiam_->setText(Q(FormatFixed0000(state_.results.model.LinearLength, separator)));
+    if (completed)
+        lblLinDiam_->setText(Q(FormatFixed0000(state_.results.model.LinearLength, separator)));
 
     QApplication::restoreOverrideCursor();
-    if (!completed) ReportError("btnCalculate_Click", errorNumber, errorText);
+    if (!completed)
+        ReportError("btnCalculate_Click", errorNumber, errorText);
     FinishCalculation(completed);
     emit CalculationFinished(completed);
 }
@@ -364,14 +398,24 @@ void frmInput::FinishCalculation(bool completed) {
 }
 
 void frmInput::EnableMenuItems(bool flag) {
-    static const char* const kFollowing[] = {
-        "mnuFileView",          "mnuFileLinearDistanceTotal", "mnuFileViewVolume",
-        "mnuFileSaveStreamFile", "mnuSaveDataToExcelTxtFile", "mnuFileSaveTxtFile",
-        "mnuFileSaveTabularFile", "mnuFileSaveDXFFile",       "mnuFileSaveInputValues",
-        "mnuFileSaveinExcel",   "mnuFileSaveHPGL2File",       "mnuFileSaveCorelDrawFile",
-        "mnuFileSaveGraphicToBmp", "mnuPrinttoPrinter",       "mnuPrint"};
+    static const char* const kFollowing[] = {"mnuFileView",
+                                             "mnuFileLinearDistanceTotal",
+                                             "mnuFileViewVolume",
+                                             "mnuFileSaveStreamFile",
+                                             "mnuSaveDataToExcelTxtFile",
+                                             "mnuFileSaveTxtFile",
+                                             "mnuFileSaveTabularFile",
+                                             "mnuFileSaveDXFFile",
+                                             "mnuFileSaveInputValues",
+                                             "mnuFileSaveinExcel",
+                                             "mnuFileSaveHPGL2File",
+                                             "mnuFileSaveCorelDrawFile",
+                                             "mnuFileSaveGraphicToBmp",
+                                             "mnuPrinttoPrinter",
+                                             "mnuPrint"};
     try {
-        for (const char* name : kFollowing) Item(name)->setEnabled(flag);
+        for (const char* name : kFollowing)
+            Item(name)->setEnabled(flag);
         btnSave_->setEnabled(flag);
         state_.resultsReady = flag;
     } catch (const std::exception& e) {
@@ -382,17 +426,22 @@ void frmInput::EnableMenuItems(bool flag) {
 // ---- Sliders, keys and the segment box --------------------------------------
 
 void frmInput::OnDiameterSliderChanged(int value) {
-    txtDiameter_->setText(Q(DiameterTextForSlider(Slider{hscDiameter_->minimum(), hscDiameter_->maximum(), value})));
-    if (!state_.calculating) Calculate();
+    txtDiameter_->setText(
+        Q(DiameterTextForSlider(Slider{hscDiameter_->minimum(), hscDiameter_->maximum(), value})));
+    if (!state_.calculating)
+        Calculate();
 }
 
 void frmInput::OnDepthSliderChanged(int value) {
-    txtDepth_->setText(Q(DepthTextForSlider(Slider{hscDepth_->minimum(), hscDepth_->maximum(), value})));
-    if (!state_.calculating) Calculate();
+    txtDepth_->setText(
+        Q(DepthTextForSlider(Slider{hscDepth_->minimum(), hscDepth_->maximum(), value})));
+    if (!state_.calculating)
+        Calculate();
 }
 
 void frmInput::OnSegmentSliderChanged(int value) {
-    txtPoints_->setText(Q(PointsTextForSlider(Slider{hscSegments_->minimum(), hscSegments_->maximum(), value})));
+    txtPoints_->setText(
+        Q(PointsTextForSlider(Slider{hscSegments_->minimum(), hscSegments_->maximum(), value})));
     if (!txtDiameter_->text().isEmpty() && !txtDepth_->text().isEmpty() && !state_.calculating)
         Calculate();
 }
@@ -400,15 +449,20 @@ void frmInput::OnSegmentSliderChanged(int value) {
 void frmInput::OnPointsLostFocus() {
     SegmentBoxOutcome out = CheckSegmentBox(Std(txtPoints_), SliderOf(hscSegments_),
                                             state_.results.model.SegmentCount, DecimalSeparator());
-    if (out.message) ShowValidation(*out.message);
-    if (out.newText) txtPoints_->setText(Q(*out.newText));
-    if (out.newSliderValue) hscSegments_->setValue(*out.newSliderValue);
+    if (out.message)
+        ShowValidation(*out.message);
+    if (out.newText)
+        txtPoints_->setText(Q(*out.newText));
+    if (out.newSliderValue)
+        hscSegments_->setValue(*out.newSliderValue);
 }
 
 bool frmInput::CalculateOnEnter(int key) {
-    if (key != 13) return false;
+    if (key != 13)
+        return false;
     InputTexts texts{Std(txtDiameter_), Std(txtDepth_), Std(txtPoints_)};
-    if (!CalculateOnEnterAllowed(texts, DecimalSeparator())) return false;
+    if (!CalculateOnEnterAllowed(texts, DecimalSeparator()))
+        return false;
     btnCalculate_->click();
     return true;
 }
@@ -423,7 +477,8 @@ bool frmInput::eventFilter(QObject* watched, QEvent* event) {
                 // Calculate when both boxes hold numbers; otherwise the
                 // default button does, and its checks say what is wrong.
                 // The box never receives the Enter.
-                if (!CalculateOnEnter(13) && btnCalculate_->isEnabled()) btnCalculate_->click();
+                if (!CalculateOnEnter(13) && btnCalculate_->isEnabled())
+                    btnCalculate_->click();
                 return true;
             }
         }
@@ -433,21 +488,26 @@ bool frmInput::eventFilter(QObject* watched, QEvent* event) {
             auto reason = static_cast<QFocusEvent*>(event)->reason();
             // Another window or a pop-up taking the focus is no loss of focus
             // within this window.
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) OnPointsLostFocus();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                OnPointsLostFocus();
         }
         break;
     case QEvent::MouseMove:
-        if (watched != txtDiameter_ && watched != txtDepth_ && watched != txtPoints_) ClearReadout();
+        if (watched != txtDiameter_ && watched != txtDepth_ && watched != txtPoints_)
+            ClearReadout();
         break;
-    default: break;
+    default:
+        break;
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
 void frmInput::keyPressEvent(QKeyEvent* event) {
     // Enter anywhere else in the window presses the default button.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
-        if (btnCalculate_->isEnabled() && btnCalculate_->isVisible()) btnCalculate_->click();
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier) {
+        if (btnCalculate_->isEnabled() && btnCalculate_->isVisible())
+            btnCalculate_->click();
         event->accept();
         return;
     }
@@ -471,24 +531,31 @@ void frmInput::ChooseColor(bool foreground) {
         Platform& platform = ThePlatform();
         platform.ChooseColor();
         std::int32_t value = platform.ColorDialogValue();
-        if (value > 0) (foreground ? state_.foregroundColor : state_.backgroundColor) = value;
+        if (value > 0)
+            (foreground ? state_.foregroundColor : state_.backgroundColor) = value;
         btnCalculate_->click();
     } catch (const RuntimeError& e) {
         QString first = foreground ? "Error in Sub mnuOptionsGraphicsForegroundColor_Click "
                                    : "Error in Sub mnuOptionsGraphicsBackgroundColor_Click ";
-        ThePlatform().MessageBox(first + "\r\n" + " Error Number " + QString::number(e.Number()) + "\r\n" +
-                                     "Error " + Q(e.Description()),
+        ThePlatform().MessageBox(first + "\r\n" + " Error Number " + QString::number(e.Number()) +
+                                     "\r\n" + "Error " + Q(e.Description()),
                                  QString(), BoxIcon::None, BoxButtons::Ok);
     }
 }
 
-void frmInput::PopupFileMenu(const QPoint& globalPos) { mnuFile_->popup(globalPos); }
+void frmInput::PopupFileMenu(const QPoint& globalPos) {
+    mnuFile_->popup(globalPos);
+}
 
-void frmInput::ClearReadout() { picture1_->ClearOverlay(); }
+void frmInput::ClearReadout() {
+    picture1_->ClearOverlay();
+}
 
 void frmInput::SetWebSitesPanel(QWidget* panel) {
-    if (!panel) return;
-    if (panel->objectName().isEmpty()) panel->setObjectName("Picture3");
+    if (!panel)
+        return;
+    if (panel->objectName().isEmpty())
+        panel->setObjectName("Picture3");
     panel->setParent(client_);
     panel->setGeometry(TwipsRect({30, 60, 11730, 4905}));
     panel->hide();

@@ -51,7 +51,8 @@ public:
     QString FocalLengthCaption() const override;
     QString ReportText() const override; // lines end in "\r\n"
     bool DiameterDepthChecked() const override;
-    void SetInputTexts(const QString& diameter, const QString& depth, const QString& points) override;
+    void SetInputTexts(const QString& diameter, const QString& depth,
+                       const QString& points) override;
     void Calculate() override; // btnCalculate's click
     QImage PersistentDrawing() const override;
     char DecimalSeparator() const override;
@@ -96,8 +97,8 @@ private:
     class CalculateSteps;
     friend class CalculateSteps;
 
-    void BuildControls();   // frmInputLayout.cpp
-    void BuildMenus();      // frmInputLayout.cpp
+    void BuildControls();    // frmInputLayout.cpp
+    void BuildMenus();       // frmInputLayout.cpp
     void SetAccessibility(); // frmInputLayout.cpp
     void ConnectHandlers();
     void ConnectFeatureActions(); // FeatureWiring.cpp

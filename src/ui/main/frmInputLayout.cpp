@@ -24,7 +24,8 @@ namespace quorvane {
 
 namespace {
 
-const char* const kSunRaysTip = "This is where the Sun's Rays will be Focused by your Solar Collector";
+const char* const kSunRaysTip =
+    "This is where the Sun's Rays will be Focused by your Solar Collector";
 const char* const kSegmentsTip =
     "The Number of Straight Line Segments you will use to build your Curved Parabolic Reflector";
 
@@ -55,8 +56,8 @@ QScrollBar* NewSlider(QWidget* parent, const char* name, int min, int max, int v
     return s;
 }
 
-QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption, const QString& tip,
-                       QRect twips) {
+QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption,
+                       const QString& tip, QRect twips) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
     b->setToolTip(tip);
@@ -106,7 +107,8 @@ void frmInput::BuildControls() {
     frame1_->setObjectName("Frame1");
     frame1_->setGeometry(TwipsRect({30, 0, 2640, 2850}));
 
-    label1Heading_ = NewLabel(frame1_, "Label1(0)", "Enter the Parabola Dimensions", {45, 180, 2550, 450});
+    label1Heading_ =
+        NewLabel(frame1_, "Label1(0)", "Enter the Parabola Dimensions", {45, 180, 2550, 450});
     QFont heading = base;
     heading.setPointSizeF(9.75);
     heading.setBold(true);
@@ -114,8 +116,9 @@ void frmInput::BuildControls() {
     label1Heading_->setAlignment(Qt::AlignCenter);
     label1Heading_->setWordWrap(true);
 
-    label1Hint_ = NewLabel(frame1_, "Label1(3)", "Both dimensions must use the same units (integers only).",
-                           {45, 645, 2550, 600});
+    label1Hint_ =
+        NewLabel(frame1_, "Label1(3)", "Both dimensions must use the same units (integers only).",
+                 {45, 645, 2550, 600});
     label1Hint_->setAlignment(Qt::AlignCenter);
     label1Hint_->setWordWrap(true);
     {
@@ -129,13 +132,15 @@ void frmInput::BuildControls() {
     const int captionLeft = 75, captionWidth = 1230;
     const int boxLeft = 1320, boxWidth = 600, sliderLeft = 1950, sliderWidth = 615, rowHeight = 285;
 
-    label2_ = NewLabel(frame1_, "Label2", "Diameter", {captionLeft, rowTop[0], captionWidth, rowHeight});
+    label2_ =
+        NewLabel(frame1_, "Label2", "Diameter", {captionLeft, rowTop[0], captionWidth, rowHeight});
     txtDiameter_ = NewTextBox(frame1_, "txtDiameter", {boxLeft, rowTop[0], boxWidth, rowHeight});
     txtDiameter_->setToolTip("Enter the Parabola Diameter");
     hscDiameter_ = NewSlider(frame1_, "hscDiameter", 1, 32766, 4,
                              {sliderLeft, rowTop[0] + 15, sliderWidth, rowHeight - 30});
 
-    lblDepthfoverD_ = NewLabel(frame1_, "lblDepthfoverD", "Depth: ", {captionLeft, rowTop[1], captionWidth, rowHeight});
+    lblDepthfoverD_ = NewLabel(frame1_, "lblDepthfoverD",
+                               "Depth: ", {captionLeft, rowTop[1], captionWidth, rowHeight});
     lblDepthfoverD_->setToolTip(kSunRaysTip);
     txtDepth_ = NewTextBox(frame1_, "txtDepth", {boxLeft, rowTop[1], boxWidth, rowHeight});
     txtDepth_->setToolTip("Enter the Parabola Depth");
@@ -144,15 +149,20 @@ void frmInput::BuildControls() {
 
     // The result rows have no slider: their captions take more room.
     const int resultLeft = 1485, resultWidth = sliderLeft + sliderWidth - resultLeft;
-    label5_ = NewLabel(frame1_, "Label5", "Focal Length", {captionLeft, rowTop[2], resultLeft - captionLeft, rowHeight});
+    label5_ = NewLabel(frame1_, "Label5", "Focal Length",
+                       {captionLeft, rowTop[2], resultLeft - captionLeft, rowHeight});
     label5_->setEnabled(false);
-    lblFocalLength_ = NewResultLabel(frame1_, "lblFocalLength", {resultLeft, rowTop[2], resultWidth, rowHeight});
+    lblFocalLength_ =
+        NewResultLabel(frame1_, "lblFocalLength", {resultLeft, rowTop[2], resultWidth, rowHeight});
 
-    label8_ = NewLabel(frame1_, "Label8", "Linear Diameter", {captionLeft, rowTop[3], resultLeft - captionLeft, rowHeight});
+    label8_ = NewLabel(frame1_, "Label8", "Linear Diameter",
+                       {captionLeft, rowTop[3], resultLeft - captionLeft, rowHeight});
     label8_->setEnabled(false);
-    lblLinDiam_ = NewResultLabel(frame1_, "lblLinDiam", {resultLeft, rowTop[3], resultWidth, rowHeight});
+    lblLinDiam_ =
+        NewResultLabel(frame1_, "lblLinDiam", {resultLeft, rowTop[3], resultWidth, rowHeight});
 
-    label4_ = NewLabel(frame1_, "Label4", "Segments", {captionLeft, rowTop[4], captionWidth, rowHeight});
+    label4_ =
+        NewLabel(frame1_, "Label4", "Segments", {captionLeft, rowTop[4], captionWidth, rowHeight});
     label4_->setEnabled(false);
     label4_->setToolTip(kSegmentsTip);
     txtPoints_ = NewTextBox(frame1_, "txtPoints", {boxLeft, rowTop[4], boxWidth, rowHeight});
@@ -165,11 +175,13 @@ void frmInput::BuildControls() {
     frame2_ = new QGroupBox("Frame2", client_);
     frame2_->setObjectName("Frame2");
     frame2_->setGeometry(TwipsRect({30, 2880, 2640, 1380}));
-    btnCalculate_ = NewButton(frame2_, "btnCalculate", "&Calculate",
-                              "Calculate using the Diameter, Depth and Segments above", {120, 240, 2400, 330});
+    btnCalculate_ =
+        NewButton(frame2_, "btnCalculate", "&Calculate",
+                  "Calculate using the Diameter, Depth and Segments above", {120, 240, 2400, 330});
     btnCalculate_->setDefault(true);
-    btnSave_ = NewButton(frame2_, "btnSave", "&Save to Text File",
-                         "Save the Calculated (x, y) coordinates to a text file", {120, 600, 2400, 330});
+    btnSave_ =
+        NewButton(frame2_, "btnSave", "&Save to Text File",
+                  "Save the Calculated (x, y) coordinates to a text file", {120, 600, 2400, 330});
     btnSave_->setEnabled(false);
     btnExit_ = NewButton(frame2_, "btnExit", "E&xit", "Exit this program", {120, 960, 2400, 330});
 
@@ -235,7 +247,8 @@ void frmInput::BuildMenus() {
     item(mnuFile_, "mnuFileSaveinExcel", "Open Data in Microsoft Excel", follows);
     mnuFile_->addSeparator();
     item(mnuFile_, "mnuFileView", "View the &Coefficients", follows);
-    item(mnuFile_, "mnuFileLinearDistanceTotal", "View Linear Distance of Parabola Segments", follows);
+    item(mnuFile_, "mnuFileLinearDistanceTotal", "View Linear Distance of Parabola Segments",
+         follows);
     item(mnuFile_, "mnuFileViewVolume", "View &Volume Calculation", follows);
     mnuFile_->addSeparator();
     item(mnuFile_, "mnuExit", "E&xit");
@@ -243,7 +256,8 @@ void frmInput::BuildMenus() {
 
     mnuOptions_ = menu(bar, "mnuOptions", "&Options");
     mnuSelectInputs_ = menu(mnuOptions_, "mnuSelectInputs", "Select Inputs");
-    QAction* diameterDepth = item(mnuSelectInputs_, "mnuOptionsInputsDiameterDepth", "Diameter and Depth");
+    QAction* diameterDepth =
+        item(mnuSelectInputs_, "mnuOptionsInputsDiameterDepth", "Diameter and Depth");
     diameterDepth->setCheckable(true);
     diameterDepth->setChecked(true);
     QAction* diamFoverD = item(mnuSelectInputs_, "mnuOptionsInputsDiamfoverD", "Diameter and f/D ");
@@ -303,9 +317,10 @@ void frmInput::SetAccessibility() {
         b->setAccessibleDescription(b->toolTip());
 
     // Inputs in reading order, then the buttons, then the report.
-    QWidget* order[] = {txtDiameter_, hscDiameter_, txtDepth_, hscDepth_, txtPoints_, hscSegments_,
-                        btnCalculate_, btnSave_, btnExit_, text1_};
-    for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+    QWidget* order[] = {txtDiameter_, hscDiameter_,  txtDepth_, hscDepth_, txtPoints_,
+                        hscSegments_, btnCalculate_, btnSave_,  btnExit_,  text1_};
+    for (size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(order[i], order[i + 1]);
     txtDiameter_->setFocus(Qt::OtherFocusReason);
 }
 

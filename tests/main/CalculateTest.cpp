@@ -193,7 +193,7 @@ TEST_F(MainWindowTest, SegmentBoxEnterRoundsAndTabChecks) {
     EXPECT_EQ(window->State().results.model.SegmentCount, 16);
     EXPECT_EQ(Box("txtPoints")->text(), "15") << "the slider held 8 already";
     Box("txtPoints")->setText("20");
-    QTest::keyClick(Box("txtPoints"), Qt::Key_Return);
+    QTest::keyClick(Box("txtPoints"), Qt::Key_Enter, Qt::KeypadModifier);
     Box("txtPoints")->setText("15");
     QTest::keyClick(Box("txtPoints"), Qt::Key_Return);
     EXPECT_EQ(calculations->count(), 3);

@@ -354,6 +354,7 @@ void frmInput::Calculate() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     state_.calculating = true;
     picture1_->setToolTip(QString());
+    picture1_->setAccessibleDescription(QString()); // the diagram it described is gone
     calc.sliders = SliderValues();
     CalculateSteps steps(*this, calc);
 
@@ -505,7 +506,7 @@ bool frmInput::eventFilter(QObject* watched, QEvent* event) {
 void frmInput::keyPressEvent(QKeyEvent* event) {
     // Enter anywhere else in the window presses the default button.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        event->modifiers() == Qt::NoModifier) {
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         if (btnCalculate_->isEnabled() && btnCalculate_->isVisible())
             btnCalculate_->click();
         event->accept();

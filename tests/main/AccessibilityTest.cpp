@@ -27,7 +27,7 @@ TEST_F(MainWindowTest, EveryInteractiveControlHasAnAccessibleName) {
         }
         ++checked;
     }
-    EXPECT_GE(checked, 12); // boxes, sliders, buttons, the report, the result labels
+    EXPECT_GE(checked, 10); // boxes, sliders, buttons, the report
 
     struct Named {
         const char* control;

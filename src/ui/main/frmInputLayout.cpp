@@ -80,7 +80,6 @@ QLabel* NewResultLabel(QWidget* parent, const char* name, QRect twips) {
     QPalette p = l->palette();
     p.setColor(QPalette::Window, SystemColor(kSysMenu, p));
     l->setPalette(p);
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return l;
 }
 

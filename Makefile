@@ -35,6 +35,7 @@ test: build
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+	@tools/bench-startup.sh $(BUILD_DIR)/src/app/quorvane
 
 install: build
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)

@@ -1,4 +1,5 @@
 // The window as it opens: captions, menus, enabled states, start values.
+#include <QDir>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -193,7 +194,8 @@ TEST_F(MainWindowTest, ControlsStartWithTheirCaptionsTipsAndStates) {
     const AppState& s = window->State();
     EXPECT_FALSE(s.resultsReady);
     EXPECT_FALSE(s.calculating);
-    EXPECT_EQ(s.lastFolder, "c:\\");
+    // The save folder starts in the user's home folder on this platform.
+    EXPECT_EQ(QString::fromStdString(s.lastFolder), QDir::toNativeSeparators(QDir::homePath()));
     EXPECT_EQ(s.inputMode, InputMode::DiameterDepth);
     EXPECT_EQ(s.foregroundColor, 12582912);
     EXPECT_EQ(s.backgroundColor, static_cast<std::int32_t>(0x80000009u));

@@ -21,6 +21,7 @@
 #include "core/InputRules.h"
 #include "core/NumberText.h"
 #include "core/RuntimeError.h"
+#include "export/SaveFlow.h"
 #include "platform/Platform.h"
 #include "ui/main/ColorNumbers.h"
 #include "ui/main/ExplanatoryPictures.h"
@@ -192,7 +193,7 @@ frmInput::~frmInput() = default;
 void frmInput::Load() {
     picture1_->move(TwipsRect({2700, 60, 0, 0}).topLeft());
     picture1_->raise();
-    state_.lastFolder = "c:\\";
+    state_.lastFolder = DefaultLastFolder(); // the home folder here, "c:\\" on Windows
     state_.calculating = false;
     Item("mnuFileView")->setEnabled(false);
     state_.resultsReady = false;

@@ -31,14 +31,14 @@ const ExportSaveSpec& SaveSpecFor(ExportFormat format) {
 
 SaveRequest SaveRequestFor(ExportFormat format, const QString& diameterText,
                            const QString& depthText) {
-    const ExportSaveSpec& spec = SaveSpecFor(format);
-    const QString extension = QString::fromUtf8(spec.extension);
+    const ExportSaveSpec& row = SaveSpecFor(format);
+    const QString extension = QString::fromUtf8(row.extension);
     SaveRequest r;
-    r.procedure = QString::fromUtf8(spec.procedure);
+    r.procedure = QString::fromUtf8(row.procedure);
     r.defaultName = DefaultFileName(diameterText, depthText, extension);
     r.extension = extension;
-    r.prompt = spec.prompt ? QString::fromUtf8(spec.prompt) : ComposedPrompt(extension);
-    r.afterSave = spec.afterSave;
+    r.prompt = row.prompt ? QString::fromUtf8(row.prompt) : ComposedPrompt(extension);
+    r.afterSave = row.afterSave;
     return r;
 }
 

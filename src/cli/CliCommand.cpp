@@ -37,6 +37,17 @@ bool WriteOutput(const CliArgs& args, const std::string& bytes, CliIo& io) {
     return true;
 }
 
+std::string RequiredOption(const CliArgs& args, const std::string& name) {
+    auto v = args.Get(name);
+    if (!v) throw UsageError{name + " is required"};
+    return *v;
+}
+
+std::string PlainLines(std::string text) {
+    for (size_t at; (at = text.find("\r\n")) != std::string::npos;) text.erase(at, 1);
+    return text;
+}
+
 std::string ErrorMessageText(int number, const std::string& description) {
     return "There was an Error\n\nThe Error was: Error Number " + std::to_string(number) + " : " +
            description + "\n";

@@ -55,6 +55,12 @@ struct CliCommandRegistrar {
 // Returns false (after a message on err) when the file cannot be written.
 bool WriteOutput(const CliArgs& args, const std::string& bytes, CliIo& io);
 
+// The value of a required option; a usage error when it is missing.
+std::string RequiredOption(const CliArgs& args, const std::string& name);
+
+// A message box text with its "\r\n" line breaks as plain line ends.
+std::string PlainLines(std::string text);
+
 // The text of the error box for a failure, as one line per box line.
 std::string ErrorMessageText(int number, const std::string& description);
 

@@ -19,7 +19,7 @@ std::optional<int> CalculateFromArgs(const CliArgs& args, CliIo& io, CalculateSt
     state.texts.points = args.Get("--segments").value_or("16");
     try {
         if (auto refusal = CalculateFromTexts(state, results, args.separator)) {
-            io.err << refusal->text << "\n";
+            io.err << PlainLines(refusal->text) << "\n";
             return kExitRefused;
         }
     } catch (const RuntimeError& e) {

@@ -10,31 +10,17 @@
 namespace quorvane::cli {
 namespace {
 
-std::string Required(const CliArgs& args, const std::string& name) {
-    auto v = args.Get(name);
-    if (!v)
-        throw UsageError{name + " is required"};
-    return *v;
-}
-
-// "\r\n" of a message box text as plain line ends.
-std::string Lines(std::string text) {
-    for (size_t at; (at = text.find("\r\n")) != std::string::npos;)
-        text.erase(at, 1);
-    return text;
-}
-
 int RunCentred(const CliArgs& args, CliIo& io) {
     feed::CentredTexts texts;
-    texts.frequency = Required(args, "--freq");
-    texts.diameter = Required(args, "--diameter");
+    texts.frequency = RequiredOption(args, "--freq");
+    texts.diameter = RequiredOption(args, "--diameter");
     auto depth = args.Get("--depth");
     auto fd = args.Get("--fd");
     if (depth.has_value() == fd.has_value())
         throw UsageError{"give either --depth or --fd"};
     const InputMode mode = depth ? InputMode::DiameterDepth : InputMode::DiamfoverD;
     texts.depth = depth ? *depth : *fd;
-    const std::string units = Required(args, "--units");
+    const std::string units = RequiredOption(args, "--units");
     if (units != "mm" && units != "in")
         throw UsageError{"--units takes mm or in"};
     const feed::CentredUnit unit =
@@ -45,11 +31,11 @@ int RunCentred(const CliArgs& args, CliIo& io) {
     try {
         out = feed::RunCentredFeed(texts, mode, unit, {sharedDepth, feedFOverD}, args.separator);
     } catch (const RuntimeError& e) {
-        io.err << Lines(ErrorMessageText(e.Number(), e.Description()));
+        io.err << PlainLines(ErrorMessageText(e.Number(), e.Description()));
         return kExitRefused;
     }
     if (out.refusal) {
-        io.err << Lines(out.refusal->text) << "\n";
+        io.err << PlainLines(out.refusal->text) << "\n";
         return kExitRefused;
     }
     if (!args.Has("-o"))

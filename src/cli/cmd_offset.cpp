@@ -10,27 +10,14 @@
 namespace quorvane::cli {
 namespace {
 
-std::string Required(const CliArgs& args, const std::string& name) {
-    auto v = args.Get(name);
-    if (!v)
-        throw UsageError{name + " is required"};
-    return *v;
-}
-
-std::string Lines(std::string text) {
-    for (size_t at; (at = text.find("\r\n")) != std::string::npos;)
-        text.erase(at, 1);
-    return text;
-}
-
 int RunOffset(const CliArgs& args, CliIo& io) {
     feed::OffsetTexts texts;
-    texts.frequency = Required(args, "--freq");
-    texts.largeAxis = Required(args, "--large");
-    texts.smallAxis = Required(args, "--small");
-    texts.depth = Required(args, "--depth");
-    texts.deepestPosition = Required(args, "--deepest");
-    const std::string units = Required(args, "--units");
+    texts.frequency = RequiredOption(args, "--freq");
+    texts.largeAxis = RequiredOption(args, "--large");
+    texts.smallAxis = RequiredOption(args, "--small");
+    texts.depth = RequiredOption(args, "--depth");
+    texts.deepestPosition = RequiredOption(args, "--deepest");
+    const std::string units = RequiredOption(args, "--units");
     if (units != "mm" && units != "in")
         throw UsageError{"--units takes mm or in"};
     const bool inches = units == "in";
@@ -40,11 +27,11 @@ int RunOffset(const CliArgs& args, CliIo& io) {
     try {
         out = feed::RunOffsetFeed(texts, inches, feedFOverD, args.separator);
     } catch (const RuntimeError& e) {
-        io.err << Lines(ErrorMessageText(e.Number(), e.Description()));
+        io.err << PlainLines(ErrorMessageText(e.Number(), e.Description()));
         return kExitRefused;
     }
     if (out.refusal) {
-        io.err << Lines(out.refusal->text) << "\n";
+        io.err << PlainLines(out.refusal->text) << "\n";
         return kExitRefused;
     }
     if (!args.Has("-o"))

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <unistd.h>
 
+#include "core/FileErrors.h"
 #include "core/RuntimeError.h"
 #include "platform/Platform.h"
 #include "ui/main/MainWindowAccess.h"
@@ -21,30 +22,6 @@ namespace {
 // Failures that have no number of their own in errors::.
 constexpr int kOutOfMemory = 7;
 constexpr int kInternalError = 51;
-
-[[noreturn]] void RaiseFileError(int err) {
-    switch (err) {
-    case ENOENT:
-    case ENOTDIR:
-        throw RuntimeError(errors::kPathNotFound, errors::kPathNotFoundText);
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case ETXTBSY:
-        throw RuntimeError(errors::kPermissionDenied, errors::kPermissionDeniedText);
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        throw RuntimeError(errors::kDiskFull, errors::kDiskFullText);
-    case ENAMETOOLONG:
-    case EINVAL:
-    case EILSEQ:
-        throw RuntimeError(errors::kBadFileName, errors::kBadFileNameText);
-    default:
-        throw RuntimeError(errors::kPathFileAccess, std::string(errors::kPathFileAccessText) +
-                                                        " (" + std::strerror(err) + ")");
-    }
-}
 
 // A file opened for writing: created, or emptied when it exists. Held open
 // only while it is written; the destructor closes it on a failure path.
@@ -58,7 +35,7 @@ public:
             fd_ = ::open(native.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
         } while (fd_ < 0 && errno == EINTR);
         if (fd_ < 0)
-            RaiseFileError(errno);
+            RaiseFileError(errno, /*nameTheReason=*/true);
     }
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
@@ -75,7 +52,7 @@ public:
             if (n < 0) {
                 if (errno == EINTR)
                     continue;
-                RaiseFileError(errno);
+                RaiseFileError(errno, /*nameTheReason=*/true);
             }
             p += n;
             left -= static_cast<size_t>(n);
@@ -86,7 +63,7 @@ public:
         int fd = fd_;
         fd_ = -1;
         if (::close(fd) != 0 && errno != EINTR)
-            RaiseFileError(errno);
+            RaiseFileError(errno, /*nameTheReason=*/true);
     }
 
 private:

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "core/FileErrors.h"
 #include "core/RuntimeError.h"
 
 namespace quorvane {
@@ -18,32 +19,6 @@ using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
 [[noreturn]] void RaiseBadFileName() {
     throw RuntimeError(errors::kBadFileName, errors::kBadFileNameText);
-}
-
-// The error a failed file operation reports, from the system's error code.
-[[noreturn]] void RaiseFileError(int systemError) {
-    switch (systemError) {
-    case ENOENT:
-    case ENOTDIR:
-        throw RuntimeError(errors::kPathNotFound, errors::kPathNotFoundText);
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case ETXTBSY:
-        throw RuntimeError(errors::kPermissionDenied, errors::kPermissionDeniedText);
-    case ENOSPC:
-    case EFBIG:
-#ifdef EDQUOT
-    case EDQUOT:
-#endif
-        throw RuntimeError(errors::kDiskFull, errors::kDiskFullText);
-    case ENAMETOOLONG:
-    case EINVAL:
-    case EILSEQ:
-        RaiseBadFileName();
-    default:
-        throw RuntimeError(errors::kPathFileAccess, errors::kPathFileAccessText);
-    }
 }
 
 } // namespace
@@ -64,7 +39,9 @@ std::string ReadFileIntoString(const std::string& path) {
             RaiseFileError(errno);
         return {};
     }
-    if (status.type() == std::filesystem::file_type::directory)
+    // Only regular files: a folder cannot be read, and a device or a pipe
+    // may never end (/dev/zero) or never deliver.
+    if (!ec && status.type() != std::filesystem::file_type::regular)
         throw RuntimeError(errors::kPathFileAccess, errors::kPathFileAccessText);
 
     errno = 0;

@@ -1,0 +1,9 @@
+#pragma once
+// The run-time error a failed file operation reports, from the system's
+// error code: a missing folder, no permission, a full disk, a bad name, or
+// any other failure (optionally naming the system's reason).
+namespace quorvane {
+
+[[noreturn]] void RaiseFileError(int systemError, bool nameTheReason = false);
+
+} // namespace quorvane

@@ -107,6 +107,11 @@ void SaveConfigs(const AppState& state, const ConfigsFolders& folders) {
             if (folder == folders.userFolder)
                 QDir().mkpath(folder);
             WriteStringToFile(LocalPathBytes(FileIn(folder)), bytes);
+            // The program's folder failed part way (a full disk leaves the
+            // file truncated); it is read first at the next start, so it
+            // must not hide the copy just written here.
+            if (failure && folder != folders.programFolder)
+                QFile::remove(FileIn(folders.programFolder));
             return;
         } catch (const RuntimeError& e) {
             failure = e;

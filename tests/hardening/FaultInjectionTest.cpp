@@ -1,0 +1,327 @@
+// Every file the program writes, written where it cannot be: into a folder
+// that does not exist, into a read-only folder and onto /dev/full. Each save
+// runs through its real controls on the real main window (or, for the feed
+// results, the real calculator windows), must end in its error box and must
+// claim nothing: no saved-to message, no "View Saved File?", no desktop open.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <sys/stat.h>
+
+#include "HardeningSupport.h"
+#include "core/RuntimeError.h"
+#include "feed/frmWifiCentered.h"
+#include "feed/frmWifiOffset.h"
+#include "office/ScriptedPrinting.h"
+#include "office/ScriptedSpreadsheet.h"
+#include "platform/ScriptedPlatform.h"
+#include "settings/ConfigsFile.h"
+#include "settings/ConfigsFlows.h"
+#include "ui/main/frmInput.h"
+
+using namespace quorvane;
+using namespace quorvane::test;
+
+namespace {
+
+enum class Place { MissingFolder, ReadOnlyFolder, DevFull };
+
+struct ExpectedError {
+    int number;
+    const char* description;
+};
+
+ExpectedError ErrorFor(Place place) {
+    switch (place) {
+    case Place::MissingFolder:
+        return {errors::kPathNotFound, errors::kPathNotFoundText};
+    case Place::ReadOnlyFolder:
+        return {errors::kPermissionDenied, errors::kPermissionDeniedText};
+    case Place::DevFull:
+        break;
+    }
+    return {errors::kDiskFull, errors::kDiskFullText};
+}
+
+void Click(QWidget& parent, const char* button) {
+    auto* b = parent.findChild<QPushButton*>(button);
+    ASSERT_NE(b, nullptr) << button;
+    ASSERT_TRUE(b->isEnabled()) << button;
+    b->click();
+}
+
+void Trigger(QWidget& window, const char* item) {
+    auto* a = window.findChild<QAction*>(item);
+    ASSERT_NE(a, nullptr) << item;
+    ASSERT_TRUE(a->isEnabled()) << item;
+    a->trigger();
+}
+
+void SetBox(QWidget& parent, const char* name, const QString& text) {
+    auto* box = parent.findChild<QLineEdit*>(name);
+    ASSERT_NE(box, nullptr) << name;
+    box->setText(text);
+}
+
+// One way the user saves a file, and the name the file gets when the name
+// box is answered with "dish".
+struct SaveTarget {
+    const char* what;
+    const char* writtenName;
+    std::function<void(frmInput&)> run;
+};
+
+std::vector<SaveTarget> SaveTargets() {
+    auto menu = [](const char* item) { return [item](frmInput& w) { Trigger(w, item); }; };
+    return {
+        {"plain text (menu)", "dish.txt", menu("mnuFileSaveTxtFile")},
+        {"plain text (btnSave)", "dish.txt", [](frmInput& w) { Click(w, "btnSave"); }},
+        {"spreadsheet text", "dish.txt", menu("mnuSaveDataToExcelTxtFile")},
+        {"STREAM", "dish.stm", menu("mnuFileSaveStreamFile")},
+        {"tabular", "dish_acad.txt", menu("mnuFileSaveTabularFile")},
+        {"HP-GL/2", "dish.hpg", menu("mnuFileSaveHPGL2File")},
+        {"plotter", "dish.plt", menu("mnuFileSaveCorelDrawFile")},
+        {"DXF", "dish.dxf", menu("mnuFileSaveDXFFile")},
+        {"input values", "dish.txt", menu("mnuFileSaveInputValues")},
+        {"bitmap", "dish.bmp", menu("mnuFileSaveGraphicToBmp")},
+        {"centred feed results", "dish.txt",
+         [](frmInput& w) {
+             frmWifiCentered feed(w);
+             SetBox(feed, "txtFreq", "2450");
+             feed.findChild<QRadioButton*>("optUnits(0)")->setChecked(true); // calculates
+             ASSERT_FALSE(feed.Values().resultText.empty());
+             Click(feed, "btnSave");
+         }},
+        {"offset feed results", "dish.txt",
+         [](frmInput& w) {
+             frmWifiOffset feed(w);
+             SetBox(feed, "txtFreq", "2750");
+             SetBox(feed, "txtLargeDiameter", "333");
+             SetBox(feed, "txtSmallDiameter", "222");
+             SetBox(feed, "txtDepth", "11");
+             SetBox(feed, "txtOdepthPosition", "123");
+             Click(feed, "btnCalc");
+             ASSERT_FALSE(feed.Values().resultText.empty());
+             Click(feed, "btnSave");
+         }},
+    };
+}
+
+class HardeningFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(scratch.isValid());
+        SetConfigsFoldersForTesting(ConfigsFolders{Path("program"), Path("user")});
+        window = std::make_unique<frmInput>();
+        window->show();
+        window->SetInputTexts("100", "10", "16");
+        window->Calculate();
+        ASSERT_TRUE(window->State().resultsReady);
+        ASSERT_TRUE(platform.boxes.empty());
+    }
+    void TearDown() override {
+        window.reset();
+        SetConfigsFoldersForTesting(std::nullopt);
+        EXPECT_TRUE(platform.unexpected.empty());
+    }
+
+    QString Path(const QString& name) const { return scratch.path() + "/" + name; }
+
+    // Runs every save into `folder` and checks the one error box and that
+    // nothing claims success. `check` looks at the folder afterwards.
+    void SaveEverythingInto(const QString& folder, Place place,
+                            const std::function<void(const SaveTarget&)>& check) {
+        const ExpectedError error = ErrorFor(place);
+        const QString errorText = ErrorBoxText(QString::number(error.number), error.description);
+        for (const SaveTarget& target : SaveTargets()) {
+            SCOPED_TRACE(target.what);
+            ScriptedPlatform p;
+            p.folderAnswers = {folder};
+            p.inputAnswers = {QString("dish")};
+            target.run(*window);
+
+            EXPECT_TRUE(p.unexpected.empty()) << p.unexpected.front().toStdString();
+            EXPECT_TRUE(p.folderAnswers.empty() && p.inputAnswers.empty())
+                << "the folder and the name were both asked for";
+            // The feed windows may show their own unit box before saving;
+            // after the question for the name only the error box may follow.
+            std::vector<RecordedBox> boxes = p.boxes;
+            ASSERT_FALSE(boxes.empty());
+            const RecordedBox& last = boxes.back();
+            EXPECT_EQ(last.caption, "Error");
+            EXPECT_EQ(last.text, errorText);
+            EXPECT_EQ(last.buttons, BoxButtons::Ok);
+            for (const RecordedBox& b : boxes) {
+                EXPECT_FALSE(b.text.contains("saved")) << b.text.toStdString();
+                EXPECT_NE(b.caption, "View Saved File?");
+            }
+            EXPECT_EQ(p.ErrorTexts().size(), 1u);
+            EXPECT_TRUE(p.shellOpened.empty());
+            check(target);
+        }
+    }
+
+    QTemporaryDir scratch;
+    ScriptedPlatform platform;
+    ScriptedPrinting printers;
+    ScriptedSpreadsheet spreadsheet;
+    std::unique_ptr<frmInput> window;
+};
+
+TEST_F(HardeningFiles, SavesIntoAMissingFolder) {
+    const QString missing = Path("gone/deeper");
+    SaveEverythingInto(missing, Place::MissingFolder, [&](const SaveTarget&) {
+        EXPECT_FALSE(QFileInfo::exists(Path("gone"))) << "no folder is made on the way";
+    });
+}
+
+TEST_F(HardeningFiles, SavesIntoAReadOnlyFolder) {
+    ReadOnlyFolder folder(Path("read-only"));
+    if (!folder.Ready())
+        GTEST_SKIP() << "No read-only folder could be made: " << folder.Why();
+    SaveEverythingInto(folder.Path(), Place::ReadOnlyFolder, [&](const SaveTarget&) {
+        EXPECT_TRUE(FolderEntries(folder.Path()).isEmpty());
+    });
+}
+
+TEST_F(HardeningFiles, SavesOntoAFullDevice) {
+    const QString folder = Path("full");
+    for (const SaveTarget& target : SaveTargets()) {
+        if (!QFileInfo(folder + "/" + target.writtenName).isSymLink()) {
+            ASSERT_TRUE(LinkToDevFull(folder, target.writtenName));
+        }
+    }
+    const QStringList before = FolderEntries(folder);
+    SaveEverythingInto(folder, Place::DevFull, [&](const SaveTarget& target) {
+        EXPECT_EQ(FolderEntries(folder), before);
+        const QFileInfo written(folder + "/" + target.writtenName);
+        EXPECT_TRUE(written.isSymLink());
+        EXPECT_EQ(written.symLinkTarget(), "/dev/full");
+    });
+}
+
+// configs.txt is written when the main window closes. It goes into the
+// program's folder, or into the user's folder when the program's folder
+// refuses it; the box shows only when neither place takes it.
+TEST_F(HardeningFiles, SettingsAtExitWhereNeitherPlaceTakesThem) {
+    ReadOnlyFolder readOnly(Path("read-only"));
+    ASSERT_TRUE(LinkToDevFull(Path("full-program"), kConfigsFileName));
+    ASSERT_TRUE(LinkToDevFull(Path("full-user"), kConfigsFileName));
+    struct Case {
+        const char* what;
+        Place place;
+        QString programFolder;
+        QString userFolder;
+    };
+    const Case cases[] = {
+        // A file stands where the user's folder would have to be made.
+        {"missing", Place::MissingFolder, Path("gone/program"), "/dev/null/quorvane"},
+        {"read-only", Place::ReadOnlyFolder, readOnly.Path(), readOnly.Path()},
+        {"full", Place::DevFull, Path("full-program"), Path("full-user")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.place == Place::ReadOnlyFolder && !readOnly.Ready())
+            continue; // reported as a skip below
+        ScriptedPlatform p;
+        frmInput w; // reads the settings of the scratch folders
+        w.State().foregroundColor = 255;
+        SetConfigsFoldersForTesting(ConfigsFolders{c.programFolder, c.userFolder});
+        w.close();
+        SetConfigsFoldersForTesting(ConfigsFolders{Path("program"), Path("user")});
+
+        const ExpectedError error = ErrorFor(c.place);
+        ASSERT_EQ(p.boxes.size(), 1u);
+        EXPECT_EQ(p.boxes[0].caption, "");
+        EXPECT_EQ(p.boxes[0].buttons, BoxButtons::Ok);
+        EXPECT_EQ(p.boxes[0].text.toStdString(), "Error in Sub SaveConfigs \r\nError Number " +
+                                                     std::to_string(error.number) + "\r\nError " +
+                                                     error.description);
+        EXPECT_TRUE(p.unexpected.empty());
+    }
+    EXPECT_FALSE(QFileInfo::exists(Path("gone")));
+    EXPECT_EQ(FolderEntries(Path("full-program")), QStringList{kConfigsFileName});
+    EXPECT_EQ(FolderEntries(Path("full-user")), QStringList{kConfigsFileName});
+    if (!readOnly.Ready())
+        GTEST_SKIP() << "The read-only row was left out: no read-only folder could be made: "
+                     << readOnly.Why();
+    EXPECT_TRUE(FolderEntries(readOnly.Path()).isEmpty());
+}
+
+// When the program's folder fails part way (a full disk) and the user's
+// folder takes the file, the next start must find the colours there: the
+// program's folder must not keep the broken file, which would be read first.
+TEST_F(HardeningFiles, SettingsFallBackToTheUserFolderAndComeBack) {
+    const ConfigsFolders folders{Path("full-program"), Path("fallback-user")};
+    ASSERT_TRUE(LinkToDevFull(folders.programFolder, kConfigsFileName));
+    {
+        ScriptedPlatform p;
+        frmInput w;
+        w.State().foregroundColor = 255;
+        w.State().backgroundColor = 65280;
+        SetConfigsFoldersForTesting(folders);
+        w.close();
+        EXPECT_TRUE(p.boxes.empty());
+        QFile saved(folders.userFolder + "/" + kConfigsFileName);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_EQ(saved.readAll().toStdString(), FormatConfigs(255, 65280));
+    }
+    // Reading /dev/full never ends: stop here rather than hang.
+    ASSERT_FALSE(QFileInfo(folders.programFolder + "/" + kConfigsFileName).exists())
+        << "the program's folder still holds the file that could not be written";
+    ScriptedPlatform p;
+    frmInput next;
+    EXPECT_TRUE(p.boxes.empty());
+    EXPECT_EQ(next.State().foregroundColor, 255);
+    EXPECT_EQ(next.State().backgroundColor, 65280);
+}
+
+// The readers meet a name that is no regular file: a pipe nobody writes to
+// would block the program for ever. Both the input values file and
+// configs.txt end in their error boxes instead.
+TEST_F(HardeningFiles, ReadersRefuseAPipe) {
+    const QString pipe = Path("pipe.txt");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString fileBox =
+        ErrorBoxText(QString::number(errors::kPathFileAccess), errors::kPathFileAccessText);
+    {
+        ScriptedPlatform p;
+        p.openFileAnswers = {pipe};
+        Trigger(*window, "mnuFileLoadInputValues");
+        ASSERT_EQ(p.boxes.size(), 2u);
+        EXPECT_EQ(p.boxes[0].text, fileBox);
+        EXPECT_EQ(p.boxes[1].text, ErrorBoxText(QString::number(errors::kSubscriptOutOfRange),
+                                                errors::kSubscriptOutOfRangeText));
+        EXPECT_EQ(window->DiameterText(), "100");
+        EXPECT_TRUE(window->State().resultsReady);
+    }
+    {
+        const QString program = Path("program-with-pipe");
+        ASSERT_TRUE(QDir().mkpath(program));
+        ASSERT_TRUE(QFile::link(pipe, program + "/" + kConfigsFileName));
+        SetConfigsFoldersForTesting(ConfigsFolders{program, Path("user")});
+        ScriptedPlatform p;
+        frmInput next; // reads the settings while it loads
+        SetConfigsFoldersForTesting(ConfigsFolders{Path("program"), Path("user")});
+        ASSERT_EQ(p.boxes.size(), 2u);
+        EXPECT_EQ(p.boxes[0].text, fileBox);
+        EXPECT_EQ(p.boxes[1].text.toStdString(),
+                  std::string("Error in Sub LoadConfigs \r\nError Number ") +
+                      std::to_string(errors::kSubscriptOutOfRange) + "\r\nError " +
+                      errors::kSubscriptOutOfRangeText);
+        EXPECT_EQ(next.State().foregroundColor, kDefaultForegroundColor);
+        EXPECT_EQ(next.State().backgroundColor, kDefaultBackgroundColor);
+    }
+}
+
+} // namespace

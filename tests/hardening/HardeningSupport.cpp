@@ -1,0 +1,100 @@
+#include "HardeningSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quorvane::test {
+
+namespace {
+
+// Mounts made after this stay in the calling thread's own namespace: they
+// vanish with the process, even when a test dies half way.
+bool PrivateMountNamespace() {
+    static const bool ok = [] {
+        if (::unshare(CLONE_NEWNS) != 0)
+            return false;
+        return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    }();
+    return ok;
+}
+
+bool SetImmutable(const QByteArray& path, bool on) {
+    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (ok) {
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return ok;
+}
+
+} // namespace
+
+ReadOnlyFolder::ReadOnlyFolder(const QString& path) : path_(path) {
+    QDir().mkpath(path);
+    const QByteArray native = QFile::encodeName(path);
+    if (::geteuid() != 0) {
+        if (::chmod(native.constData(), 0555) == 0)
+            way_ = Way::Permissions;
+    } else if (PrivateMountNamespace() &&
+               ::mount("tmpfs", native.constData(), "tmpfs", MS_RDONLY | MS_NOSUID | MS_NODEV,
+                       "size=64k") == 0) {
+        way_ = Way::Mount;
+    } else if (SetImmutable(native, true)) {
+        way_ = Way::Immutable;
+    }
+    ready_ = way_ != Way::None && Refuses();
+    if (!ready_)
+        why_ = "running as root, and neither a read-only mount (no private mount namespace or "
+               "no permission to mount) nor an immutable folder (chattr +i) could be made here";
+}
+
+ReadOnlyFolder::~ReadOnlyFolder() {
+    const QByteArray native = QFile::encodeName(path_);
+    switch (way_) {
+    case Way::Permissions:
+        ::chmod(native.constData(), 0700);
+        break;
+    case Way::Mount:
+        ::umount2(native.constData(), MNT_DETACH);
+        break;
+    case Way::Immutable:
+        SetImmutable(native, false);
+        break;
+    case Way::None:
+        break;
+    }
+}
+
+bool ReadOnlyFolder::Refuses() const {
+    const QByteArray probe = QFile::encodeName(path_ + "/.probe");
+    const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return true;
+    ::close(fd);
+    ::unlink(probe.constData());
+    return false;
+}
+
+QStringList FolderEntries(const QString& folder) {
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+bool LinkToDevFull(const QString& folder, const QString& name) {
+    QDir().mkpath(folder);
+    return QFile::link("/dev/full", folder + "/" + name);
+}
+
+} // namespace quorvane::test

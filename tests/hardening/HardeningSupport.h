@@ -1,0 +1,43 @@
+#pragma once
+// Places a file cannot be written to, made from real folders: a folder that
+// does not exist, a folder that refuses new files even to root, and a name
+// that leads to /dev/full.
+#include <QString>
+#include <QTemporaryDir>
+#include <string>
+
+namespace quorvane::test {
+
+// A folder the program cannot create files in. As an ordinary user its
+// permission bits do it; as root (where those bits do not stop writes) an
+// empty read-only tmpfs is mounted over it in a mount namespace private to
+// this thread, or else the folder is made immutable. `Ready()` tells
+// whether one of the ways worked; `Why()` says why none did.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const QString& path);
+    ~ReadOnlyFolder();
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+    bool Ready() const { return ready_; }
+    const std::string& Why() const { return why_; }
+    const QString& Path() const { return path_; }
+
+private:
+    enum class Way { None, Permissions, Mount, Immutable };
+    bool Refuses() const; // a probe file cannot be created
+    QString path_;
+    Way way_ = Way::None;
+    bool ready_ = false;
+    std::string why_;
+};
+
+// The names in `folder` (dot entries left out), sorted.
+QStringList FolderEntries(const QString& folder);
+
+// Makes `folder`/`name` a symbolic link to /dev/full, so that opening it for
+// writing succeeds and every write fails with "no space left".
+bool LinkToDevFull(const QString& folder, const QString& name);
+
+} // namespace quorvane::test

@@ -73,6 +73,13 @@ void SetBox(QWidget& parent, const char* name, const QString& text) {
     box->setText(text);
 }
 
+std::string BoxTexts(const ScriptedPlatform& p) {
+    std::string all;
+    for (const RecordedBox& b : p.boxes)
+        all += "[" + b.caption.toStdString() + "] " + b.text.toStdString() + "\n";
+    return all;
+}
+
 // One way the user saves a file, and the name the file gets when the name
 // box is answered with "dish".
 struct SaveTarget {
@@ -153,19 +160,12 @@ protected:
             EXPECT_TRUE(p.unexpected.empty()) << p.unexpected.front().toStdString();
             EXPECT_TRUE(p.folderAnswers.empty() && p.inputAnswers.empty())
                 << "the folder and the name were both asked for";
-            // The feed windows may show their own unit box before saving;
-            // after the question for the name only the error box may follow.
-            std::vector<RecordedBox> boxes = p.boxes;
-            ASSERT_FALSE(boxes.empty());
-            const RecordedBox& last = boxes.back();
-            EXPECT_EQ(last.caption, "Error");
-            EXPECT_EQ(last.text, errorText);
-            EXPECT_EQ(last.buttons, BoxButtons::Ok);
-            for (const RecordedBox& b : boxes) {
-                EXPECT_FALSE(b.text.contains("saved")) << b.text.toStdString();
-                EXPECT_NE(b.caption, "View Saved File?");
-            }
-            EXPECT_EQ(p.ErrorTexts().size(), 1u);
+            // The error box and nothing else: no saved-to message, no
+            // "View Saved File?" question.
+            ASSERT_EQ(p.boxes.size(), 1u) << BoxTexts(p);
+            EXPECT_EQ(p.boxes[0].caption, "Error");
+            EXPECT_EQ(p.boxes[0].text, errorText);
+            EXPECT_EQ(p.boxes[0].buttons, BoxButtons::Ok);
             EXPECT_TRUE(p.shellOpened.empty());
             check(target);
         }

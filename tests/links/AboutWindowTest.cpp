@@ -34,8 +34,7 @@ TEST(LinksAbout, OpensModallyBesideTheMainWindowAndClosesByEnterEscOrOk) {
         SCOPED_TRACE(int(how));
         bool seen = false, modal = false, closed = false;
         QPoint where;
-        QString caption;
-        QWidget* focus = nullptr;
+        QString caption, focus;
         QTimer::singleShot(0, &mainWindow, [&] {
             auto* about = qobject_cast<frmAbout*>(QApplication::activeModalWidget());
             if (!about) return;
@@ -43,7 +42,7 @@ TEST(LinksAbout, OpensModallyBesideTheMainWindowAndClosesByEnterEscOrOk) {
             modal = about->isModal() && about->windowModality() != Qt::NonModal;
             where = about->pos();
             caption = about->windowTitle();
-            focus = about->focusWidget();
+            focus = about->focusWidget() ? about->focusWidget()->objectName() : QString();
             switch (how) {
             case Close::Enter: QTest::keyClick(about->focusWidget(), Qt::Key_Return); break;
             case Close::Esc: QTest::keyClick(about->focusWidget(), Qt::Key_Escape); break;
@@ -58,7 +57,7 @@ TEST(LinksAbout, OpensModallyBesideTheMainWindowAndClosesByEnterEscOrOk) {
         EXPECT_TRUE(closed);
         EXPECT_EQ(where, mainWindow.pos() + QPoint(67, 67)); // 1000 twips
         EXPECT_EQ(caption, "About This Program");
-        EXPECT_EQ(focus ? focus->objectName() : QString(), "Command1");
+        EXPECT_EQ(focus, "Command1"); // read while the window was open
     }
     EXPECT_TRUE(platform.shellOpened.empty());
 }

@@ -8,6 +8,13 @@ ifeq ($(SANITIZE),1)
   BUILD_DIR := build-sanitize
   BUILD_TYPE := Debug
   CMAKE_EXTRA := -DQUORVANE_SANITIZE=ON
+  # Leak checking on; any report fails the test that shows it. Programs that
+  # are not built with the sanitizers (soffice, hp2xx, python, Xvfb) ignore
+  # these. tools/sanitizers/lsan.supp names the system libraries whose
+  # leftovers at exit are not ours.
+  export ASAN_OPTIONS := detect_leaks=1:check_initialization_order=1:strict_init_order=1
+  export LSAN_OPTIONS := suppressions=$(CURDIR)/tools/sanitizers/lsan.supp:print_suppressions=0
+  export UBSAN_OPTIONS := print_stacktrace=1:halt_on_error=1
 endif
 
 .PHONY: all deps configure build run test bench install package fuzz clean

@@ -24,7 +24,8 @@ std::optional<QString> ScriptedPlatform::InputBox(const QString& prompt, const Q
         unexpected.push_back("input box: " + prompt);
         return std::nullopt;
     }
-    auto a = inputAnswers.front();
+    std::optional<QString> a;
+    a.swap(inputAnswers.front());
     inputAnswers.pop_front();
     return a;
 }

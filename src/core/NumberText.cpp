@@ -89,34 +89,37 @@ int FormatFixedFast(double value, int decimals, int minIntDigits, char separator
     double a = std::fabs(value);
     if (!(a < 1e9)) return -1;
     double scaled = a * (decimals == 2 ? 100.0 : decimals == 1 ? 10.0 : 1.0);
-    double fl = std::floor(scaled);
-    double frac = scaled - fl;
+    auto whole = static_cast<unsigned long long>(scaled); // below 1e11: truncation is floor
+    double frac = scaled - static_cast<double>(whole);
     if (std::fabs(frac - 0.5) <= 1e-3) return -1;
-    unsigned long long n = static_cast<unsigned long long>(fl) + (frac > 0.5 ? 1 : 0);
-    char digits[24]; // least significant first
-    int len = 0;
-    bool nonZero = n != 0;
+    unsigned long long n = whole + (frac > 0.5 ? 1 : 0);
+    // Written from the right: decimals, separator, whole digits, sign.
+    char buf[32];
+    char* p = buf + sizeof buf;
+    const bool nonZero = n != 0;
+    for (int i = 0; i < decimals; ++i) {
+        *--p = static_cast<char>('0' + n % 10);
+        n /= 10;
+    }
+    if (decimals > 0) *--p = separator;
+    char* intEnd = p;
     while (n >= 100) {
         unsigned r = static_cast<unsigned>(n % 100);
         n /= 100;
-        digits[len++] = kDigitPairs[2 * r + 1];
-        digits[len++] = kDigitPairs[2 * r];
+        *--p = kDigitPairs[2 * r + 1];
+        *--p = kDigitPairs[2 * r];
     }
     if (n >= 10) {
-        digits[len++] = kDigitPairs[2 * n + 1];
-        digits[len++] = kDigitPairs[2 * n];
-    } else {
-        digits[len++] = static_cast<char>('0' + n);
+        *--p = kDigitPairs[2 * n + 1];
+        *--p = kDigitPairs[2 * n];
+    } else if (n > 0 || p == intEnd) {
+        *--p = static_cast<char>('0' + n);
     }
-    while (len < decimals + minIntDigits) digits[len++] = '0';
-    int k = 0;
-    if (value < 0 && nonZero) out[k++] = '-';
-    for (int i = len - 1; i >= decimals; --i) out[k++] = digits[i];
-    if (decimals > 0) {
-        out[k++] = separator;
-        for (int i = decimals - 1; i >= 0; --i) out[k++] = digits[i];
-    }
-    return k;
+    while (intEnd - p < minIntDigits) *--p = '0';
+    if (value < 0 && nonZero) *--p = '-';
+    const int len = static_cast<int>(buf + sizeof buf - p);
+    std::memcpy(out, p, static_cast<size_t>(len));
+    return len;
 }
 
 // Writes the fixed form into `out` (replacing its contents).

@@ -7,6 +7,7 @@
 // no question went unanswered, and no number text reads inf or nan.
 //
 // QUORVANE_ABUSE_SEED and QUORVANE_ABUSE_ACTIONS replay or lengthen a run.
+#include "ResultItems.h"
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -35,25 +36,9 @@
 #include "ui/main/frmInput.h"
 
 using namespace quorvane;
+using quorvane::test::kResultItems;
 
 namespace {
-
-// The commands that need results.
-const char* const kResultItems[] = {"mnuFileView",
-                                    "mnuFileLinearDistanceTotal",
-                                    "mnuFileViewVolume",
-                                    "mnuFileSaveStreamFile",
-                                    "mnuSaveDataToExcelTxtFile",
-                                    "mnuFileSaveTxtFile",
-                                    "mnuFileSaveTabularFile",
-                                    "mnuFileSaveDXFFile",
-                                    "mnuFileSaveInputValues",
-                                    "mnuFileSaveinExcel",
-                                    "mnuFileSaveHPGL2File",
-                                    "mnuFileSaveCorelDrawFile",
-                                    "mnuFileSaveGraphicToBmp",
-                                    "mnuPrinttoPrinter",
-                                    "mnuPrint"};
 
 // The captions of the boxes the Calculate action and the segment box show.
 const std::set<QString> kCaptions = {"Non-Numeric Entry Detected",

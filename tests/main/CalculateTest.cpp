@@ -1,25 +1,10 @@
 // The Calculate action and every way it starts: the button, Enter, the
 // sliders, the segment box losing the focus; its checks and failures.
 #include "MainWindowFixture.h"
+#include "ResultItems.h"
 
 namespace quorvane::test {
 namespace {
-
-const char* kResultItems[] = {"mnuFileView",
-                              "mnuFileLinearDistanceTotal",
-                              "mnuFileViewVolume",
-                              "mnuFileSaveStreamFile",
-                              "mnuSaveDataToExcelTxtFile",
-                              "mnuFileSaveTxtFile",
-                              "mnuFileSaveTabularFile",
-                              "mnuFileSaveDXFFile",
-                              "mnuFileSaveInputValues",
-                              "mnuFileSaveinExcel",
-                              "mnuFileSaveHPGL2File",
-                              "mnuFileSaveCorelDrawFile",
-                              "mnuFileSaveGraphicToBmp",
-                              "mnuPrinttoPrinter",
-                              "mnuPrint"};
 
 TEST_F(MainWindowTest, ValidationRefusesWithMessageFocusAndSelection) {
     struct Case {

@@ -1,0 +1,22 @@
+#pragma once
+// The main window's commands that need results: enabled exactly while a
+// completed calculation's results are ready (btnSave follows them too).
+namespace quorvane::test {
+
+inline constexpr const char* kResultItems[] = {"mnuFileView",
+                                               "mnuFileLinearDistanceTotal",
+                                               "mnuFileViewVolume",
+                                               "mnuFileSaveStreamFile",
+                                               "mnuSaveDataToExcelTxtFile",
+                                               "mnuFileSaveTxtFile",
+                                               "mnuFileSaveTabularFile",
+                                               "mnuFileSaveDXFFile",
+                                               "mnuFileSaveInputValues",
+                                               "mnuFileSaveinExcel",
+                                               "mnuFileSaveHPGL2File",
+                                               "mnuFileSaveCorelDrawFile",
+                                               "mnuFileSaveGraphicToBmp",
+                                               "mnuPrinttoPrinter",
+                                               "mnuPrint"};
+
+} // namespace quorvane::test

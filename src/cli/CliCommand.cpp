@@ -43,6 +43,19 @@ std::string RequiredOption(const CliArgs& args, const std::string& name) {
     return *v;
 }
 
+bool InchesFromUnits(const CliArgs& args) {
+    const std::string units = RequiredOption(args, "--units");
+    if (units != "mm" && units != "in") throw UsageError{"--units takes mm or in"};
+    return units == "in";
+}
+
+int Refused(CliIo& io, const std::string& message) {
+    std::string text = PlainLines(message);
+    if (text.empty() || text.back() != '\n') text += '\n';
+    io.err << text;
+    return kExitRefused;
+}
+
 std::string PlainLines(std::string text) {
     for (size_t at; (at = text.find("\r\n")) != std::string::npos;) text.erase(at, 1);
     return text;

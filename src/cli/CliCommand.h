@@ -58,6 +58,13 @@ bool WriteOutput(const CliArgs& args, const std::string& bytes, CliIo& io);
 // The value of a required option; a usage error when it is missing.
 std::string RequiredOption(const CliArgs& args, const std::string& name);
 
+// --units mm|in: true for inches; a usage error for anything else.
+bool InchesFromUnits(const CliArgs& args);
+
+// Prints a refusal or failure message (plain line ends, one final line end)
+// to io.err and returns the refused-input exit status.
+int Refused(CliIo& io, const std::string& message);
+
 // A message box text with its "\r\n" line breaks as plain line ends.
 std::string PlainLines(std::string text);
 

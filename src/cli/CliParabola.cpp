@@ -18,13 +18,10 @@ std::optional<int> CalculateFromArgs(const CliArgs& args, CliIo& io, CalculateSt
     state.texts.depth = depth ? *depth : *fd;
     state.texts.points = args.Get("--segments").value_or("16");
     try {
-        if (auto refusal = CalculateFromTexts(state, results, args.separator)) {
-            io.err << PlainLines(refusal->text) << "\n";
-            return kExitRefused;
-        }
+        if (auto refusal = CalculateFromTexts(state, results, args.separator))
+            return Refused(io, refusal->text);
     } catch (const RuntimeError& e) {
-        io.err << ErrorMessageText(e.Number(), e.Description());
-        return kExitRefused;
+        return Refused(io, ErrorMessageText(e.Number(), e.Description()));
     }
     return std::nullopt;
 }

@@ -20,24 +20,17 @@ int RunCentred(const CliArgs& args, CliIo& io) {
         throw UsageError{"give either --depth or --fd"};
     const InputMode mode = depth ? InputMode::DiameterDepth : InputMode::DiamfoverD;
     texts.depth = depth ? *depth : *fd;
-    const std::string units = RequiredOption(args, "--units");
-    if (units != "mm" && units != "in")
-        throw UsageError{"--units takes mm or in"};
     const feed::CentredUnit unit =
-        units == "mm" ? feed::CentredUnit::Millimetres : feed::CentredUnit::Inches;
+        InchesFromUnits(args) ? feed::CentredUnit::Inches : feed::CentredUnit::Millimetres;
 
     double sharedDepth = 0, feedFOverD = 0; // as in a freshly started program
     feed::CentredFeedOutcome out;
     try {
         out = feed::RunCentredFeed(texts, mode, unit, {sharedDepth, feedFOverD}, args.separator);
     } catch (const RuntimeError& e) {
-        io.err << PlainLines(ErrorMessageText(e.Number(), e.Description()));
-        return kExitRefused;
+        return Refused(io, ErrorMessageText(e.Number(), e.Description()));
     }
-    if (out.refusal) {
-        io.err << PlainLines(out.refusal->text) << "\n";
-        return kExitRefused;
-    }
+    if (out.refusal) return Refused(io, out.refusal->text);
     if (!args.Has("-o"))
         return WriteOutput(args, out.values.resultText + "\n", io) ? kExitOk : kExitRefused;
     const std::string bytes =

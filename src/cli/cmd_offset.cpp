@@ -17,23 +17,16 @@ int RunOffset(const CliArgs& args, CliIo& io) {
     texts.smallAxis = RequiredOption(args, "--small");
     texts.depth = RequiredOption(args, "--depth");
     texts.deepestPosition = RequiredOption(args, "--deepest");
-    const std::string units = RequiredOption(args, "--units");
-    if (units != "mm" && units != "in")
-        throw UsageError{"--units takes mm or in"};
-    const bool inches = units == "in";
+    const bool inches = InchesFromUnits(args);
 
     double feedFOverD = 0;
     feed::OffsetFeedOutcome out;
     try {
         out = feed::RunOffsetFeed(texts, inches, feedFOverD, args.separator);
     } catch (const RuntimeError& e) {
-        io.err << PlainLines(ErrorMessageText(e.Number(), e.Description()));
-        return kExitRefused;
+        return Refused(io, ErrorMessageText(e.Number(), e.Description()));
     }
-    if (out.refusal) {
-        io.err << PlainLines(out.refusal->text) << "\n";
-        return kExitRefused;
-    }
+    if (out.refusal) return Refused(io, out.refusal->text);
     if (!args.Has("-o"))
         return WriteOutput(args, out.values.resultText + "\n", io) ? kExitOk : kExitRefused;
     const std::string bytes = feed::OffsetResultFileBytes(

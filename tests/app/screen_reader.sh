@@ -11,7 +11,12 @@ rm -rf "$work"
 mkdir -p "$work"
 cp "$program" "$work/quorvane"
 cd "$work"
-exec dbus-run-session -- xvfb-run -a -n 151 -s "-screen 0 1280x1024x24" sh -c '
+run_once() {
+  dbus-run-session -- xvfb-run -a -n 151 -s "-screen 0 1280x1024x24" sh -c '
+    # Under load the server may still be coming up: wait for its socket.
+    sock=/tmp/.X11-unix/X${DISPLAY#:}
+    tries=0
+    while [ ! -S "$sock" ] && [ $tries -lt 100 ]; do sleep 0.1; tries=$((tries + 1)); done
     /usr/libexec/at-spi-bus-launcher --launch-immediately &
     launcher=$!
     QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 ./quorvane &
@@ -23,3 +28,8 @@ exec dbus-run-session -- xvfb-run -a -n 151 -s "-screen 0 1280x1024x24" sh -c '
     wait 2>/dev/null || true
     exit $status
 ' sh "$here/screen_reader.py"
+}
+# A display that was not ready (seen once in many runs on a loaded machine)
+# must not fail the run: one more try on a fresh display and bus. A real
+# fault fails both.
+run_once || { echo "screen reader test: second try" >&2; run_once; }

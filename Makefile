@@ -17,7 +17,7 @@ ifeq ($(SANITIZE),1)
   export UBSAN_OPTIONS := print_stacktrace=1:halt_on_error=1
 endif
 
-.PHONY: all deps configure build run test bench install package fuzz clean
+.PHONY: all deps configure build run test bench install package fuzz clean format format-check werror
 
 FUZZ_SECONDS ?= 60
 
@@ -61,5 +61,19 @@ fuzz: deps
 	  grep -E '^Done|ERROR|SUMMARY' build-fuzz/fuzz/$$t.log; [ $$rc -eq 0 ] || { tail -n 40 build-fuzz/fuzz/$$t.log; exit 1; }; \
 	done
 
+# Every C++ file follows the committed .clang-format.
+CXX_SOURCES = git ls-files -- '*.cpp' '*.h'
+
+format:
+	@$(CXX_SOURCES) | xargs clang-format -i
+
+format-check:
+	@$(CXX_SOURCES) | xargs clang-format --dry-run --Werror
+
+# The whole tree built with warnings as errors (CI runs it).
+werror: deps
+	@cmake -S . -B build-werror -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVANE_WERROR=ON >/dev/null
+	@cmake --build build-werror -j $(JOBS)
+
 clean:
-	rm -rf build build-sanitize build-fuzz
+	rm -rf build build-sanitize build-fuzz build-werror

@@ -18,12 +18,14 @@ const std::set<std::string> kMessages = {
     "Please entered a number for the Diameter", "Please entered a number for the Depth",
     "Please entered a number for the f/D",      "Please Don't Exceed 32,766 for the Diameter",
     "Please Don't Exceed 32,766 for the Depth", "Please Don't Exceed 32,766 for the f/D"};
-const std::set<int> kFailures = {errors::kInvalidArgument, errors::kOverflow, errors::kDivisionByZero,
-                                 errors::kTypeMismatch, errors::kInvalidPropertyValue};
+const std::set<int> kFailures = {errors::kInvalidArgument, errors::kOverflow,
+                                 errors::kDivisionByZero, errors::kTypeMismatch,
+                                 errors::kInvalidPropertyValue};
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size < 1) return 0;
+    if (size < 1)
+        return 0;
     const std::uint8_t flags = data[0];
     const char separator = (flags & 1) ? ',' : '.';
     std::string rest(reinterpret_cast<const char*>(data) + 1, size - 1);
@@ -31,8 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string parts[3];
     int k = 0;
     for (char c : rest) {
-        if (c == '\n' && k < 2) ++k;
-        else parts[k] += c;
+        if (c == '\n' && k < 2)
+            ++k;
+        else
+            parts[k] += c;
     }
     CalculateState state;
     state.mode = (flags & 2) ? InputMode::DiamfoverD : InputMode::DiameterDepth;
@@ -40,18 +44,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ParabolaResults results;
     try {
         if (auto refusal = CalculateFromTexts(state, results, separator)) {
-            if (!kMessages.count(refusal->text)) std::abort();
+            if (!kMessages.count(refusal->text))
+                std::abort();
             return 0;
         }
     } catch (const RuntimeError& e) {
-        if (!kFailures.count(e.Number())) std::abort();
+        if (!kFailures.count(e.Number()))
+            std::abort();
         return 0;
     }
     const std::string& report = results.model.ResultReport;
-    if (report.find("inf") != std::string::npos || report.find("nan") != std::string::npos) std::abort();
-    if (results.table.size() < 3 || results.table.size() > 2003) std::abort();
+    if (report.find("inf") != std::string::npos || report.find("nan") != std::string::npos)
+        std::abort();
+    if (results.table.size() < 3 || results.table.size() > 2003)
+        std::abort();
     for (const Point& p : results.table)
-        if (!std::isfinite(p.x) || !std::isfinite(p.y)) std::abort();
+        if (!std::isfinite(p.x) || !std::isfinite(p.y))
+            std::abort();
     // A second segment check as the segment box runs it.
     CheckSegmentBox(parts[2], state.sliders.segments, results.model.SegmentCount, separator);
     return 0;

@@ -7,7 +7,8 @@ namespace quorvane::cli {
 
 std::optional<std::string> CliArgs::Get(const std::string& name) const {
     auto it = options.find(name);
-    if (it == options.end()) return std::nullopt;
+    if (it == options.end())
+        return std::nullopt;
     return it->second;
 }
 
@@ -28,8 +29,10 @@ bool WriteOutput(const CliArgs& args, const std::string& bytes, CliIo& io) {
         return true;
     }
     std::ofstream f(*file, std::ios::binary | std::ios::trunc);
-    if (f) f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (f) f.close();
+    if (f)
+        f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (f)
+        f.close();
     if (!f) {
         io.err << "cannot write " << *file << "\n";
         return false;
@@ -39,25 +42,29 @@ bool WriteOutput(const CliArgs& args, const std::string& bytes, CliIo& io) {
 
 std::string RequiredOption(const CliArgs& args, const std::string& name) {
     auto v = args.Get(name);
-    if (!v) throw UsageError{name + " is required"};
+    if (!v)
+        throw UsageError{name + " is required"};
     return *v;
 }
 
 bool InchesFromUnits(const CliArgs& args) {
     const std::string units = RequiredOption(args, "--units");
-    if (units != "mm" && units != "in") throw UsageError{"--units takes mm or in"};
+    if (units != "mm" && units != "in")
+        throw UsageError{"--units takes mm or in"};
     return units == "in";
 }
 
 int Refused(CliIo& io, const std::string& message) {
     std::string text = PlainLines(message);
-    if (text.empty() || text.back() != '\n') text += '\n';
+    if (text.empty() || text.back() != '\n')
+        text += '\n';
     io.err << text;
     return kExitRefused;
 }
 
 std::string PlainLines(std::string text) {
-    for (size_t at; (at = text.find("\r\n")) != std::string::npos;) text.erase(at, 1);
+    for (size_t at; (at = text.find("\r\n")) != std::string::npos;)
+        text.erase(at, 1);
     return text;
 }
 

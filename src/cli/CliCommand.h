@@ -39,7 +39,7 @@ struct UsageError {
 
 struct CliCommand {
     std::string name;
-    std::string usage;                   // one or more lines, without the program name
+    std::string usage;                     // one or more lines, without the program name
     std::vector<std::string> valueOptions; // options that take a value, e.g. "--diameter"
     std::vector<std::string> flagOptions;  // options without a value
     std::function<int(const CliArgs&, CliIo&)> run;

@@ -11,8 +11,10 @@ std::optional<int> CalculateFromArgs(const CliArgs& args, CliIo& io, CalculateSt
     auto diameter = args.Get("--diameter");
     auto depth = args.Get("--depth");
     auto fd = args.Get("--fd");
-    if (!diameter) throw UsageError{"--diameter is required"};
-    if (depth.has_value() == fd.has_value()) throw UsageError{"give either --depth or --fd"};
+    if (!diameter)
+        throw UsageError{"--diameter is required"};
+    if (depth.has_value() == fd.has_value())
+        throw UsageError{"give either --depth or --fd"};
     state.mode = depth ? InputMode::DiameterDepth : InputMode::DiamfoverD;
     state.texts.diameter = *diameter;
     state.texts.depth = depth ? *depth : *fd;

@@ -30,7 +30,8 @@ int RunCentred(const CliArgs& args, CliIo& io) {
     } catch (const RuntimeError& e) {
         return Refused(io, ErrorMessageText(e.Number(), e.Description()));
     }
-    if (out.refusal) return Refused(io, out.refusal->text);
+    if (out.refusal)
+        return Refused(io, out.refusal->text);
     if (!args.Has("-o"))
         return WriteOutput(args, out.values.resultText + "\n", io) ? kExitOk : kExitRefused;
     const std::string bytes =

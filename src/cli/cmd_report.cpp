@@ -7,7 +7,8 @@ namespace {
 int RunReport(const CliArgs& args, CliIo& io) {
     CalculateState state;
     ParabolaResults results;
-    if (auto status = CalculateFromArgs(args, io, state, results)) return *status;
+    if (auto status = CalculateFromArgs(args, io, state, results))
+        return *status;
     return WriteOutput(args, results.model.ResultReport, io) ? kExitOk : kExitRefused;
 }
 

@@ -18,10 +18,12 @@ const char* kVersion = "quorvane-cli 2.0.0";
 void PrintUsage(std::ostream& os) {
     os << "usage: quorvane-cli [--decimal-separator C] COMMAND OPTIONS\n\n";
     std::vector<const CliCommand*> sorted;
-    for (const auto& c : Commands()) sorted.push_back(&c);
+    for (const auto& c : Commands())
+        sorted.push_back(&c);
     std::sort(sorted.begin(), sorted.end(),
               [](const CliCommand* a, const CliCommand* b) { return a->name < b->name; });
-    for (const auto* c : sorted) os << "  quorvane-cli [--decimal-separator C] " << c->usage << "\n";
+    for (const auto* c : sorted)
+        os << "  quorvane-cli [--decimal-separator C] " << c->usage << "\n";
     os << "\n  T is a text exactly as typed into the matching box of the window.\n"
           "  Exit status: 0 success, 1 refused input or failed calculation, 2 usage error.\n"
           "  --help shows this text, --version the version.\n";
@@ -37,7 +39,8 @@ char LocaleSeparator() {
 }
 
 int Usage(const std::string& message) {
-    if (!message.empty()) std::cerr << "quorvane-cli: " << message << "\n";
+    if (!message.empty())
+        std::cerr << "quorvane-cli: " << message << "\n";
     PrintUsage(std::cerr);
     return kExitUsage;
 }
@@ -68,11 +71,13 @@ int main(int argc, char** argv) {
         }
         break;
     }
-    if (i >= words.size()) return Usage("no command given");
+    if (i >= words.size())
+        return Usage("no command given");
     const std::string name = words[i++];
     auto it = std::find_if(Commands().begin(), Commands().end(),
                            [&](const CliCommand& c) { return c.name == name; });
-    if (it == Commands().end()) return Usage("unknown command: " + name);
+    if (it == Commands().end())
+        return Usage("unknown command: " + name);
     const CliCommand& cmd = *it;
     for (; i < words.size(); ++i) {
         const std::string& w = words[i];
@@ -82,11 +87,13 @@ int main(int argc, char** argv) {
         }
         bool takesValue = w == "-o" || std::find(cmd.valueOptions.begin(), cmd.valueOptions.end(),
                                                  w) != cmd.valueOptions.end();
-        bool isFlag = std::find(cmd.flagOptions.begin(), cmd.flagOptions.end(), w) !=
-                      cmd.flagOptions.end();
+        bool isFlag =
+            std::find(cmd.flagOptions.begin(), cmd.flagOptions.end(), w) != cmd.flagOptions.end();
         if (takesValue) {
-            if (i + 1 >= words.size()) return Usage(w + " needs a value");
-            if (args.options.count(w)) return Usage(w + " given twice");
+            if (i + 1 >= words.size())
+                return Usage(w + " needs a value");
+            if (args.options.count(w))
+                return Usage(w + " given twice");
             args.options[w] = words[++i];
         } else if (isFlag) {
             args.options[w] = "";
@@ -96,7 +103,8 @@ int main(int argc, char** argv) {
             args.positional.push_back(w);
         }
     }
-    if (!separatorGiven) args.separator = LocaleSeparator();
+    if (!separatorGiven)
+        args.separator = LocaleSeparator();
     CliIo io{std::cout, std::cerr};
     try {
         return cmd.run(args, io);

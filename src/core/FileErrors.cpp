@@ -31,7 +31,8 @@ void RaiseFileError(int systemError, bool nameTheReason) {
     default:
         if (nameTheReason)
             throw RuntimeError(errors::kPathFileAccess, std::string(errors::kPathFileAccessText) +
-                                                            " (" + std::strerror(systemError) + ")");
+                                                            " (" + std::strerror(systemError) +
+                                                            ")");
         throw RuntimeError(errors::kPathFileAccess, errors::kPathFileAccessText);
     }
 }

@@ -8,7 +8,8 @@
 namespace quorvane {
 
 bool Slider::Set(double newValue) {
-    if (!(newValue >= min && newValue <= max)) RaiseInvalidPropertyValue();
+    if (!(newValue >= min && newValue <= max))
+        RaiseInvalidPropertyValue();
     int v = static_cast<int>(newValue);
     bool changed = v != value;
     value = v;
@@ -17,11 +18,13 @@ bool Slider::Set(double newValue) {
 
 namespace {
 
-const char* SecondName(InputMode mode) { return mode == InputMode::DiameterDepth ? "Depth" : "f/D"; }
+const char* SecondName(InputMode mode) {
+    return mode == InputMode::DiameterDepth ? "Depth" : "f/D";
+}
 
 ValidationMessage NotNumeric(const std::string& what, InputBox box) {
-    return {"Please entered a number for the " + what, "Non-Numeric Entry Detected", MessageIcon::None,
-            box};
+    return {"Please entered a number for the " + what, "Non-Numeric Entry Detected",
+            MessageIcon::None, box};
 }
 
 ValidationMessage TooLarge(const std::string& what, InputBox box) {
@@ -30,8 +33,8 @@ ValidationMessage TooLarge(const std::string& what, InputBox box) {
 }
 
 std::string RangeText(const Slider& s, const char* which) {
-    return "Please enter a value between " + std::to_string(s.min) + " and " + std::to_string(s.max) +
-           "." + "\r\n" + "The value you entered was " + which;
+    return "Please enter a value between " + std::to_string(s.min) + " and " +
+           std::to_string(s.max) + "." + "\r\n" + "The value you entered was " + which;
 }
 
 } // namespace
@@ -39,11 +42,15 @@ std::string RangeText(const Slider& s, const char* which) {
 std::optional<ValidationMessage> ValidateCalculateInputs(const InputTexts& texts, InputMode mode,
                                                          char separator) {
     auto diameter = ParseNumericText(texts.diameter, separator);
-    if (!diameter) return NotNumeric("Diameter", InputBox::Diameter);
+    if (!diameter)
+        return NotNumeric("Diameter", InputBox::Diameter);
     auto second = ParseNumericText(texts.depth, separator);
-    if (!second) return NotNumeric(SecondName(mode), InputBox::Depth);
-    if (*diameter > kLargestTypedValue) return TooLarge("Diameter", InputBox::Diameter);
-    if (*second > kLargestTypedValue) return TooLarge(SecondName(mode), InputBox::Depth);
+    if (!second)
+        return NotNumeric(SecondName(mode), InputBox::Depth);
+    if (*diameter > kLargestTypedValue)
+        return TooLarge("Diameter", InputBox::Diameter);
+    if (*second > kLargestTypedValue)
+        return TooLarge(SecondName(mode), InputBox::Depth);
     return std::nullopt;
 }
 
@@ -75,7 +82,8 @@ SegmentBoxOutcome CheckSegmentBox(std::string_view text, const Slider& segments,
         out.newText = FormatWhole(lastSegmentCount);
     } else if (n <= segments.max) {
         int half = static_cast<int>(n / 2);
-        if (half != segments.value) out.newSliderValue = half;
+        if (half != segments.value)
+            out.newSliderValue = half;
     } else {
         out.message = ValidationMessage{RangeText(segments, "too large"), "Entry Too Large",
                                         MessageIcon::Stop, InputBox::Points};
@@ -84,9 +92,15 @@ SegmentBoxOutcome CheckSegmentBox(std::string_view text, const Slider& segments,
     return out;
 }
 
-std::string DiameterTextForSlider(const Slider& s) { return FormatWhole(s.value); }
-std::string DepthTextForSlider(const Slider& s) { return FormatWhole(s.value); }
-std::string PointsTextForSlider(const Slider& s) { return FormatWhole(2.0 * s.value); }
+std::string DiameterTextForSlider(const Slider& s) {
+    return FormatWhole(s.value);
+}
+std::string DepthTextForSlider(const Slider& s) {
+    return FormatWhole(s.value);
+}
+std::string PointsTextForSlider(const Slider& s) {
+    return FormatWhole(2.0 * s.value);
+}
 
 void RunCalculate(CalculateState& state, ParabolaResults& results, char separator,
                   CalculateObserver* observer) {
@@ -130,7 +144,8 @@ void RunCalculate(CalculateState& state, ParabolaResults& results, char separato
 
 std::optional<ValidationMessage> CalculateFromTexts(CalculateState& state, ParabolaResults& results,
                                                     char separator) {
-    if (auto refusal = ValidateCalculateInputs(state.texts, state.mode, separator)) return refusal;
+    if (auto refusal = ValidateCalculateInputs(state.texts, state.mode, separator))
+        return refusal;
     RunCalculate(state, results, separator);
     return std::nullopt;
 }

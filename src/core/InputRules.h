@@ -66,8 +66,8 @@ bool CalculateOnEnterAllowed(const InputTexts& texts, char separator = '.');
 // The segment box losing the focus.
 struct SegmentBoxOutcome {
     std::optional<ValidationMessage> message;
-    std::optional<std::string> newText;   // the box's text is put back
-    std::optional<int> newSliderValue;    // the segment slider takes this value
+    std::optional<std::string> newText; // the box's text is put back
+    std::optional<int> newSliderValue;  // the segment slider takes this value
 };
 SegmentBoxOutcome CheckSegmentBox(std::string_view text, const Slider& segments,
                                   int lastSegmentCount, char separator = '.');
@@ -87,7 +87,8 @@ public:
     // SliderChanged when it changed).
     virtual void SliderAccepted(InputBox /*which*/) {}
     // The focal length is known; `focalText` is its "0.00" form.
-    virtual void FocalLengthReady(const ParabolaModel& /*model*/, const std::string& /*focalText*/) {}
+    virtual void FocalLengthReady(const ParabolaModel& /*model*/,
+                                  const std::string& /*focalText*/) {}
     // The segment slider holds its value; the points are computed next.
     virtual void SegmentsReady(int /*segmentCount*/) {}
 };

@@ -23,7 +23,8 @@ Decimal15 ToDecimal15(double value) {
     Decimal15 d{};
     d.negative = std::signbit(value) && value != 0.0;
     char buf[40];
-    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
+    auto res =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
     *res.ptr = '\0';
     // buf: "d.dddddddddddddde+XX"
     d.digits[0] = buf[0];
@@ -45,7 +46,8 @@ std::string FixedFromDecimal(const Decimal15& d, int decimals, int minIntDigits,
     for (int i = 0; i < 15; ++i) {
         int place = d.exponent - i; // power of ten of digit i
         int idx = top - place;
-        if (idx >= 0 && idx < count) digits[static_cast<size_t>(idx)] = d.digits[i];
+        if (idx >= 0 && idx < count)
+            digits[static_cast<size_t>(idx)] = d.digits[i];
     }
     // The first dropped digit decides the rounding.
     int firstDropped = -decimals - 1;
@@ -53,7 +55,8 @@ std::string FixedFromDecimal(const Decimal15& d, int decimals, int minIntDigits,
     bool roundUp = droppedIndex >= 0 && droppedIndex < 15 && d.digits[droppedIndex] >= '5';
     if (roundUp) {
         int i = count - 1;
-        while (i >= 0 && digits[static_cast<size_t>(i)] == '9') digits[static_cast<size_t>(i--)] = '0';
+        while (i >= 0 && digits[static_cast<size_t>(i)] == '9')
+            digits[static_cast<size_t>(i--)] = '0';
         if (i >= 0)
             ++digits[static_cast<size_t>(i)];
         else {
@@ -65,12 +68,14 @@ std::string FixedFromDecimal(const Decimal15& d, int decimals, int minIntDigits,
     // Leading zeros beyond the minimum go.
     int intDigits = top + 1;
     size_t skip = 0;
-    while (intDigits - static_cast<int>(skip) > minIntDigits && digits[skip] == '0') ++skip;
+    while (intDigits - static_cast<int>(skip) > minIntDigits && digits[skip] == '0')
+        ++skip;
     std::string intPart = digits.substr(skip, static_cast<size_t>(intDigits) - skip);
     std::string fracPart = digits.substr(static_cast<size_t>(intDigits));
     bool allZero = digits.find_first_not_of('0') == std::string::npos;
     std::string out;
-    if (d.negative && !allZero) out += '-';
+    if (d.negative && !allZero)
+        out += '-';
     out += intPart;
     if (decimals > 0) {
         out += separator;
@@ -79,19 +84,22 @@ std::string FixedFromDecimal(const Decimal15& d, int decimals, int minIntDigits,
     return out;
 }
 
-constexpr char kDigitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-                               "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-                               "8081828384858687888990919293949596979899";
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
 
 // Fast path: far from a half, the binary value decides as the decimal one
 // does. Writes at most 24 characters; returns -1 when the slow path must decide.
 int FormatFixedFast(double value, int decimals, int minIntDigits, char separator, char* out) {
     double a = std::fabs(value);
-    if (!(a < 1e9)) return -1;
+    if (!(a < 1e9))
+        return -1;
     double scaled = a * (decimals == 2 ? 100.0 : decimals == 1 ? 10.0 : 1.0);
     auto whole = static_cast<unsigned long long>(scaled); // below 1e11: truncation is floor
     double frac = scaled - static_cast<double>(whole);
-    if (std::fabs(frac - 0.5) <= 1e-3) return -1;
+    if (std::fabs(frac - 0.5) <= 1e-3)
+        return -1;
     unsigned long long n = whole + (frac > 0.5 ? 1 : 0);
     // Written from the right: decimals, separator, whole digits, sign.
     char buf[32];
@@ -101,7 +109,8 @@ int FormatFixedFast(double value, int decimals, int minIntDigits, char separator
         *--p = static_cast<char>('0' + n % 10);
         n /= 10;
     }
-    if (decimals > 0) *--p = separator;
+    if (decimals > 0)
+        *--p = separator;
     char* intEnd = p;
     while (n >= 100) {
         unsigned r = static_cast<unsigned>(n % 100);
@@ -115,16 +124,20 @@ int FormatFixedFast(double value, int decimals, int minIntDigits, char separator
     } else if (n > 0 || p == intEnd) {
         *--p = static_cast<char>('0' + n);
     }
-    while (intEnd - p < minIntDigits) *--p = '0';
-    if (value < 0 && nonZero) *--p = '-';
+    while (intEnd - p < minIntDigits)
+        *--p = '0';
+    if (value < 0 && nonZero)
+        *--p = '-';
     const int len = static_cast<int>(buf + sizeof buf - p);
     std::memcpy(out, p, static_cast<size_t>(len));
     return len;
 }
 
 // Writes the fixed form into `out` (replacing its contents).
-void FormatFixedInto(std::string& out, double value, int decimals, int minIntDigits, char separator) {
-    if (!std::isfinite(value)) RaiseOverflow();
+void FormatFixedInto(std::string& out, double value, int decimals, int minIntDigits,
+                     char separator) {
+    if (!std::isfinite(value))
+        RaiseOverflow();
     char buf[32];
     int k = FormatFixedFast(value, decimals, minIntDigits, separator, buf);
     if (k >= 0) {
@@ -132,7 +145,8 @@ void FormatFixedInto(std::string& out, double value, int decimals, int minIntDig
         return;
     }
     if (value == 0.0) {
-        out = FixedFromDecimal(Decimal15{"000000000000000", 0, false}, decimals, minIntDigits, separator);
+        out = FixedFromDecimal(Decimal15{"000000000000000", 0, false}, decimals, minIntDigits,
+                               separator);
         return;
     }
     out = FixedFromDecimal(ToDecimal15(value), decimals, minIntDigits, separator);
@@ -153,18 +167,21 @@ namespace {
 // it lies too near a half to trust the binary product. Returns false when the
 // slow path must decide.
 bool FastDecimal15(double value, Decimal15& d) {
-    constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
-                                 1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17,
-                                 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     double a = std::fabs(value);
     // Every power of ten used below is exact in a double.
-    if (!(a >= 1e-8 && a < 1e15)) return false;
+    if (!(a >= 1e-8 && a < 1e15))
+        return false;
     int e = 0; // decimal exponent of the first digit
     if (a >= 1.0) {
-        while (e < 14 && a >= kPow10[e + 1]) ++e;
+        while (e < 14 && a >= kPow10[e + 1])
+            ++e;
     } else {
         e = -1;
-        while (a * kPow10[-e] < 1.0) --e;
+        while (a * kPow10[-e] < 1.0)
+            --e;
     }
     const double scale = kPow10[14 - e];
     double m = a * scale; // 1e14 <= m < 1e15 up to rounding
@@ -185,7 +202,8 @@ bool FastDecimal15(double value, Decimal15& d) {
         n /= 10; // 999...9.6 rounded up to the next power of ten
         ++e;
     }
-    if (n < 100000000000000ULL) return false;
+    if (n < 100000000000000ULL)
+        return false;
     for (int i = 14; i >= 0; --i) {
         d.digits[i] = static_cast<char>('0' + n % 10);
         n /= 10;
@@ -202,41 +220,51 @@ namespace {
 
 // Writes the general form into `out` (at least 32 characters); returns its length.
 int GeneralNumberChars(double value, char separator, char* out) {
-    if (!std::isfinite(value)) RaiseOverflow();
+    if (!std::isfinite(value))
+        RaiseOverflow();
     if (value == 0.0) {
         out[0] = '0';
         return 1;
     }
     Decimal15 d;
-    if (!FastDecimal15(value, d)) d = ToDecimal15(value);
+    if (!FastDecimal15(value, d))
+        d = ToDecimal15(value);
     int len = 15;
-    while (len > 1 && d.digits[len - 1] == '0') --len;
+    while (len > 1 && d.digits[len - 1] == '0')
+        --len;
     int k = 0;
-    if (d.negative) out[k++] = '-';
+    if (d.negative)
+        out[k++] = '-';
     if (d.exponent < -4 || d.exponent > 14) {
         out[k++] = d.digits[0];
         if (len > 1) {
             out[k++] = separator;
-            for (int i = 1; i < len; ++i) out[k++] = d.digits[i];
+            for (int i = 1; i < len; ++i)
+                out[k++] = d.digits[i];
         }
         out[k++] = 'E';
         out[k++] = d.exponent < 0 ? '-' : '+';
         int e = std::abs(d.exponent);
-        if (e >= 100) out[k++] = static_cast<char>('0' + e / 100);
+        if (e >= 100)
+            out[k++] = static_cast<char>('0' + e / 100);
         out[k++] = static_cast<char>('0' + (e / 10) % 10);
         out[k++] = static_cast<char>('0' + e % 10);
     } else if (d.exponent >= 0) {
         int intDigits = d.exponent + 1;
-        for (int i = 0; i < intDigits; ++i) out[k++] = i < len ? d.digits[i] : '0';
+        for (int i = 0; i < intDigits; ++i)
+            out[k++] = i < len ? d.digits[i] : '0';
         if (len > intDigits) {
             out[k++] = separator;
-            for (int i = intDigits; i < len; ++i) out[k++] = d.digits[i];
+            for (int i = intDigits; i < len; ++i)
+                out[k++] = d.digits[i];
         }
     } else {
         out[k++] = '0';
         out[k++] = separator;
-        for (int i = 0; i < -d.exponent - 1; ++i) out[k++] = '0';
-        for (int i = 0; i < len; ++i) out[k++] = d.digits[i];
+        for (int i = 0; i < -d.exponent - 1; ++i)
+            out[k++] = '0';
+        for (int i = 0; i < len; ++i)
+            out[k++] = d.digits[i];
     }
     return k;
 }
@@ -272,34 +300,46 @@ std::string PrintNumberText(double value, char separator) {
     return out;
 }
 
-std::string FormatFixed00(double value, char separator) { return FormatFixed(value, 2, 1, separator); }
+std::string FormatFixed00(double value, char separator) {
+    return FormatFixed(value, 2, 1, separator);
+}
 void FormatFixed00Into(std::string& out, double value, char separator) {
     FormatFixedInto(out, value, 2, 1, separator);
 }
 int FormatFixed00Chars(double value, char separator, char* out) {
-    if (!std::isfinite(value)) RaiseOverflow();
+    if (!std::isfinite(value))
+        RaiseOverflow();
     return FormatFixedFast(value, 2, 1, separator, out);
 }
-std::string FormatFixed0000(double value, char separator) { return FormatFixed(value, 2, 2, separator); }
-std::string FormatFixed0(double value, char separator) { return FormatFixed(value, 1, 1, separator); }
-std::string FormatWhole(double value) { return FormatFixed(value, 0, 1, '.'); }
+std::string FormatFixed0000(double value, char separator) {
+    return FormatFixed(value, 2, 2, separator);
+}
+std::string FormatFixed0(double value, char separator) {
+    return FormatFixed(value, 1, 1, separator);
+}
+std::string FormatWhole(double value) {
+    return FormatFixed(value, 0, 1, '.');
+}
 
 double RoundHalfEven(double value) {
     double r = std::round(value);
-    if (std::fabs(value - std::trunc(value)) == 0.5) r = 2.0 * std::round(value / 2.0);
+    if (std::fabs(value - std::trunc(value)) == 0.5)
+        r = 2.0 * std::round(value / 2.0);
     return r == 0.0 ? 0.0 : r;
 }
 
 std::string_view TrimBlanks(std::string_view text) {
     size_t b = text.find_first_not_of(' ');
-    if (b == std::string_view::npos) return {};
+    if (b == std::string_view::npos)
+        return {};
     size_t e = text.find_last_not_of(' ');
     return text.substr(b, e - b + 1);
 }
 
 std::optional<double> ParseNumericText(std::string_view text, char separator) {
     std::string_view t = TrimBlanks(text);
-    if (t.empty()) return std::nullopt;
+    if (t.empty())
+        return std::nullopt;
     std::string buf;
     buf.reserve(t.size());
     size_t i = 0;
@@ -322,7 +362,8 @@ std::optional<double> ParseNumericText(std::string_view text, char separator) {
             break;
         }
     }
-    if (mantissaDigits == 0) return std::nullopt;
+    if (mantissaDigits == 0)
+        return std::nullopt;
     bool negativeExponent = false;
     if (i < t.size() && (t[i] == 'E' || t[i] == 'e')) {
         buf += 'e';
@@ -332,19 +373,24 @@ std::optional<double> ParseNumericText(std::string_view text, char separator) {
             buf += t[i++];
         }
         int expDigits = 0;
-        for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i, ++expDigits) buf += t[i];
-        if (expDigits == 0) return std::nullopt;
+        for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i, ++expDigits)
+            buf += t[i];
+        if (expDigits == 0)
+            return std::nullopt;
     }
-    if (i != t.size()) return std::nullopt;
+    if (i != t.size())
+        return std::nullopt;
     double v = 0;
     auto res = std::from_chars(buf.data(), buf.data() + buf.size(), v);
     if (res.ec == std::errc::result_out_of_range) {
-        if (!negativeExponent) return std::nullopt; // beyond the double range
-        v = 0;                                      // too small to hold: zero
+        if (!negativeExponent)
+            return std::nullopt; // beyond the double range
+        v = 0;                   // too small to hold: zero
     } else if (res.ec != std::errc() || res.ptr != buf.data() + buf.size()) {
         return std::nullopt;
     }
-    if (!std::isfinite(v)) return std::nullopt;
+    if (!std::isfinite(v))
+        return std::nullopt;
     return negative ? -v : v;
 }
 
@@ -354,15 +400,18 @@ bool IsNumericText(std::string_view text, char separator) {
 
 long ToWholeNumber(std::string_view text, char separator) {
     auto v = ParseNumericText(text, separator);
-    if (!v) RaiseTypeMismatch();
+    if (!v)
+        RaiseTypeMismatch();
     double r = RoundHalfEven(*v);
-    if (r < -2147483648.0 || r > 2147483647.0) RaiseOverflow();
+    if (r < -2147483648.0 || r > 2147483647.0)
+        RaiseOverflow();
     return static_cast<long>(r);
 }
 
 double ToRealNumber(std::string_view text, char separator) {
     auto v = ParseNumericText(text, separator);
-    if (!v) RaiseTypeMismatch();
+    if (!v)
+        RaiseTypeMismatch();
     return *v;
 }
 

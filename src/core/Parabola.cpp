@@ -15,7 +15,8 @@ namespace {
 int TextLength(std::string_view text) {
     int n = 0;
     for (char c : text)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++n;
     return n;
 }
 
@@ -25,11 +26,13 @@ void CalculateFocalLength(ParabolaModel& model, double diameter, InputMode mode,
     model.Diameter = diameter;
     if (mode == InputMode::DiameterDepth) {
         model.Depth = second;
-        model.FocalLength = checked::Div(checked::Mul(diameter, diameter), checked::Mul(16.0, second));
+        model.FocalLength =
+            checked::Div(checked::Mul(diameter, diameter), checked::Mul(16.0, second));
     } else {
         model.FocalRatio = second;
         model.FocalLength = checked::Mul(second, diameter);
-        model.Depth = checked::Div(checked::Mul(diameter, diameter), checked::Mul(model.FocalLength, 16.0));
+        model.Depth =
+            checked::Div(checked::Mul(diameter, diameter), checked::Mul(model.FocalLength, 16.0));
     }
 }
 
@@ -44,19 +47,22 @@ void CalculatePoints(ParabolaResults& results, int segmentCount, const std::stri
     m.Regression = std::make_shared<RegressionObject>();
     m.Regression->SetDegree(3);
     m.AnchorPoints = {Point{-half, m.Depth}, Point{0.0, 0.0}, Point{half, m.Depth}};
-    for (const Point& p : m.AnchorPoints) m.Regression->XYAdd(p.x, p.y);
+    for (const Point& p : m.AnchorPoints)
+        m.Regression->XYAdd(p.x, p.y);
 
     float extent = d > m.Depth ? checked::ToSingle(d) : checked::ToSingle(m.Depth);
     std::string focalText = FormatFixed00(m.FocalLength, separator);
     if (auto shown = ParseNumericText(focalText, separator)) {
         float focal = checked::ToSingle(*shown);
-        if (focal > extent) extent = focal;
+        if (focal > extent)
+            extent = focal;
     }
     m.PlotExtent = extent;
 
     m.Volume = checked::Finite(kPi * (half * half) * m.Depth / 2.0);
 
-    m.ColumnWidth = std::max(TextLength(TrimBlanks(diameterText)), TextLength(TrimBlanks(secondText))) + 5;
+    m.ColumnWidth =
+        std::max(TextLength(TrimBlanks(diameterText)), TextLength(TrimBlanks(secondText))) + 5;
 
     std::string report;
     report.reserve(static_cast<size_t>(200 + (segmentCount + 3) * (2 * m.ColumnWidth + 10)));
@@ -73,7 +79,8 @@ void CalculatePoints(ParabolaResults& results, int segmentCount, const std::stri
     headLine("FLength/Diam ", checked::Div(m.FocalLength, d));
     headLine("Area         ", m.Area);
 
-    m.XStep = checked::ToSingle(checked::Div(m.AnchorPoints[2].x - m.AnchorPoints[0].x, segmentCount));
+    m.XStep =
+        checked::ToSingle(checked::Div(m.AnchorPoints[2].x - m.AnchorPoints[0].x, segmentCount));
 
     // The running x is accumulated in single precision: the row count near
     // the largest segment counts depends on that drift.
@@ -106,7 +113,8 @@ void CalculatePoints(ParabolaResults& results, int segmentCount, const std::stri
             n = static_cast<int>(slow.size());
         }
         int blanks = m.ColumnWidth - n;
-        if (blanks < 0) RaiseInvalidArgument(); // a value wider than its column
+        if (blanks < 0)
+            RaiseInvalidArgument(); // a value wider than its column
         if (k + blanks + n + 8 > static_cast<int>(sizeof line)) {
             report.append(line, static_cast<size_t>(k));
             k = 0;

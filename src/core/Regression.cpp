@@ -23,17 +23,19 @@ void RegressionObject::Init() {
 
 void RegressionObject::SetDegree(int degree) {
     if (degree < 0 || degree > kMaxDegree) {
-        throw RuntimeError(6000,
-                           std::to_string(degree) +
-                               " is an invalid property value! Use 0<= Degree <= " +
-                               std::to_string(kMaxDegree),
-                           "RegressionObject");
+        throw RuntimeError(
+            6000,
+            std::to_string(degree) +
+                " is an invalid property value! Use 0<= Degree <= " + std::to_string(kMaxDegree),
+            "RegressionObject");
     }
     Init();
     degree_ = degree;
 }
 
-int RegressionObject::XYCount() const { return count_; }
+int RegressionObject::XYCount() const {
+    return count_;
+}
 
 int RegressionObject::EffectiveDegree() const {
     int count = XYCount();
@@ -58,14 +60,17 @@ void RegressionObject::XYAdd(double x, double y) {
 }
 
 double RegressionObject::Coeff(int exponent) {
-    if (!solved_) Solve();
+    if (!solved_)
+        Solve();
     int a = std::abs(exponent);
-    if (a > EffectiveDegree()) return 0.0;
+    if (a > EffectiveDegree())
+        return 0.0;
     return coefficients_[static_cast<size_t>(a)];
 }
 
 double RegressionObject::RegVal(double x) {
-    if (!solved_) Solve();
+    if (!solved_)
+        Solve();
     double sum = 0.0;
     double power = 1.0;
     int n = EffectiveDegree();
@@ -78,7 +83,8 @@ double RegressionObject::RegVal(double x) {
 
 void RegressionObject::Solve() {
     int n = EffectiveDegree();
-    if (n < 0) return;
+    if (n < 0)
+        return;
     BuildMatrix(n);
     if (!Eliminate(n)) {
         // A singular system is not passed on: drop the top coefficient's
@@ -94,14 +100,17 @@ void RegressionObject::Solve() {
 void RegressionObject::BuildMatrix(int n) {
     for (int i = 0; i <= n; ++i) {
         auto& row = normalMatrix_[static_cast<size_t>(i)];
-        for (int j = 0; j <= n; ++j) row[static_cast<size_t>(j)] = powerSums_[static_cast<size_t>(i + j)];
+        for (int j = 0; j <= n; ++j)
+            row[static_cast<size_t>(j)] = powerSums_[static_cast<size_t>(i + j)];
         row[static_cast<size_t>(n + 1)] = crossSums_[static_cast<size_t>(i)];
     }
 }
 
 bool RegressionObject::Eliminate(int n) {
     auto& m = normalMatrix_;
-    auto at = [&](int r, int c) -> double& { return m[static_cast<size_t>(r)][static_cast<size_t>(c)]; };
+    auto at = [&](int r, int c) -> double& {
+        return m[static_cast<size_t>(r)][static_cast<size_t>(c)];
+    };
     for (int i = 0; i <= n; ++i) {
         int r = i;
         double magnitude = std::fabs(at(i, i));
@@ -112,19 +121,24 @@ bool RegressionObject::Eliminate(int n) {
             }
         }
         if (r > i)
-            for (int k = i; k <= n + 1; ++k) std::swap(at(i, k), at(r, k));
+            for (int k = i; k <= n + 1; ++k)
+                std::swap(at(i, k), at(r, k));
         for (int j = i + 1; j <= n; ++j) {
             double d = at(j, i);
             double e = at(i, i);
-            if (e == 0.0) return false;
+            if (e == 0.0)
+                return false;
             at(j, i) = 0.0;
-            for (int k = i + 1; k <= n + 1; ++k) at(j, k) = at(j, k) - (d / e) * at(i, k);
+            for (int k = i + 1; k <= n + 1; ++k)
+                at(j, k) = at(j, k) - (d / e) * at(i, k);
         }
     }
     for (int row = n; row >= 0; --row) {
         double b = at(row, n + 1);
-        for (int i = row + 1; i <= n; ++i) b -= at(row, i) * coefficients_[static_cast<size_t>(i)];
-        if (at(row, row) == 0.0) return false;
+        for (int i = row + 1; i <= n; ++i)
+            b -= at(row, i) * coefficients_[static_cast<size_t>(i)];
+        if (at(row, row) == 0.0)
+            return false;
         coefficients_[static_cast<size_t>(row)] = b / at(row, row);
     }
     solved_ = true;
@@ -133,7 +147,8 @@ bool RegressionObject::Eliminate(int n) {
 
 void RegressionObject::LoadRightColumn(int n) {
     for (int i = 0; i <= n; ++i)
-        normalMatrix_[static_cast<size_t>(i)][static_cast<size_t>(n + 1)] = crossSums_[static_cast<size_t>(i)];
+        normalMatrix_[static_cast<size_t>(i)][static_cast<size_t>(n + 1)] =
+            crossSums_[static_cast<size_t>(i)];
 }
 
 } // namespace quorvane

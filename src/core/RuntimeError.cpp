@@ -12,8 +12,12 @@ void RaiseDivisionByZero() {
 void RaiseInvalidArgument() {
     throw RuntimeError(errors::kInvalidArgument, errors::kInvalidArgumentText);
 }
-void RaiseOverflow() { throw RuntimeError(errors::kOverflow, errors::kOverflowText); }
-void RaiseTypeMismatch() { throw RuntimeError(errors::kTypeMismatch, errors::kTypeMismatchText); }
+void RaiseOverflow() {
+    throw RuntimeError(errors::kOverflow, errors::kOverflowText);
+}
+void RaiseTypeMismatch() {
+    throw RuntimeError(errors::kTypeMismatch, errors::kTypeMismatchText);
+}
 void RaiseInvalidPropertyValue() {
     throw RuntimeError(errors::kInvalidPropertyValue, errors::kInvalidPropertyValueText);
 }

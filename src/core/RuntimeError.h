@@ -23,7 +23,8 @@ private:
 
 // One number and one description per kind of failure, used everywhere.
 namespace errors {
-inline constexpr int kInvalidArgument = 5; // log of a number not above 0, sqrt of a negative, asin outside -1..1
+inline constexpr int kInvalidArgument =
+    5; // log of a number not above 0, sqrt of a negative, asin outside -1..1
 inline constexpr int kSubscriptOutOfRange = 9;
 inline constexpr int kOverflow = 6;
 inline constexpr int kDivisionByZero = 11;

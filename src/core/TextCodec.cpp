@@ -53,8 +53,10 @@ std::string Utf8ToWindows1252(std::string_view utf8) {
         bool ok = i + len <= utf8.size();
         for (size_t k = 1; ok && k < len; ++k) {
             auto cc = static_cast<unsigned char>(utf8[i + k]);
-            if ((cc & 0xC0) != 0x80) ok = false;
-            else cp = (cp << 6) | (cc & 0x3F);
+            if ((cc & 0xC0) != 0x80)
+                ok = false;
+            else
+                cp = (cp << 6) | (cc & 0x3F);
         }
         if (!ok) {
             out += '?';
@@ -68,7 +70,8 @@ std::string Utf8ToWindows1252(std::string_view utf8) {
         }
         char mapped = '?';
         for (int k = 0; k < 32; ++k)
-            if (kHigh[k] != 0 && kHigh[k] == cp) mapped = static_cast<char>(0x80 + k);
+            if (kHigh[k] != 0 && kHigh[k] == cp)
+                mapped = static_cast<char>(0x80 + k);
         out += mapped;
     }
     return out;
@@ -79,9 +82,12 @@ std::string Windows1252ToUtf8(std::string_view bytes) {
     out.reserve(bytes.size());
     for (char ch : bytes) {
         auto c = static_cast<unsigned char>(ch);
-        if (c < 0x80) out += ch;
-        else if (c < 0xA0) AppendUtf8(out, kHigh[c - 0x80] ? kHigh[c - 0x80] : c);
-        else AppendUtf8(out, c);
+        if (c < 0x80)
+            out += ch;
+        else if (c < 0xA0)
+            AppendUtf8(out, kHigh[c - 0x80] ? kHigh[c - 0x80] : c);
+        else
+            AppendUtf8(out, c);
     }
     return out;
 }

@@ -18,9 +18,9 @@ enum class BoxAnswer { Ok, Yes, No };
 
 struct FileOpenRequest {
     QString title;
-    QString filter;        // e.g. "Text Files (*.txt)"
+    QString filter; // e.g. "Text Files (*.txt)"
     QString initialFolder;
-    QString defaultSuffix; // e.g. "txt"
+    QString defaultSuffix;     // e.g. "txt"
     bool createPrompt = false; // ask Yes/No when the chosen name does not exist
 };
 

@@ -18,11 +18,21 @@ BoxAnswer QtPlatform::MessageBox(const QString& text, const QString& caption, Bo
     box.setWindowTitle(caption.isEmpty() ? QString(kApplicationTitle) : caption);
     box.setText(QString(text).replace("\r\n", "\n"));
     switch (icon) {
-    case BoxIcon::None: box.setIcon(QMessageBox::NoIcon); break;
-    case BoxIcon::Critical: box.setIcon(QMessageBox::Critical); break;
-    case BoxIcon::Question: box.setIcon(QMessageBox::Question); break;
-    case BoxIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case BoxIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case BoxIcon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    case BoxIcon::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case BoxIcon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case BoxIcon::Exclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case BoxIcon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
     }
     if (buttons == BoxButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
@@ -37,16 +47,19 @@ BoxAnswer QtPlatform::MessageBox(const QString& text, const QString& caption, Bo
 std::optional<QString> QtPlatform::InputBox(const QString& prompt, const QString& title,
                                             const QString& defaultText) {
     bool ok = false;
-    QString answer = QInputDialog::getText(owner_, title.isEmpty() ? QString(kApplicationTitle) : title,
-                                           prompt, QLineEdit::Normal, defaultText, &ok);
-    if (!ok) return std::nullopt;
+    QString answer =
+        QInputDialog::getText(owner_, title.isEmpty() ? QString(kApplicationTitle) : title, prompt,
+                              QLineEdit::Normal, defaultText, &ok);
+    if (!ok)
+        return std::nullopt;
     return answer;
 }
 
 QString QtPlatform::BrowseForFolder(const QString& title, const QString& initialFolder) {
-    QString dir = QFileDialog::getExistingDirectory(owner_, title, initialFolder,
-                                                    QFileDialog::ShowDirsOnly);
-    if (dir.isEmpty()) return {};
+    QString dir =
+        QFileDialog::getExistingDirectory(owner_, title, initialFolder, QFileDialog::ShowDirsOnly);
+    if (dir.isEmpty())
+        return {};
     dir = QDir::toNativeSeparators(QDir::cleanPath(dir));
     // A root keeps its separator; every other folder comes without one.
     while (dir.size() > 1 && dir.endsWith(QDir::separator()) && !QDir(dir).isRoot())
@@ -60,7 +73,8 @@ QString QtPlatform::OpenFile(const FileOpenRequest& request) {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setDefaultSuffix(request.defaultSuffix);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
     QString path = QDir::toNativeSeparators(dialog.selectedFiles().first());
     if (request.createPrompt && !QFileInfo::exists(path)) {
         QString text = QString("%1\nThis file does not exist.\nDo you want to create the file?")
@@ -74,17 +88,21 @@ QString QtPlatform::OpenFile(const FileOpenRequest& request) {
 std::optional<std::int32_t> QtPlatform::ChooseColor() {
     QColor initial(colorValue_ & 0xFF, (colorValue_ >> 8) & 0xFF, (colorValue_ >> 16) & 0xFF);
     QColor c = QColorDialog::getColor(initial, owner_);
-    if (!c.isValid()) return std::nullopt;
+    if (!c.isValid())
+        return std::nullopt;
     colorValue_ = c.red() | (c.green() << 8) | (c.blue() << 16);
     return colorValue_;
 }
 
 bool QtPlatform::ShellOpen(const QString& pathOrUrl) {
     QUrl url = QUrl(pathOrUrl);
-    if (url.scheme().size() <= 1) url = QUrl::fromLocalFile(pathOrUrl); // a path, or "c:" drive
+    if (url.scheme().size() <= 1)
+        url = QUrl::fromLocalFile(pathOrUrl); // a path, or "c:" drive
     return QDesktopServices::openUrl(url);
 }
 
-void QtPlatform::ProcessEvents() { QApplication::processEvents(); }
+void QtPlatform::ProcessEvents() {
+    QApplication::processEvents();
+}
 
 } // namespace quorvane

@@ -2,9 +2,13 @@
 
 namespace quorvane {
 
-ScriptedPlatform::ScriptedPlatform() { previous_ = InstallPlatform(this); }
+ScriptedPlatform::ScriptedPlatform() {
+    previous_ = InstallPlatform(this);
+}
 
-ScriptedPlatform::~ScriptedPlatform() { InstallPlatform(previous_); }
+ScriptedPlatform::~ScriptedPlatform() {
+    InstallPlatform(previous_);
+}
 
 BoxAnswer ScriptedPlatform::MessageBox(const QString& text, const QString& caption, BoxIcon icon,
                                        BoxButtons buttons) {
@@ -60,7 +64,8 @@ std::optional<std::int32_t> ScriptedPlatform::ChooseColor() {
     }
     auto a = colorAnswers.front();
     colorAnswers.pop_front();
-    if (a) colorValue_ = *a;
+    if (a)
+        colorValue_ = *a;
     return a;
 }
 
@@ -72,7 +77,8 @@ bool ScriptedPlatform::ShellOpen(const QString& pathOrUrl) {
 std::vector<QString> ScriptedPlatform::ErrorTexts() const {
     std::vector<QString> out;
     for (const auto& b : boxes)
-        if (b.caption == "Error") out.push_back(b.text);
+        if (b.caption == "Error")
+            out.push_back(b.text);
     return out;
 }
 

@@ -33,10 +33,10 @@ public:
     ~ScriptedPlatform() override;
 
     // Answers, taken in order by kind.
-    std::deque<BoxAnswer> boxAnswers;               // default when empty: Ok / No
-    std::deque<std::optional<QString>> inputAnswers; // nullopt = Cancel
-    std::deque<QString> folderAnswers;              // "" = Cancel
-    std::deque<QString> openFileAnswers;            // "" = Cancel
+    std::deque<BoxAnswer> boxAnswers;                     // default when empty: Ok / No
+    std::deque<std::optional<QString>> inputAnswers;      // nullopt = Cancel
+    std::deque<QString> folderAnswers;                    // "" = Cancel
+    std::deque<QString> openFileAnswers;                  // "" = Cancel
     std::deque<std::optional<std::int32_t>> colorAnswers; // nullopt = Cancel
     bool shellOpenSucceeds = true;
 

@@ -35,23 +35,32 @@ TEST(Cli, ExitStatusesAndMessages) {
         {{"report", "--diameter", "100", "--fd", "0"},
          1,
          "There was an Error\n\nThe Error was: Error Number 11 : Division by zero\n"},
-        {{"report", "--diameter", "abc", "--depth", "10"}, 1, "Please entered a number for the Diameter\n"},
+        {{"report", "--diameter", "abc", "--depth", "10"},
+         1,
+         "Please entered a number for the Diameter\n"},
         {{"report", "--diameter", "100", "--fd", "x"}, 1, "Please entered a number for the f/D\n"},
-        {{"report", "--diameter", "40000", "--depth", "10"}, 1, "Please Don't Exceed 32,766 for the Diameter\n"},
+        {{"report", "--diameter", "40000", "--depth", "10"},
+         1,
+         "Please Don't Exceed 32,766 for the Diameter\n"},
         {{"report", "--diameter", "0.3", "--depth", "10"},
          1,
          "There was an Error\n\nThe Error was: Error Number 380 : Invalid property value\n"},
         {{"report", "--diameter", "100"}, 2, "quorvane-cli: give either --depth or --fd"},
-        {{"report", "--diameter", "100", "--depth", "1", "--fd", "1"}, 2, "quorvane-cli: give either"},
+        {{"report", "--diameter", "100", "--depth", "1", "--fd", "1"},
+         2,
+         "quorvane-cli: give either"},
         {{"report", "--depth", "10"}, 2, "quorvane-cli: --diameter is required"},
-        {{"report", "--diameter", "100", "--depth", "10", "--bogus", "1"}, 2, "quorvane-cli: unknown option: --bogus"},
+        {{"report", "--diameter", "100", "--depth", "10", "--bogus", "1"},
+         2,
+         "quorvane-cli: unknown option: --bogus"},
         {{"frobnicate"}, 2, "quorvane-cli: unknown command: frobnicate"},
         {{}, 2, "quorvane-cli: no command given"},
         {{"report", "--diameter"}, 2, "quorvane-cli: --diameter needs a value"},
     };
     for (const auto& c : cases) {
         std::string joined;
-        for (const auto& a : c.args) joined += a + " ";
+        for (const auto& a : c.args)
+            joined += a + " ";
         SCOPED_TRACE(joined);
         auto run = RunCli(c.args);
         EXPECT_EQ(run.status, c.status);
@@ -63,7 +72,8 @@ TEST(Cli, ExitStatusesAndMessages) {
 TEST(Cli, HelpAndVersion) {
     auto help = RunCli({"--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("report --diameter T (--depth T | --fd T) [--segments N]"), std::string::npos);
+    EXPECT_NE(help.out.find("report --diameter T (--depth T | --fd T) [--segments N]"),
+              std::string::npos);
     auto version = RunCli({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out.rfind("quorvane-cli ", 0), 0u);
@@ -74,5 +84,7 @@ TEST(Cli, DecimalSeparator) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out.substr(0, 22), "Linear Diam. \t125,89\r\n");
     // A point is no separator when the comma is.
-    EXPECT_EQ(RunCli({"--decimal-separator", ",", "report", "--diameter", "120", "--fd", "0.45"}).status, 1);
+    EXPECT_EQ(
+        RunCli({"--decimal-separator", ",", "report", "--diameter", "120", "--fd", "0.45"}).status,
+        1);
 }

@@ -15,7 +15,8 @@ std::string Slurp(int fd) {
     std::string out;
     char buf[4096];
     ssize_t n;
-    while ((n = read(fd, buf, sizeof buf)) > 0) out.append(buf, static_cast<size_t>(n));
+    while ((n = read(fd, buf, sizeof buf)) > 0)
+        out.append(buf, static_cast<size_t>(n));
     return out;
 }
 } // namespace
@@ -37,7 +38,8 @@ CliRun RunCli(const std::vector<std::string>& args, const std::string& locale) {
         std::string path = QUORVANE_CLI_PATH;
         argv.push_back(path.data());
         std::vector<std::string> copy = args;
-        for (auto& a : copy) argv.push_back(a.data());
+        for (auto& a : copy)
+            argv.push_back(a.data());
         argv.push_back(nullptr);
         execv(path.c_str(), argv.data());
         _exit(127);

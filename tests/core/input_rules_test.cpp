@@ -17,14 +17,22 @@ TEST(InputRules, ValidationMessagesInOrder) {
     const auto dd = InputMode::DiameterDepth;
     const auto fd = InputMode::DiamfoverD;
     const Case cases[] = {
-        {"", "10", dd, "Please entered a number for the Diameter", "Non-Numeric Entry Detected", InputBox::Diameter},
-        {"abc", "xyz", dd, "Please entered a number for the Diameter", "Non-Numeric Entry Detected", InputBox::Diameter},
-        {"100", "xyz", dd, "Please entered a number for the Depth", "Non-Numeric Entry Detected", InputBox::Depth},
-        {"100", "", fd, "Please entered a number for the f/D", "Non-Numeric Entry Detected", InputBox::Depth},
-        {"40000", "10", dd, "Please Don't Exceed 32,766 for the Diameter", "Numeric Entry is Too Large", InputBox::Diameter},
-        {"32766.4", "10", dd, "Please Don't Exceed 32,766 for the Diameter", "Numeric Entry is Too Large", InputBox::Diameter},
-        {"100", "32767", fd, "Please Don't Exceed 32,766 for the f/D", "Numeric Entry is Too Large", InputBox::Depth},
-        {"100", "32767", dd, "Please Don't Exceed 32,766 for the Depth", "Numeric Entry is Too Large", InputBox::Depth},
+        {"", "10", dd, "Please entered a number for the Diameter", "Non-Numeric Entry Detected",
+         InputBox::Diameter},
+        {"abc", "xyz", dd, "Please entered a number for the Diameter", "Non-Numeric Entry Detected",
+         InputBox::Diameter},
+        {"100", "xyz", dd, "Please entered a number for the Depth", "Non-Numeric Entry Detected",
+         InputBox::Depth},
+        {"100", "", fd, "Please entered a number for the f/D", "Non-Numeric Entry Detected",
+         InputBox::Depth},
+        {"40000", "10", dd, "Please Don't Exceed 32,766 for the Diameter",
+         "Numeric Entry is Too Large", InputBox::Diameter},
+        {"32766.4", "10", dd, "Please Don't Exceed 32,766 for the Diameter",
+         "Numeric Entry is Too Large", InputBox::Diameter},
+        {"100", "32767", fd, "Please Don't Exceed 32,766 for the f/D", "Numeric Entry is Too Large",
+         InputBox::Depth},
+        {"100", "32767", dd, "Please Don't Exceed 32,766 for the Depth",
+         "Numeric Entry is Too Large", InputBox::Depth},
         {"32766", "32766", dd, nullptr, nullptr, InputBox::Diameter},
         {"0", "-5", dd, nullptr, nullptr, InputBox::Diameter}, // no lower bound here
     };
@@ -32,7 +40,8 @@ TEST(InputRules, ValidationMessagesInOrder) {
         SCOPED_TRACE(std::string(c.diameter) + " / " + c.depth);
         auto m = ValidateCalculateInputs({c.diameter, c.depth, "16"}, c.mode);
         ASSERT_EQ(m.has_value(), c.text != nullptr);
-        if (!m) continue;
+        if (!m)
+            continue;
         EXPECT_EQ(m->text, c.text);
         EXPECT_EQ(m->caption, c.caption);
         EXPECT_EQ(m->icon, MessageIcon::None);
@@ -49,12 +58,33 @@ TEST(InputRules, SegmentBoxLosingFocus) {
         std::optional<std::string> newText;
         std::optional<int> slider;
     };
-    const std::string range = "Please enter a value between 1 and 1000.\r\nThe value you entered was ";
+    const std::string range =
+        "Please enter a value between 1 and 1000.\r\nThe value you entered was ";
     const Case cases[] = {
-        {"abc", 16, "Please Enter a Number in the Number of Segments Textbox", "Non-Numeric Entry", {}, {}},
-        {"17", 16, "Please Enter an Even Number of Points", "Odd Number of Segments Entered", {}, {}},
-        {"16.6", 16, "Please Enter an Even Number of Points", "Odd Number of Segments Entered", {}, {}},
-        {"-3", 16, "Please Enter an Even Number of Points", "Odd Number of Segments Entered", {}, {}},
+        {"abc",
+         16,
+         "Please Enter a Number in the Number of Segments Textbox",
+         "Non-Numeric Entry",
+         {},
+         {}},
+        {"17",
+         16,
+         "Please Enter an Even Number of Points",
+         "Odd Number of Segments Entered",
+         {},
+         {}},
+        {"16.6",
+         16,
+         "Please Enter an Even Number of Points",
+         "Odd Number of Segments Entered",
+         {},
+         {}},
+        {"-3",
+         16,
+         "Please Enter an Even Number of Points",
+         "Odd Number of Segments Entered",
+         {},
+         {}},
         {"0", 0, "too small", "Entry Too Small", std::string("0"), {}},
         {"-4", 16, "too small", "Entry Too Small", std::string("16"), {}},
         {"1002", 16, "too large", "Entry Too Large", std::string("16"), {}},
@@ -69,10 +99,13 @@ TEST(InputRules, SegmentBoxLosingFocus) {
         ASSERT_EQ(out.message.has_value(), c.message != nullptr);
         if (out.message) {
             std::string expected = c.message;
-            if (expected == "too small" || expected == "too large") expected = range + expected;
+            if (expected == "too small" || expected == "too large")
+                expected = range + expected;
             EXPECT_EQ(out.message->text, expected);
             EXPECT_EQ(out.message->caption, c.caption);
-            EXPECT_EQ(out.message->icon, std::string(c.caption) == "Non-Numeric Entry" ? MessageIcon::None : MessageIcon::Stop);
+            EXPECT_EQ(out.message->icon, std::string(c.caption) == "Non-Numeric Entry"
+                                             ? MessageIcon::None
+                                             : MessageIcon::Stop);
         }
         EXPECT_EQ(out.newText, c.newText);
         EXPECT_EQ(out.newSliderValue, c.slider);
@@ -89,12 +122,10 @@ TEST(InputRules, CalculateRoundsAndRewritesTheBoxes) {
         int segments;
     };
     const Case cases[] = {
-        {"100.5", "16", 4, "100", "16", 16},
-        {"101.5", "16", 4, "102", "16", 16},
+        {"100.5", "16", 4, "100", "16", 16},     {"101.5", "16", 4, "102", "16", 16},
         {"100.4", "16", 100, "100.4", "16", 16}, // the slider held the value: the text stays
         {"100", "15", 4, "100", "16", 16},       // 7.5 goes to the even neighbour
-        {"100", "13", 4, "100", "12", 12},
-        {"100", "17", 4, "100", "16", 16},  // 8.5 goes to 8
+        {"100", "13", 4, "100", "12", 12},       {"100", "17", 4, "100", "16", 16}, // 8.5 goes to 8
         {"100.4", "15", 8, "100", "15", 16}, // the segment slider held 8: the text stays
     };
     for (const auto& c : cases) {

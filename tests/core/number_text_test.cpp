@@ -65,11 +65,11 @@ TEST(NumberText, FixedForms) {
     const Case cases[] = {
         {0.5, FormatFixed00, '.', "0.50"},
         {62.5, FormatFixed00, '.', "62.50"},
-        {2.675, FormatFixed00, '.', "2.68"},     // decided on the 15-digit form, not the binary value
+        {2.675, FormatFixed00, '.', "2.68"}, // decided on the 15-digit form, not the binary value
         {1.005, FormatFixed00, '.', "1.01"},
         {0.125, FormatFixed00, '.', "0.13"},
-        {-0.125, FormatFixed00, '.', "-0.13"},   // halves away from zero
-        {-0.004, FormatFixed00, '.', "0.00"},    // no sign on a rounded zero
+        {-0.125, FormatFixed00, '.', "-0.13"}, // halves away from zero
+        {-0.004, FormatFixed00, '.', "0.00"},  // no sign on a rounded zero
         {-3e-6, FormatFixed00, '.', "0.00"},
         {-50, FormatFixed00, ',', "-50,00"},
         {9.995, FormatFixed00, '.', "10.00"},
@@ -104,9 +104,9 @@ TEST(NumberText, FixedFormsRefuseNonFiniteValues) {
 }
 
 TEST(NumberText, RoundHalfEven) {
-    const std::pair<double, double> cases[] = {{12.5, 12}, {13.5, 14}, {2.5, 2}, {3.5, 4},
-                                               {-2.5, -2}, {-3.5, -4}, {0.3, 0}, {100.5, 100},
-                                               {101.5, 102}, {7.49, 7}, {-0.5, 0}};
+    const std::pair<double, double> cases[] = {{12.5, 12},   {13.5, 14}, {2.5, 2}, {3.5, 4},
+                                               {-2.5, -2},   {-3.5, -4}, {0.3, 0}, {100.5, 100},
+                                               {101.5, 102}, {7.49, 7},  {-0.5, 0}};
     for (auto [in, out] : cases) {
         SCOPED_TRACE(in);
         EXPECT_EQ(RoundHalfEven(in), out);
@@ -121,33 +121,15 @@ TEST(NumberText, NumericTexts) {
         double value;
     };
     const Case cases[] = {
-        {"100", '.', true, 100},
-        {" 100 ", '.', true, 100},
-        {"+12.5", '.', true, 12.5},
-        {"-0.45", '.', true, -0.45},
-        {".5", '.', true, 0.5},
-        {"5.", '.', true, 5},
-        {"1e3", '.', true, 1000},
-        {"1.5E-2", '.', true, 0.015},
-        {"2E+2", '.', true, 200},
-        {"1,5", ',', true, 1.5},
-        {"1e-400", '.', true, 0},
-        {"", '.', false, 0},
-        {"   ", '.', false, 0},
-        {"abc", '.', false, 0},
-        {"1.5", ',', false, 0},
-        {"1,5", '.', false, 0},
-        {"1.2.3", '.', false, 0},
-        {"1e", '.', false, 0},
-        {"e5", '.', false, 0},
-        {".", '.', false, 0},
-        {"-", '.', false, 0},
-        {"1e400", '.', false, 0},
-        {"inf", '.', false, 0},
-        {"nan", '.', false, 0},
-        {"12abc", '.', false, 0},
-        {"1 2", '.', false, 0},
-        {"0x10", '.', false, 0},
+        {"100", '.', true, 100},     {" 100 ", '.', true, 100},    {"+12.5", '.', true, 12.5},
+        {"-0.45", '.', true, -0.45}, {".5", '.', true, 0.5},       {"5.", '.', true, 5},
+        {"1e3", '.', true, 1000},    {"1.5E-2", '.', true, 0.015}, {"2E+2", '.', true, 200},
+        {"1,5", ',', true, 1.5},     {"1e-400", '.', true, 0},     {"", '.', false, 0},
+        {"   ", '.', false, 0},      {"abc", '.', false, 0},       {"1.5", ',', false, 0},
+        {"1,5", '.', false, 0},      {"1.2.3", '.', false, 0},     {"1e", '.', false, 0},
+        {"e5", '.', false, 0},       {".", '.', false, 0},         {"-", '.', false, 0},
+        {"1e400", '.', false, 0},    {"inf", '.', false, 0},       {"nan", '.', false, 0},
+        {"12abc", '.', false, 0},    {"1 2", '.', false, 0},       {"0x10", '.', false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

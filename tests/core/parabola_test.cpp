@@ -53,11 +53,12 @@ TEST(Parabola, Dish100By10With16Segments) {
 
     auto lines = Lines(m.ResultReport);
     ASSERT_EQ(lines.size(), 8u + 17u);
-    const std::vector<std::string> head = {
-        "Linear Diam. \t102.60", "Diameter     \t100.00", "Depth        \t10.00",
-        "Focal Length \t62.50",  "Volume       \t39269.91", "FLength/Diam \t00.63",
-        "Area         \t7853.98", ""};
-    for (size_t i = 0; i < head.size(); ++i) EXPECT_EQ(lines[i], head[i]) << i;
+    const std::vector<std::string> head = {"Linear Diam. \t102.60",   "Diameter     \t100.00",
+                                           "Depth        \t10.00",    "Focal Length \t62.50",
+                                           "Volume       \t39269.91", "FLength/Diam \t00.63",
+                                           "Area         \t7853.98",  ""};
+    for (size_t i = 0; i < head.size(); ++i)
+        EXPECT_EQ(lines[i], head[i]) << i;
     EXPECT_EQ(lines[8], "x  -50.00  y   10.00  ");
     EXPECT_EQ(lines[9], "x  -43.75  y    7.66  ");
     EXPECT_EQ(lines[16], "x    0.00  y    0.00  ");
@@ -106,8 +107,8 @@ TEST(Parabola, RowCountsNearTheLargestSegmentCounts) {
         int segments;
         size_t rows;
     };
-    const Case cases[] = {{100, 990, 991}, {37, 990, 991}, {32766, 990, 991}, {100, 992, 993},
-                          {100, 1000, 1002}, {100, 2000, 2003}};
+    const Case cases[] = {{100, 990, 991}, {37, 990, 991},    {32766, 990, 991},
+                          {100, 992, 993}, {100, 1000, 1002}, {100, 2000, 2003}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.diameter) + "/" + std::to_string(c.segments));
         std::string dText = GeneralNumberText(c.diameter);

@@ -38,14 +38,16 @@ TEST(Regression, FewPointsLowerTheFittedDegree) {
 
 TEST(Regression, LeastSquaresAndDegreeZero) {
     RegressionObject r;
-    for (double x : {-2.0, -1.0, 1.0, 3.0}) r.XYAdd(x, x * x + 1);
+    for (double x : {-2.0, -1.0, 1.0, 3.0})
+        r.XYAdd(x, x * x + 1);
     EXPECT_NEAR(r.Coeff(0), 1, 1e-9);
     EXPECT_NEAR(r.Coeff(1), 0, 1e-9);
     EXPECT_NEAR(r.Coeff(2), 1, 1e-9);
 
     RegressionObject mean;
     mean.SetDegree(0);
-    for (double y : {1.0, 2.0, 6.0}) mean.XYAdd(y * 10, y);
+    for (double y : {1.0, 2.0, 6.0})
+        mean.XYAdd(y * 10, y);
     EXPECT_NEAR(mean.RegVal(123), 3, 1e-12);
 }
 
@@ -68,8 +70,8 @@ TEST(Regression, InvalidDegreeFailsWithError6000AndKeepsThePoints) {
         } catch (const RuntimeError& e) {
             EXPECT_EQ(e.Number(), 6000);
             EXPECT_EQ(e.Source(), "RegressionObject");
-            EXPECT_EQ(e.Description(), std::to_string(bad) +
-                                           " is an invalid property value! Use 0<= Degree <= 25");
+            EXPECT_EQ(e.Description(),
+                      std::to_string(bad) + " is an invalid property value! Use 0<= Degree <= 25");
         }
     }
     EXPECT_EQ(r.XYCount(), 2);

@@ -17,8 +17,8 @@ using namespace quorvane::links;
 
 namespace {
 
-const QString kMailTarget =
-    "mailto:author@example.org?subject=Quorvane%20Program%20Feedback&body=Comments%20on%20the%20Program";
+const QString kMailTarget = "mailto:author@example.org?subject=Quorvane%20Program%20Feedback&body="
+                            "Comments%20on%20the%20Program";
 
 enum class Close { Enter, Esc, OkButton };
 
@@ -37,19 +37,27 @@ TEST(LinksAbout, OpensModallyBesideTheMainWindowAndClosesByEnterEscOrOk) {
         QString caption, focus;
         QTimer::singleShot(0, &mainWindow, [&] {
             auto* about = qobject_cast<frmAbout*>(QApplication::activeModalWidget());
-            if (!about) return;
+            if (!about)
+                return;
             seen = true;
             modal = about->isModal() && about->windowModality() != Qt::NonModal;
             where = about->pos();
             caption = about->windowTitle();
             focus = about->focusWidget() ? about->focusWidget()->objectName() : QString();
             switch (how) {
-            case Close::Enter: QTest::keyClick(about->focusWidget(), Qt::Key_Return); break;
-            case Close::Esc: QTest::keyClick(about->focusWidget(), Qt::Key_Escape); break;
-            case Close::OkButton: QTest::mouseClick(about->OkButton(), Qt::LeftButton); break;
+            case Close::Enter:
+                QTest::keyClick(about->focusWidget(), Qt::Key_Return);
+                break;
+            case Close::Esc:
+                QTest::keyClick(about->focusWidget(), Qt::Key_Escape);
+                break;
+            case Close::OkButton:
+                QTest::mouseClick(about->OkButton(), Qt::LeftButton);
+                break;
             }
             closed = !about->isVisible();
-            if (!closed) about->reject(); // never leave the test waiting
+            if (!closed)
+                about->reject(); // never leave the test waiting
         });
         ShowAboutWindow(&mainWindow);
         ASSERT_TRUE(seen);

@@ -95,7 +95,9 @@ const Entry kEntries[kWebSiteCount] = {
     {"Why Are Satellite Dishes Parabolic?", 270, 3750},
 };
 
-int Px(int twips) { return (twips + 7) / 15; }
+int Px(int twips) {
+    return (twips + 7) / 15;
+}
 
 } // namespace
 
@@ -137,7 +139,8 @@ TEST_F(LinksPanel, LabelsShowTheTitlesUnderlinedAtTheirPlaces) {
         EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
         EXPECT_LE(label->geometry().right() + panel->x(), host.width());
         for (int j = 0; j < i; ++j)
-            EXPECT_FALSE(label->geometry().intersects(panel->SiteLabel(j)->geometry())) << "with " << j;
+            EXPECT_FALSE(label->geometry().intersects(panel->SiteLabel(j)->geometry()))
+                << "with " << j;
     }
     EXPECT_EQ(panel->Heading(0)->text(), "Websites about Parabolas");
     EXPECT_EQ(panel->Heading(1)->text(),
@@ -160,9 +163,11 @@ TEST_F(LinksPanel, TakesTheRoomOfAShorterWindowWithEverythingInView) {
         SCOPED_TRACE(i);
         const QRect g = panel->SiteLabel(i)->geometry();
         EXPECT_TRUE(room.contains(g.translated(panel->pos())));
-        EXPECT_GE(g.width(), panel->SiteLabel(i)->fontMetrics().horizontalAdvance(kEntries[i].title));
+        EXPECT_GE(g.width(),
+                  panel->SiteLabel(i)->fontMetrics().horizontalAdvance(kEntries[i].title));
         for (int j = 0; j < kWebSiteCount; ++j) {
-            if (j == i) continue;
+            if (j == i)
+                continue;
             EXPECT_FALSE(g.intersects(panel->SiteLabel(j)->geometry())) << "with " << j;
             // Rows keep their order within a column.
             if (kEntries[j].left == kEntries[i].left && kEntries[j].top < kEntries[i].top) {

@@ -18,9 +18,9 @@ struct DishView {
     QPointF centre{212, 118}; // centre of the rim
     double a = 184;           // rim half-axes on screen
     double b = 80;
-    QPointF u{std::cos(-0.31), std::sin(-0.31)}; // along the rim's long axis
+    QPointF u{std::cos(-0.31), std::sin(-0.31)};  // along the rim's long axis
     QPointF v{-std::sin(-0.31), std::cos(-0.31)}; // across it, towards the viewer's feet
-    double vertexShift = 36;  // how far the vertex shows below the rim's centre
+    double vertexShift = 36;                      // how far the vertex shows below the rim's centre
 
     QPointF Vertex() const { return centre + v * vertexShift; }
     QPointF Point(double s, double t) const {
@@ -65,7 +65,8 @@ void PaintMount(QPainter& p) {
     p.setBrush(QColor(150, 148, 142));
     p.drawRect(QRectF(172, 264, 146, 7));
     p.setBrush(QColor(120, 130, 150));
-    for (int i = 0; i < 5; ++i) p.drawRect(QRectF(188 + i * 25, 280, 12, 10));
+    for (int i = 0; i < 5; ++i)
+        p.drawRect(QRectF(188 + i * 25, 280, 12, 10));
     // Tapering pedestal, lit from the left.
     QPolygonF tower{QPointF(214, 264), QPointF(276, 264), QPointF(260, 168), QPointF(230, 168)};
     QLinearGradient shade(214, 0, 276, 0);
@@ -96,12 +97,14 @@ void PaintReflector(QPainter& p, const DishView& d) {
     // Panel seams: rings and ribs.
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(150, 156, 170), 0.8));
-    for (double s : {0.22, 0.4, 0.56, 0.7, 0.82, 0.92}) p.drawPolyline(d.Ring(s));
+    for (double s : {0.22, 0.4, 0.56, 0.7, 0.82, 0.92})
+        p.drawPolyline(d.Ring(s));
     constexpr int kRibs = 28;
     for (int k = 0; k < kRibs; ++k) {
         double t = 2 * std::numbers::pi * k / kRibs;
         QPolygonF rib;
-        for (int i = 0; i <= 20; ++i) rib << d.Point(0.1 + 0.9 * i / 20.0, t);
+        for (int i = 0; i <= 20; ++i)
+            rib << d.Point(0.1 + 0.9 * i / 20.0, t);
         p.drawPolyline(rib);
     }
     p.setPen(QPen(QColor(120, 126, 138), 1));

@@ -15,7 +15,8 @@ public:
 
     QString text(QAccessible::Text t) const override {
         QString s = QAccessibleWidget::text(t);
-        if (t == QAccessible::Name && s.isEmpty()) s = static_cast<LinkLabel*>(widget())->text();
+        if (t == QAccessible::Name && s.isEmpty())
+            s = static_cast<LinkLabel*>(widget())->text();
         return s;
     }
     QAccessible::State state() const override {
@@ -55,7 +56,9 @@ LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) {
     setContentsMargins(1, 0, 1, 0);
 }
 
-void LinkLabel::Activate() { emit activated(); }
+void LinkLabel::Activate() {
+    emit activated();
+}
 
 void LinkLabel::mousePressEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton) {
@@ -70,7 +73,8 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton && leftPressed_) {
         leftPressed_ = false;
         e->accept();
-        if (rect().contains(e->position().toPoint())) Activate();
+        if (rect().contains(e->position().toPoint()))
+            Activate();
         return;
     }
     QLabel::mouseReleaseEvent(e);
@@ -87,14 +91,16 @@ void LinkLabel::keyPressEvent(QKeyEvent* e) {
             return;
         }
         break;
-    default: break;
+    default:
+        break;
     }
     QLabel::keyPressEvent(e);
 }
 
 void LinkLabel::paintEvent(QPaintEvent* e) {
     QLabel::paintEvent(e);
-    if (!hasFocus()) return;
+    if (!hasFocus())
+        return;
     // A dotted frame in the text colour, whatever the style draws for focus.
     QPainter p(this);
     p.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DotLine));

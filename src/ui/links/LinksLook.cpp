@@ -6,9 +6,13 @@
 
 namespace quorvane::links {
 
-QColor WindowBackgroundColor(const QWidget& w) { return w.palette().color(QPalette::Base); }
+QColor WindowBackgroundColor(const QWidget& w) {
+    return w.palette().color(QPalette::Base);
+}
 
-QColor CaptionTextColor(const QWidget& w) { return w.palette().color(QPalette::HighlightedText); }
+QColor CaptionTextColor(const QWidget& w) {
+    return w.palette().color(QPalette::HighlightedText);
+}
 
 QFont DialogFont(double pointSize, bool bold, bool underline) {
     QFont f;

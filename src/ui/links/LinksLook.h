@@ -21,7 +21,9 @@ constexpr int Px(int twips) {
 constexpr QRgb BgrToRgb(std::uint32_t bgr) {
     return qRgb(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
 }
-inline QColor ProgramColor(std::uint32_t bgr) { return QColor(BgrToRgb(bgr)); }
+inline QColor ProgramColor(std::uint32_t bgr) {
+    return QColor(BgrToRgb(bgr));
+}
 
 // The desktop colours the two windows use, taken from the widget's palette:
 // the window background (system colour 5) and the caption text (system

@@ -83,7 +83,8 @@ WebSitesPanel::WebSitesPanel(QWidget* parent, QMenu* fileMenu)
         label->setObjectName(QString("lblParabolaSites_%1").arg(i));
         label->setText("lblParabolaSites");
         label->setFont(DialogFont(kLinkPointSize, false, /*underline=*/true));
-        Colour(label, ProgramColor(i == kHighlightedSite ? kHighlightColor : kLinkColor), labelBack);
+        Colour(label, ProgramColor(i == kHighlightedSite ? kHighlightColor : kLinkColor),
+               labelBack);
         label->installEventFilter(this);
         connect(label, &LinkLabel::activated, this,
                 [i] { OpenWebSite(QString::fromUtf8(WebSites()[i].address)); });
@@ -99,15 +100,18 @@ WebSitesPanel::WebSitesPanel(QWidget* parent, QMenu* fileMenu)
 
     // Keyboard order: the links column by column, top to bottom, then the button.
     std::vector<int> order(kWebSiteCount);
-    for (int i = 0; i < kWebSiteCount; ++i) order[i] = i;
+    for (int i = 0; i < kWebSiteCount; ++i)
+        order[i] = i;
     std::stable_sort(order.begin(), order.end(), [](int a, int b) {
         const WebSite& x = WebSites()[a];
         const WebSite& y = WebSites()[b];
         return x.leftTwips != y.leftTwips ? x.leftTwips < y.leftTwips : x.topTwips < y.topTwips;
     });
-    for (int i : order) tabChain_.push_back(sites_[i]);
+    for (int i : order)
+        tabChain_.push_back(sites_[i]);
     tabChain_.push_back(btnDone_);
-    for (size_t k = 1; k < tabChain_.size(); ++k) setTabOrder(tabChain_[k - 1], tabChain_[k]);
+    for (size_t k = 1; k < tabChain_.size(); ++k)
+        setTabOrder(tabChain_[k - 1], tabChain_[k]);
     LayOut();
 }
 
@@ -132,7 +136,8 @@ void WebSitesPanel::LoadWebSites() {
 void WebSitesPanel::LayOut() {
     QSize room(Px(kPanelWidthTwips), Px(kPanelHeightTwips));
     if (parentWidget())
-        room = room.boundedTo(parentWidget()->size() - QSize(Px(kPanelLeftTwips), Px(kPanelTopTwips)));
+        room =
+            room.boundedTo(parentWidget()->size() - QSize(Px(kPanelLeftTwips), Px(kPanelTopTwips)));
     setFixedSize(room);
 
     // Rows keep their distance from the headings' row, shortened by `squeeze`.
@@ -160,11 +165,16 @@ void WebSitesPanel::LayOut() {
         }
         places.push_back(buttonPlace);
         int bottom = 0;
-        for (const QRect& r : places) bottom = std::max(bottom, r.y() + r.height());
+        for (const QRect& r : places)
+            bottom = std::max(bottom, r.y() + r.height());
         bottom += kBottomMarginPx;
-        squeeze = room.height() >= bottom ? 1.0 : double(room.height() - headingsTop) / (bottom - headingsTop);
-        for (QRect& r : places) r.moveTop(top(r.y(), squeeze));
-        for (const QLabel* heading : headings_) places.push_back(QRect(heading->pos(), heading->size()));
+        squeeze = room.height() >= bottom
+                      ? 1.0
+                      : double(room.height() - headingsTop) / (bottom - headingsTop);
+        for (QRect& r : places)
+            r.moveTop(top(r.y(), squeeze));
+        for (const QLabel* heading : headings_)
+            places.push_back(QRect(heading->pos(), heading->size()));
 
         bool fits = true;
         for (size_t a = 0; a < places.size() && fits; ++a) {
@@ -172,9 +182,11 @@ void WebSitesPanel::LayOut() {
             fits = QRect(QPoint(0, 0), room).contains(r);
             // Columns keep a small gap between them.
             r.setRight(r.right() + kColumnGapPx);
-            for (size_t b = a + 1; b < places.size() && fits; ++b) fits = !r.intersects(places[b]);
+            for (size_t b = a + 1; b < places.size() && fits; ++b)
+                fits = !r.intersects(places[b]);
         }
-        if (fits || pointSize - 0.25 < kSmallestLinkPointSize) break;
+        if (fits || pointSize - 0.25 < kSmallestLinkPointSize)
+            break;
     }
 
     for (int i = 0; i < kWebSiteCount; ++i) {
@@ -183,12 +195,14 @@ void WebSitesPanel::LayOut() {
         label->adjustSize();
         label->move(Px(WebSites()[i].leftTwips), top(Px(WebSites()[i].topTwips), squeeze));
     }
-    btnDone_->setGeometry(buttonPlace.translated(0, top(buttonPlace.y(), squeeze) - buttonPlace.y()));
+    btnDone_->setGeometry(
+        buttonPlace.translated(0, top(buttonPlace.y(), squeeze) - buttonPlace.y()));
 }
 
 void WebSitesPanel::ShowOverWindow() {
     QWidget* focus = window()->focusWidget();
-    if (focus && !isAncestorOf(focus)) focusBeforeShow_ = focus;
+    if (focus && !isAncestorOf(focus))
+        focusBeforeShow_ = focus;
     raise();
     move(Px(kPanelLeftTwips), Px(kPanelTopTwips));
     LayOut();
@@ -200,7 +214,8 @@ void WebSitesPanel::HidePanel() {
     QWidget* focus = window()->focusWidget();
     const bool hadFocus = focus && isAncestorOf(focus);
     hide();
-    if (hadFocus && focusBeforeShow_ && focusBeforeShow_->isVisible() && focusBeforeShow_->isEnabled())
+    if (hadFocus && focusBeforeShow_ && focusBeforeShow_->isVisible() &&
+        focusBeforeShow_->isEnabled())
         focusBeforeShow_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -211,7 +226,8 @@ void WebSitesPanel::paintEvent(QPaintEvent*) {
 }
 
 void WebSitesPanel::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::RightButton) PopUpFileMenu(e->globalPosition().toPoint());
+    if (e->button() == Qt::RightButton)
+        PopUpFileMenu(e->globalPosition().toPoint());
     // The panel covers the window: no press goes through to it.
     e->accept();
 }
@@ -227,13 +243,15 @@ void WebSitesPanel::keyPressEvent(QKeyEvent* e) {
 
 void WebSitesPanel::contextMenuEvent(QContextMenuEvent* e) {
     // A mouse press has already shown the menu; the menu key shows it here.
-    if (e->reason() != QContextMenuEvent::Mouse) PopUpFileMenu(e->globalPos());
+    if (e->reason() != QContextMenuEvent::Mouse)
+        PopUpFileMenu(e->globalPos());
     e->accept();
 }
 
 bool WebSitesPanel::eventFilter(QObject* watched, QEvent* e) {
     auto* w = qobject_cast<QWidget*>(watched);
-    if (!w) return false;
+    if (!w)
+        return false;
     if (e->type() == QEvent::MouseButtonPress) {
         auto* me = static_cast<QMouseEvent*>(e);
         if (me->button() == Qt::RightButton) {
@@ -250,7 +268,8 @@ bool WebSitesPanel::eventFilter(QObject* watched, QEvent* e) {
 }
 
 bool WebSitesPanel::focusNextPrevChild(bool next) {
-    if (!isVisible()) return QWidget::focusNextPrevChild(next);
+    if (!isVisible())
+        return QWidget::focusNextPrevChild(next);
     const int n = int(tabChain_.size());
     auto it = std::find(tabChain_.begin(), tabChain_.end(), window()->focusWidget());
     int k = it == tabChain_.end() ? (next ? -1 : n) : int(it - tabChain_.begin());
@@ -266,7 +285,8 @@ bool WebSitesPanel::focusNextPrevChild(bool next) {
 }
 
 void WebSitesPanel::PopUpFileMenu(const QPoint& globalPos) {
-    if (fileMenu_) fileMenu_->popup(globalPos);
+    if (fileMenu_)
+        fileMenu_->popup(globalPos);
 }
 
 } // namespace quorvane::links

@@ -118,7 +118,8 @@ void Navigate(const QString& target) {
 
 void ShowAboutWindow(QWidget* mainWindow) {
     frmAbout about(mainWindow, AuthorEmailAddress());
-    if (mainWindow) about.PlaceBeside(*mainWindow);
+    if (mainWindow)
+        about.PlaceBeside(*mainWindow);
     about.exec();
 }
 

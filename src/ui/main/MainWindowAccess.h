@@ -19,12 +19,12 @@ public:
     virtual AppState& State() = 0;
 
     // The current texts of the boxes and labels other flows read.
-    virtual QString DiameterText() const = 0;     // txtDiameter
-    virtual QString DepthText() const = 0;        // txtDepth (the f/D in that mode)
-    virtual QString PointsText() const = 0;       // txtPoints
+    virtual QString DiameterText() const = 0;       // txtDiameter
+    virtual QString DepthText() const = 0;          // txtDepth (the f/D in that mode)
+    virtual QString PointsText() const = 0;         // txtPoints
     virtual QString FocalLengthCaption() const = 0; // lblFocalLength
-    virtual QString ReportText() const = 0;       // Text1
-    virtual bool DiameterDepthChecked() const = 0; // mnuOptionsInputsDiameterDepth
+    virtual QString ReportText() const = 0;         // Text1
+    virtual bool DiameterDepthChecked() const = 0;  // mnuOptionsInputsDiameterDepth
 
     // Replaces the three box texts (loading input values), then the caller
     // may start the Calculate action.

@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/AppState.h"
 #include "core/RuntimeError.h"
 #include "settings/ConfigsFile.h"
 

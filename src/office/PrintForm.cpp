@@ -12,10 +12,10 @@
 #include "core/CheckedMath.h"
 #include "core/NumberText.h"
 #include "core/RuntimeError.h"
+#include "flows/MainWindowAccess.h"
 #include "office/OfficeErrors.h"
 #include "office/OfficeServices.h"
 #include "platform/Platform.h"
-#include "ui/main/MainWindowAccess.h"
 
 namespace quorvane {
 

@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "core/RuntimeError.h"
+#include "flows/MainWindowAccess.h"
 #include "office/OfficeErrors.h"
 #include "office/OfficeServices.h"
 #include "platform/Platform.h"
-#include "ui/main/MainWindowAccess.h"
 
 namespace quorvane {
 

@@ -10,6 +10,11 @@ namespace quorvane {
 
 inline constexpr const char* kConfigsFileName = "configs.txt";
 
+// The colours a fresh start draws with, until configs.txt says otherwise.
+inline constexpr std::int32_t kDefaultForegroundColor = 12582912; // hex C00000
+inline constexpr std::int32_t kDefaultBackgroundColor =
+    std::int32_t(0x80000009u); // system colour 9
+
 // The file's bytes for these colours.
 std::string FormatConfigs(std::int32_t foreground, std::int32_t background);
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "GoldenBytes.h"
-#include "export/CoordinateExports.h"
+#include "flows/ExportSaves.h"
 #include "platform/ScriptedPlatform.h"
 #include "ui/main/frmInput.h"
 

@@ -7,10 +7,10 @@
 
 #include "GoldenBytes.h"
 #include "core/RuntimeError.h"
-#include "export/CoordinateExports.h"
-#include "export/SaveFlow.h"
+#include "flows/ExportSaves.h"
+#include "flows/MainWindowAccess.h"
+#include "flows/SaveFlow.h"
 #include "platform/ScriptedPlatform.h"
-#include "ui/main/MainWindowAccess.h"
 
 using namespace quorvane;
 using quorvane::test::ReadBytes;

@@ -3,7 +3,7 @@
 // shared values the feed windows read and write.
 #include <QWidget>
 
-#include "ui/main/MainWindowAccess.h"
+#include "flows/MainWindowAccess.h"
 
 namespace quorvane::test {
 

@@ -7,10 +7,10 @@
 #include <QRadioButton>
 
 #include "FakeMainWindow.h"
-#include "feed/FeedPictureSurface.h"
-#include "feed/OffsetIllustration.h"
-#include "feed/frmWifiOffset.h"
 #include "platform/ScriptedPlatform.h"
+#include "ui/feed/FeedPictureSurface.h"
+#include "ui/feed/OffsetIllustration.h"
+#include "ui/feed/frmWifiOffset.h"
 
 using namespace quorvane;
 

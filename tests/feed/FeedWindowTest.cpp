@@ -14,11 +14,11 @@
 
 #include "FakeMainWindow.h"
 #include "core/NumberText.h"
-#include "feed/FeedPictureSurface.h"
 #include "feed/FeedTexts.h"
-#include "feed/frmWifiCentered.h"
-#include "feed/frmWifiOffset.h"
 #include "platform/ScriptedPlatform.h"
+#include "ui/feed/FeedPictureSurface.h"
+#include "ui/feed/frmWifiCentered.h"
+#include "ui/feed/frmWifiOffset.h"
 
 using namespace quorvane;
 

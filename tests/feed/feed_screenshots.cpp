@@ -6,10 +6,10 @@
 #include <QRadioButton>
 
 #include "FakeMainWindow.h"
-#include "feed/FeedPictureSurface.h"
-#include "feed/frmWifiCentered.h"
-#include "feed/frmWifiOffset.h"
 #include "platform/ScriptedPlatform.h"
+#include "ui/feed/FeedPictureSurface.h"
+#include "ui/feed/frmWifiCentered.h"
+#include "ui/feed/frmWifiOffset.h"
 
 using namespace quorvane;
 

@@ -20,13 +20,13 @@
 
 #include "HardeningSupport.h"
 #include "core/RuntimeError.h"
-#include "feed/frmWifiCentered.h"
-#include "feed/frmWifiOffset.h"
+#include "flows/ConfigsFlows.h"
 #include "office/ScriptedPrinting.h"
 #include "office/ScriptedSpreadsheet.h"
 #include "platform/ScriptedPlatform.h"
 #include "settings/ConfigsFile.h"
-#include "settings/ConfigsFlows.h"
+#include "ui/feed/frmWifiCentered.h"
+#include "ui/feed/frmWifiOffset.h"
 #include "ui/main/frmInput.h"
 
 using namespace quorvane;

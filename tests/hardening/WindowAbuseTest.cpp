@@ -28,10 +28,10 @@
 #include <set>
 
 #include "core/RuntimeError.h"
+#include "flows/ConfigsFlows.h"
 #include "office/ScriptedPrinting.h"
 #include "office/ScriptedSpreadsheet.h"
 #include "platform/ScriptedPlatform.h"
-#include "settings/ConfigsFlows.h"
 #include "ui/main/ParabolaCanvas.h"
 #include "ui/main/frmInput.h"
 

@@ -3,7 +3,7 @@
 #include <QGroupBox>
 
 #include "MainWindowFixture.h"
-#include "ui/main/PointerReadout.h"
+#include "core/PointerReadout.h"
 
 namespace quorvane::test {
 namespace {

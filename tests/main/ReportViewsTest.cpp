@@ -1,5 +1,5 @@
 // The coefficients, linear distance and volume views.
-#include "ui/main/ReportViews.h"
+#include "core/ReportViews.h"
 #include "MainWindowFixture.h"
 
 namespace quorvane::test {

@@ -7,8 +7,8 @@
 #include <map>
 #include <vector>
 
-#include "core/AppState.h"
-#include "ui/main/MainWindowAccess.h"
+#include "flows/AppState.h"
+#include "flows/MainWindowAccess.h"
 
 namespace quorvane::test {
 

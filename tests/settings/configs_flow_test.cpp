@@ -4,9 +4,9 @@
 
 #include <QDir>
 
-#include "core/AppState.h"
+#include "flows/AppState.h"
+#include "flows/ConfigsFlows.h"
 #include "platform/ScriptedPlatform.h"
-#include "settings/ConfigsFlows.h"
 #include "settings_test_support.h"
 
 using namespace quorvane;

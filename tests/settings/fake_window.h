@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "ui/main/MainWindowAccess.h"
+#include "flows/MainWindowAccess.h"
 
 namespace quorvane::testing {
 

@@ -5,8 +5,8 @@
 #include <QDir>
 
 #include "fake_window.h"
+#include "flows/InputValuesFlows.h"
 #include "platform/ScriptedPlatform.h"
-#include "settings/InputValuesFlows.h"
 #include "settings_test_support.h"
 
 using namespace quorvane;

@@ -11,8 +11,8 @@
 #include <QTest>
 #include <memory>
 
+#include "flows/ConfigsFlows.h"
 #include "platform/ScriptedPlatform.h"
-#include "settings/ConfigsFlows.h"
 #include "settings_test_support.h"
 #include "ui/main/frmInput.h"
 
@@ -149,7 +149,6 @@ TEST_F(SettingsMainWindow, TheBitmapHoldsTheDrawingButNotTheReadout) {
     EXPECT_EQ(window->State().lastFolder, lastFolder);
 }
 
-#ifdef QUORVANE_APP_PATH
 // The real program, copied into a folder of its own (a portable install):
 // it starts with the colours of the configs.txt beside it and writes them
 // back when it closes.
@@ -177,4 +176,3 @@ TEST(SettingsProgram, ColoursComeFromTheFileBesideTheProgram) {
     // Rewritten at exit in the program's own form.
     EXPECT_EQ(ReadBytes(dir / "configs.txt"), " 255\r\n 65280\r\n");
 }
-#endif

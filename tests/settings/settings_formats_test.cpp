@@ -5,7 +5,6 @@
 #include <climits>
 #include <sys/stat.h>
 
-#include "core/AppState.h"
 #include "core/RuntimeError.h"
 #include "settings/ConfigsFile.h"
 #include "settings/FileIntoString.h"

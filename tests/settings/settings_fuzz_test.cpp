@@ -6,7 +6,6 @@
 #include <random>
 #include <set>
 
-#include "core/AppState.h"
 #include "core/RuntimeError.h"
 #include "settings/ConfigsFile.h"
 #include "settings/InputValuesFile.h"

@@ -7,9 +7,9 @@
 #include <QImageWriter>
 
 #include "core/RuntimeError.h"
-#include "export/SaveFlow.h"
+#include "flows/MainWindowAccess.h"
+#include "flows/SaveFlow.h"
 #include "platform/Platform.h"
-#include "ui/main/MainWindowAccess.h"
 
 namespace quorvane {
 

@@ -1,21 +1,16 @@
 #pragma once
 // Units, colours and fonts shared by the websites panel and the About window.
-// Places and sizes are kept in twips (1/1440 inch) as the layout tables give
-// them and turned into pixels at 96 dots per inch: 15 twips to a pixel.
+// Places and sizes are kept in twips as the layout tables give them and
+// turned into the nearest pixels (ui/common/Twips.h).
 #include <QColor>
 #include <QFont>
 #include <cstdint>
 
+#include "ui/common/Twips.h"
+
 class QWidget;
 
 namespace quorvane::links {
-
-inline constexpr int kTwipsPerPixel = 15;
-
-// Twips to pixels, rounded to the nearest pixel.
-constexpr int Px(int twips) {
-    return (twips >= 0 ? twips + kTwipsPerPixel / 2 : twips - kTwipsPerPixel / 2) / kTwipsPerPixel;
-}
 
 // A colour number 0x00BBGGRR (red in the lowest byte).
 constexpr QRgb BgrToRgb(std::uint32_t bgr) {

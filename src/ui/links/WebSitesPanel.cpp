@@ -64,7 +64,7 @@ WebSitesPanel::WebSitesPanel(QWidget* parent, QMenu* fileMenu)
     setObjectName("Picture3");
     setAccessibleName("Parabola and Solar Project Websites");
     setFont(DialogFont(8.25));
-    move(Px(kPanelLeftTwips), Px(kPanelTopTwips));
+    move(TwipsToNearestPixels(kPanelLeftTwips), TwipsToNearestPixels(kPanelTopTwips));
     hide();
 
     const QColor labelBack = CaptionTextColor(*this);
@@ -134,20 +134,22 @@ void WebSitesPanel::LoadWebSites() {
 }
 
 void WebSitesPanel::LayOut() {
-    QSize room(Px(kPanelWidthTwips), Px(kPanelHeightTwips));
+    QSize room(TwipsToNearestPixels(kPanelWidthTwips), TwipsToNearestPixels(kPanelHeightTwips));
     if (parentWidget())
-        room =
-            room.boundedTo(parentWidget()->size() - QSize(Px(kPanelLeftTwips), Px(kPanelTopTwips)));
+        room = room.boundedTo(parentWidget()->size() - QSize(TwipsToNearestPixels(kPanelLeftTwips),
+                                                             TwipsToNearestPixels(kPanelTopTwips)));
     setFixedSize(room);
 
     // Rows keep their distance from the headings' row, shortened by `squeeze`.
-    const int headingsTop = Px(kHeadings[0].topTwips);
+    const int headingsTop = TwipsToNearestPixels(kHeadings[0].topTwips);
     auto top = [headingsTop](int px, double squeeze) {
         return headingsTop + int(std::lround((px - headingsTop) * squeeze));
     };
-    const QRect buttonPlace(Px(270), Px(kButtonTopTwips), Px(2235), Px(kButtonHeightTwips));
+    const QRect buttonPlace(TwipsToNearestPixels(270), TwipsToNearestPixels(kButtonTopTwips),
+                            TwipsToNearestPixels(2235), TwipsToNearestPixels(kButtonHeightTwips));
     for (int i = 0; i < int(headings_.size()); ++i)
-        headings_[i]->move(Px(kHeadings[i].leftTwips), Px(kHeadings[i].topTwips));
+        headings_[i]->move(TwipsToNearestPixels(kHeadings[i].leftTwips),
+                           TwipsToNearestPixels(kHeadings[i].topTwips));
 
     // The largest link font with which every control fits the room and no
     // two of them overlap.
@@ -159,7 +161,8 @@ void WebSitesPanel::LayOut() {
         for (int i = 0; i < kWebSiteCount; ++i) {
             const LinkLabel* label = sites_[i];
             const QMargins m = label->contentsMargins();
-            places.emplace_back(Px(WebSites()[i].leftTwips), Px(WebSites()[i].topTwips),
+            places.emplace_back(TwipsToNearestPixels(WebSites()[i].leftTwips),
+                                TwipsToNearestPixels(WebSites()[i].topTwips),
                                 fm.horizontalAdvance(label->text()) + m.left() + m.right() + 1,
                                 fm.height() + m.top() + m.bottom());
         }
@@ -193,7 +196,8 @@ void WebSitesPanel::LayOut() {
         LinkLabel* label = sites_[i];
         label->setFont(DialogFont(pointSize, false, true));
         label->adjustSize();
-        label->move(Px(WebSites()[i].leftTwips), top(Px(WebSites()[i].topTwips), squeeze));
+        label->move(TwipsToNearestPixels(WebSites()[i].leftTwips),
+                    top(TwipsToNearestPixels(WebSites()[i].topTwips), squeeze));
     }
     btnDone_->setGeometry(
         buttonPlace.translated(0, top(buttonPlace.y(), squeeze) - buttonPlace.y()));
@@ -204,7 +208,7 @@ void WebSitesPanel::ShowOverWindow() {
     if (focus && !isAncestorOf(focus))
         focusBeforeShow_ = focus;
     raise();
-    move(Px(kPanelLeftTwips), Px(kPanelTopTwips));
+    move(TwipsToNearestPixels(kPanelLeftTwips), TwipsToNearestPixels(kPanelTopTwips));
     LayOut();
     show();
     tabChain_.front()->setFocus(Qt::OtherFocusReason);

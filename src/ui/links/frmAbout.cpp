@@ -53,20 +53,23 @@ frmAbout::frmAbout(QWidget* parent, const QString& authorEmail)
     setAutoFillBackground(true);
     // The layout's outer size, kept as the inside size so that every control
     // shows whatever frame the desktop adds.
-    setFixedSize(Px(kClientWidthTwips), Px(kClientHeightTwips));
+    setFixedSize(TwipsToNearestPixels(kClientWidthTwips), TwipsToNearestPixels(kClientHeightTwips));
 
     auto* terms = MakeLabel<QLabel>(this, "Label1_2", "", DialogFont(9.75), kDarkBlue);
-    terms->setGeometry(Px(90), Px(480), Px(4785), Px(525));
+    terms->setGeometry(TwipsToNearestPixels(90), TwipsToNearestPixels(480),
+                       TwipsToNearestPixels(4785), TwipsToNearestPixels(525));
     terms->setAlignment(Qt::AlignCenter);
 
     auto* credit = MakeLabel<QLabel>(this, "Label1_1", kCreditText, DialogFont(9.75), kCreditRed);
-    credit->setGeometry(Px(90), Px(1140), Px(4785), Px(765));
+    credit->setGeometry(TwipsToNearestPixels(90), TwipsToNearestPixels(1140),
+                        TwipsToNearestPixels(4785), TwipsToNearestPixels(765));
     credit->setAlignment(Qt::AlignCenter);
     credit->setWordWrap(true);
 
     webLabel_ = MakeLabel<LinkLabel>(this, "Label2_1", kAntennaReferenceAddress,
                                      DialogFont(9.75, false, true), kDarkRed);
-    webLabel_->setGeometry(Px(90), Px(1890), Px(4785), Px(300));
+    webLabel_->setGeometry(TwipsToNearestPixels(90), TwipsToNearestPixels(1890),
+                           TwipsToNearestPixels(4785), TwipsToNearestPixels(300));
     webLabel_->setAlignment(Qt::AlignCenter);
     webLabel_->setToolTip(kWebTip);
     webLabel_->setAccessibleName(kAntennaReferenceAddress);
@@ -79,12 +82,12 @@ frmAbout::frmAbout(QWidget* parent, const QString& authorEmail)
     auto* mailCaption = MakeLabel<QLabel>(this, "Label1_3", "You can email the author at",
                                           DialogFont(8.25), kDarkBlue);
     mailCaption->adjustSize();
-    mailCaption->move(Px(1500), Px(2340));
+    mailCaption->move(TwipsToNearestPixels(1500), TwipsToNearestPixels(2340));
 
     mailLabel_ = MakeLabel<LinkLabel>(this, "Label2_0", authorEmail, DialogFont(8.25, false, true),
                                       kDarkBlue);
     mailLabel_->adjustSize();
-    mailLabel_->move(Px(1815), Px(2550));
+    mailLabel_->move(TwipsToNearestPixels(1815), TwipsToNearestPixels(2550));
     mailLabel_->setToolTip(kMailTip);
     mailLabel_->setAccessibleName(authorEmail);
     mailLabel_->setAccessibleDescription(kMailTip);
@@ -96,7 +99,8 @@ frmAbout::frmAbout(QWidget* parent, const QString& authorEmail)
 
     okButton_ = new QPushButton("OK", this);
     okButton_->setObjectName("Command1");
-    okButton_->setGeometry(Px(3900), Px(2430), Px(975), Px(345));
+    okButton_->setGeometry(TwipsToNearestPixels(3900), TwipsToNearestPixels(2430),
+                           TwipsToNearestPixels(975), TwipsToNearestPixels(345));
     okButton_->setDefault(true);
     // Esc closes through QDialog::reject, so OK is the cancel button as well.
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
@@ -108,7 +112,8 @@ frmAbout::frmAbout(QWidget* parent, const QString& authorEmail)
 }
 
 void frmAbout::PlaceBeside(const QWidget& mainWindow) {
-    move(mainWindow.pos() + QPoint(Px(kOffsetFromMainTwips), Px(kOffsetFromMainTwips)));
+    move(mainWindow.pos() + QPoint(TwipsToNearestPixels(kOffsetFromMainTwips),
+                                   TwipsToNearestPixels(kOffsetFromMainTwips)));
 }
 
 void Navigate(const QString& target) {

@@ -11,14 +11,14 @@
 #include "ui/main/frmInput.h"
 
 // ===== Exports and the save flow (src/export) =====
-#include "export/CoordinateExports.h"
+#include "flows/ExportSaves.h"
 
 // ===== Feed calculator windows (src/feed) =====
-#include "feed/FeedWindows.h"
+#include "ui/feed/FeedWindows.h"
 
 // ===== Settings file and input values files (src/settings) =====
-#include "settings/ConfigsFlows.h"
-#include "settings/InputValuesFlows.h"
+#include "flows/ConfigsFlows.h"
+#include "flows/InputValuesFlows.h"
 
 // ===== Spreadsheet and printing (src/office) =====
 #include "office/PrintForm.h"

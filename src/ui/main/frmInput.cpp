@@ -20,15 +20,15 @@
 
 #include "core/InputRules.h"
 #include "core/NumberText.h"
+#include "core/PointerReadout.h"
+#include "core/ReportViews.h"
 #include "core/RuntimeError.h"
-#include "export/SaveFlow.h"
+#include "flows/SaveFlow.h"
 #include "platform/Platform.h"
+#include "ui/common/Twips.h"
 #include "ui/main/ColorNumbers.h"
 #include "ui/main/ExplanatoryPictures.h"
 #include "ui/main/ParabolaCanvas.h"
-#include "ui/main/PointerReadout.h"
-#include "ui/main/ReportViews.h"
-#include "ui/main/Twips.h"
 
 namespace quorvane {
 

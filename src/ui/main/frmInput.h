@@ -17,7 +17,7 @@
 #include <QPointer>
 #include <functional>
 
-#include "ui/main/MainWindowAccess.h"
+#include "flows/MainWindowAccess.h"
 
 class QAction;
 class QGroupBox;

@@ -12,36 +12,32 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "ui/common/Layout.h"
+#include "ui/common/Twips.h"
 #include "ui/main/ColorNumbers.h"
 #include "ui/main/ExplanatoryPictures.h"
 #include "ui/main/ParabolaCanvas.h"
 #include "ui/main/ResultLabel.h"
 #include "ui/main/TextBoxFont.h"
-#include "ui/main/Twips.h"
 #include "ui/main/frmInput.h"
 
 namespace quorvane {
 
 namespace {
 
+// The window's outer size, and its client area below the menu bar: the
+// outer size less a fixed dialog frame (3 pixels a side), the title bar
+// (19 pixels) and the menu bar (20 pixels).
+constexpr int kWindowWidthTwips = 11310;
+constexpr int kWindowHeightTwips = 4935;
+constexpr int kClientWidthTwips = kWindowWidthTwips - 2 * 3 * kTwipsPerPixel;
+constexpr int kClientHeightTwips = kWindowHeightTwips - (2 * 3 + 19 + 20) * kTwipsPerPixel;
+constexpr int kPicture1SizeTwips = 4140;
+
 const char* const kSunRaysTip =
     "This is where the Sun's Rays will be Focused by your Solar Collector";
 const char* const kSegmentsTip =
     "The Number of Straight Line Segments you will use to build your Curved Parabolic Reflector";
-
-QLabel* NewLabel(QWidget* parent, const char* name, const QString& caption, QRect twips) {
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(name);
-    l->setGeometry(TwipsRect(twips));
-    return l;
-}
-
-QLineEdit* NewTextBox(QWidget* parent, const char* name, QRect twips) {
-    auto* t = new QLineEdit(parent);
-    t->setObjectName(name);
-    t->setGeometry(TwipsRect(twips));
-    return t;
-}
 
 QScrollBar* NewSlider(QWidget* parent, const char* name, int min, int max, int value, QRect twips) {
     auto* s = new QScrollBar(Qt::Horizontal, parent);
@@ -54,17 +50,6 @@ QScrollBar* NewSlider(QWidget* parent, const char* name, int min, int max, int v
     s->setEnabled(false);
     s->setFocusPolicy(Qt::StrongFocus); // the arrow keys move it
     return s;
-}
-
-QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption,
-                       const QString& tip, QRect twips) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setToolTip(tip);
-    b->setGeometry(TwipsRect(twips));
-    // Enter on a focused button presses it, as on a dialog.
-    b->setAutoDefault(true);
-    return b;
 }
 
 // A result label: a border, centred, on the menu colour until a
@@ -174,15 +159,16 @@ void frmInput::BuildControls() {
     frame2_ = new QGroupBox("Frame2", client_);
     frame2_->setObjectName("Frame2");
     frame2_->setGeometry(TwipsRect({30, 2880, 2640, 1380}));
-    btnCalculate_ =
-        NewButton(frame2_, "btnCalculate", "&Calculate",
-                  "Calculate using the Diameter, Depth and Segments above", {120, 240, 2400, 330});
+    btnCalculate_ = NewButton(frame2_, "btnCalculate", "&Calculate",
+                              "Calculate using the Diameter, Depth and Segments above",
+                              {120, 240, 2400, 330}, FocusedEnter::PressesThisButton);
     btnCalculate_->setDefault(true);
-    btnSave_ =
-        NewButton(frame2_, "btnSave", "&Save to Text File",
-                  "Save the Calculated (x, y) coordinates to a text file", {120, 600, 2400, 330});
+    btnSave_ = NewButton(frame2_, "btnSave", "&Save to Text File",
+                         "Save the Calculated (x, y) coordinates to a text file",
+                         {120, 600, 2400, 330}, FocusedEnter::PressesThisButton);
     btnSave_->setEnabled(false);
-    btnExit_ = NewButton(frame2_, "btnExit", "E&xit", "Exit this program", {120, 960, 2400, 330});
+    btnExit_ = NewButton(frame2_, "btnExit", "E&xit", "Exit this program", {120, 960, 2400, 330},
+                         FocusedEnter::PressesThisButton);
 
     // The drawing, and at the right the rays picture with the report in its place.
     picture1_ = new ParabolaCanvas(client_);

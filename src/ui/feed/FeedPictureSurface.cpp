@@ -1,4 +1,4 @@
-#include "feed/FeedPictureSurface.h"
+#include "ui/feed/FeedPictureSurface.h"
 
 #include <QPainter>
 

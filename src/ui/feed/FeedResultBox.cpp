@@ -1,4 +1,4 @@
-#include "feed/FeedResultBox.h"
+#include "ui/feed/FeedResultBox.h"
 
 namespace quorvane {
 

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "core/AppState.h"
+#include "flows/AppState.h"
 
 namespace quorvane {
 

@@ -4,12 +4,9 @@
 #include <string>
 
 #include "core/Parabola.h"
+#include "settings/ConfigsFile.h"
 
 namespace quorvane {
-
-inline constexpr std::int32_t kDefaultForegroundColor = 12582912; // hex C00000
-inline constexpr std::int32_t kDefaultBackgroundColor =
-    std::int32_t(0x80000009u); // system colour 9
 
 struct AppState {
     ParabolaResults results;

@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "export/ExportFormats.h"
-#include "export/SaveFlow.h"
+#include "flows/SaveFlow.h"
 
 namespace quorvane {
 

@@ -1,19 +1,23 @@
-#include "feed/frmWifiCentered.h"
+#include "ui/feed/frmWifiCentered.h"
 
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include "core/NumberText.h"
 #include "core/RuntimeError.h"
-#include "feed/FeedLayout.h"
-#include "feed/FeedResultBox.h"
-#include "feed/FeedResultFiles.h"
 #include "feed/FeedTexts.h"
+#include "flows/MainWindowAccess.h"
 #include "platform/Platform.h"
-#include "ui/main/MainWindowAccess.h"
+#include "ui/common/Layout.h"
+#include "ui/common/Twips.h"
+#include "ui/feed/FeedDialogFont.h"
+#include "ui/feed/FeedResultBox.h"
+#include "ui/feed/FeedResultFiles.h"
 
 namespace quorvane {
-
-using namespace feedlayout;
 
 frmWifiCentered::frmWifiCentered(MainWindowAccess& main, QWidget* parent)
     : QDialog(parent ? parent : main.Window()), main_(main) {
@@ -22,7 +26,7 @@ frmWifiCentered::frmWifiCentered(MainWindowAccess& main, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setFont(FeedWindowFont());
-    setFixedSize(Px(10590), Px(2370));
+    setFixedSize(TwipsToPixels(10590), TwipsToPixels(2370));
     BuildControls();
     Load();
     // Centred on the main window.
@@ -35,34 +39,37 @@ frmWifiCentered::frmWifiCentered(MainWindowAccess& main, QWidget* parent)
 void frmWifiCentered::BuildControls() {
     frame1_ = new QGroupBox("Inputs", this);
     frame1_->setObjectName("Frame1");
-    frame1_->setGeometry(Rect(90, 120, 3285, 1725));
+    frame1_->setGeometry(TwipsRect(90, 120, 3285, 1725));
 
-    auto* label0 = NewLabel(frame1_, "Label1(0)", "Enter Frequency", 180, 360);
-    txtFreq_ = NewTextBox(frame1_, "txtFreq", label0, {1440, 270, 1245, 285});
-    NewLabel(frame1_, "Label2(0)", "MHz", 2760, 360);
+    auto* label0 = NewLabel(frame1_, "Label1(0)", "Enter Frequency", {180, 360, 0, 0});
+    txtFreq_ = NewTextBox(frame1_, "txtFreq", {1440, 270, 1245, 285}, label0);
+    NewLabel(frame1_, "Label2(0)", "MHz", {2760, 360, 0, 0});
     txtFreq_->setAccessibleDescription("MHz");
 
-    auto* label1 = NewLabel(frame1_, "Label1(1)", "Enter Diameter", 180, 690);
-    txtDiameter_ = NewTextBox(frame1_, "txtDiameter", label1, {1440, 600, 1245, 285});
-    lblUnits_[0] = NewLabel(frame1_, "lblUnits(0)", "mm.", 2760, 690);
+    auto* label1 = NewLabel(frame1_, "Label1(1)", "Enter Diameter", {180, 690, 0, 0});
+    txtDiameter_ = NewTextBox(frame1_, "txtDiameter", {1440, 600, 1245, 285}, label1);
+    lblUnits_[0] = NewLabel(frame1_, "lblUnits(0)", "mm.", {2760, 690, 0, 0});
 
-    lblDepthfoverD_ = NewLabel(frame1_, "lblDepth_f_over_D", "Enter Depth", 180, 1020);
-    txtDepth_ = NewTextBox(frame1_, "txtDepth", lblDepthfoverD_, {1440, 930, 1245, 285});
-    lblUnits_[1] = NewLabel(frame1_, "lblUnits(1)", "mm.", 2760, 1020);
+    lblDepthfoverD_ = NewLabel(frame1_, "lblDepth_f_over_D", "Enter Depth", {180, 1020, 0, 0});
+    txtDepth_ = NewTextBox(frame1_, "txtDepth", {1440, 930, 1245, 285}, lblDepthfoverD_);
+    lblUnits_[1] = NewLabel(frame1_, "lblUnits(1)", "mm.", {2760, 1020, 0, 0});
 
-    auto* label3 = NewLabel(frame1_, "Label1(3)", "Select Units", 180, 1380);
+    auto* label3 = NewLabel(frame1_, "Label1(3)", "Select Units", {180, 1380, 0, 0});
     optUnits_[0] = NewOption(frame1_, "optUnits(0)", "mm.", {1440, 1350, 585, 255});
     optUnits_[1] = NewOption(frame1_, "optUnits(1)", "in.", {2070, 1350, 585, 255});
     label3->setBuddy(optUnits_[0]);
     optUnits_[0]->setAccessibleName("Select Units: mm.");
     optUnits_[1]->setAccessibleName("Select Units: in.");
 
-    btnCalc_ = NewButton(this, "btnCalc", "&Calculate", {}, {90, 1920, 1100, 375});
-    btnSave_ = NewButton(this, "btnSave", "&Save", "Save Data to File", {1185, 1920, 1100, 375});
-    btnExit_ = NewButton(this, "btnExit", "E&xit", "Close this Form", {2280, 1920, 1100, 375});
+    btnCalc_ = NewButton(this, "btnCalc", "&Calculate", {}, {90, 1920, 1100, 375},
+                         FocusedEnter::PressesDefaultButton);
+    btnSave_ = NewButton(this, "btnSave", "&Save", "Save Data to File", {1185, 1920, 1100, 375},
+                         FocusedEnter::PressesDefaultButton);
+    btnExit_ = NewButton(this, "btnExit", "E&xit", "Close this Form", {2280, 1920, 1100, 375},
+                         FocusedEnter::PressesDefaultButton);
     btnCalc_->setDefault(true); // Enter calculates; Esc closes the window like Exit
 
-    txtOutput_ = NewFeedResultBox(this, Rect(3480, 180, 7000, 2085));
+    txtOutput_ = NewFeedResultBox(this, TwipsRect(3480, 180, 7000, 2085));
 
     for (int i = 0; i < 2; ++i)
         connect(optUnits_[i], &QRadioButton::toggled, this, [this, i](bool on) {

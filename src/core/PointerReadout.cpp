@@ -1,4 +1,4 @@
-#include "ui/main/PointerReadout.h"
+#include "core/PointerReadout.h"
 
 #include <cmath>
 

@@ -1,15 +1,15 @@
-#include "settings/InputValuesFlows.h"
+#include "flows/InputValuesFlows.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <array>
 
 #include "core/RuntimeError.h"
-#include "export/SaveFlow.h"
+#include "flows/ConfigsFlows.h"
+#include "flows/MainWindowAccess.h"
+#include "flows/SaveFlow.h"
 #include "platform/Platform.h"
-#include "settings/ConfigsFlows.h"
 #include "settings/InputValuesFile.h"
-#include "ui/main/MainWindowAccess.h"
 
 namespace quorvane {
 

@@ -1,4 +1,4 @@
-#include "ui/main/ReportViews.h"
+#include "core/ReportViews.h"
 
 #include <exception>
 

@@ -1,6 +1,6 @@
-#include "export/CoordinateExports.h"
+#include "flows/ExportSaves.h"
 
-#include "ui/main/MainWindowAccess.h"
+#include "flows/MainWindowAccess.h"
 
 namespace quorvane {
 

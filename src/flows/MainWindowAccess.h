@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QString>
 
-#include "core/AppState.h"
+#include "flows/AppState.h"
 
 class QWidget;
 

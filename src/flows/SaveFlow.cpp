@@ -1,4 +1,4 @@
-#include "export/SaveFlow.h"
+#include "flows/SaveFlow.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,8 +12,8 @@
 
 #include "core/FileErrors.h"
 #include "core/RuntimeError.h"
+#include "flows/MainWindowAccess.h"
 #include "platform/Platform.h"
-#include "ui/main/MainWindowAccess.h"
 
 namespace quorvane {
 

@@ -6,8 +6,8 @@
 // the post to the feed. The annotations of a calculation are drawn over it.
 #include <QImage>
 
-#include "feed/FeedPictureSurface.h"
 #include "feed/OffsetFeed.h"
+#include "ui/feed/FeedPictureSurface.h"
 
 namespace quorvane {
 

@@ -1,23 +1,27 @@
-#include "feed/frmWifiOffset.h"
+#include "ui/feed/frmWifiOffset.h"
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 
 #include "core/NumberText.h"
 #include "core/RuntimeError.h"
-#include "feed/FeedLayout.h"
-#include "feed/FeedPictureSurface.h"
-#include "feed/FeedResultBox.h"
-#include "feed/FeedResultFiles.h"
 #include "feed/FeedTexts.h"
-#include "feed/OffsetIllustration.h"
+#include "flows/MainWindowAccess.h"
 #include "platform/Platform.h"
-#include "ui/main/MainWindowAccess.h"
+#include "ui/common/Layout.h"
+#include "ui/common/Twips.h"
+#include "ui/feed/FeedDialogFont.h"
+#include "ui/feed/FeedPictureSurface.h"
+#include "ui/feed/FeedResultBox.h"
+#include "ui/feed/FeedResultFiles.h"
+#include "ui/feed/OffsetIllustration.h"
 
 namespace quorvane {
-
-using namespace feedlayout;
 
 namespace {
 
@@ -45,7 +49,7 @@ frmWifiOffset::frmWifiOffset(MainWindowAccess& main, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setFont(FeedWindowFont());
-    setFixedSize(Px(8160), Px(7740));
+    setFixedSize(TwipsToPixels(8160), TwipsToPixels(7740));
     BuildControls();
     Load();
     // Centred on the screen.
@@ -57,7 +61,7 @@ frmWifiOffset::frmWifiOffset(MainWindowAccess& main, QWidget* parent)
 void frmWifiOffset::BuildControls() {
     auto* frame2 = new QGroupBox("Inputs", this);
     frame2->setObjectName("Frame2");
-    frame2->setGeometry(Rect(60, 30, 4275, 2595));
+    frame2->setGeometry(TwipsRect(60, 30, 4275, 2595));
 
     struct Row {
         const char* labelName;
@@ -83,14 +87,14 @@ void frmWifiOffset::BuildControls() {
     for (int i = 0; i < 5; ++i) {
         const Row& r = rows[i];
         QLabel* caption =
-            NewLabel(frame2, r.labelName, r.caption, 270, r.labelTop, 2250, r.labelHeight);
+            NewLabel(frame2, r.labelName, r.caption, {270, r.labelTop, 2250, r.labelHeight});
         caption->setWordWrap(r.labelHeight > 195); // only the two-line caption wraps
-        boxes[i] = NewTextBox(frame2, r.boxName, caption, {2640, r.boxTop, 1000, 285});
+        boxes[i] = NewTextBox(frame2, r.boxName, {2640, r.boxTop, 1000, 285}, caption);
         if (r.unitName) {
-            lblUnits_[i - 1] = NewLabel(frame2, r.unitName, "mm", 3750, r.unitTop);
+            lblUnits_[i - 1] = NewLabel(frame2, r.unitName, "mm", {3750, r.unitTop, 0, 0});
             boxes[i]->setAccessibleDescription("mm");
         } else {
-            NewLabel(frame2, "Label3(0)", "MHz", 3720, r.unitTop);
+            NewLabel(frame2, "Label3(0)", "MHz", {3720, r.unitTop, 0, 0});
             boxes[i]->setAccessibleDescription("MHz");
         }
     }
@@ -100,7 +104,7 @@ void frmWifiOffset::BuildControls() {
     txtDepth_ = boxes[3];
     txtOdepthPosition_ = boxes[4];
 
-    auto* unitsCaption = NewLabel(frame2, "Label2(5)", "Units (all entries)", 270, 2250);
+    auto* unitsCaption = NewLabel(frame2, "Label2(5)", "Units (all entries)", {270, 2250, 0, 0});
     optUnits_[0] = NewOption(frame2, "optUnits(0)", "inches", {2310, 2220, 795, 255});
     optUnits_[1] = NewOption(frame2, "optUnits(1)", "mm", {3180, 2220, 795, 255});
     unitsCaption->setBuddy(optUnits_[0]);
@@ -113,33 +117,36 @@ void frmWifiOffset::BuildControls() {
     // fully clickable.
     auto* frame3 = new QFrame(this);
     frame3->setObjectName("Frame3");
-    frame3->setGeometry(Rect(60, 2430, 4275, 1875));
-    btnCalc_ = NewButton(frame3, "btnCalc", "&Calculate", {}, {210, 360, 3765, 450});
-    btnSave_ = NewButton(frame3, "btnSave", "&Save to File", {}, {210, 810, 3765, 450});
-    btnExit_ = NewButton(frame3, "btnExit", "E&xit", {}, {210, 1260, 3765, 450});
+    frame3->setGeometry(TwipsRect(60, 2430, 4275, 1875));
+    btnCalc_ = NewButton(frame3, "btnCalc", "&Calculate", {}, {210, 360, 3765, 450},
+                         FocusedEnter::PressesDefaultButton);
+    btnSave_ = NewButton(frame3, "btnSave", "&Save to File", {}, {210, 810, 3765, 450},
+                         FocusedEnter::PressesDefaultButton);
+    btnExit_ = NewButton(frame3, "btnExit", "E&xit", {}, {210, 1260, 3765, 450},
+                         FocusedEnter::PressesDefaultButton);
     btnCalc_->setDefault(true); // Enter calculates; Esc closes the window like Exit
     frame2->raise();
 
     auto* frame1 = new QGroupBox(this);
     frame1->setObjectName("Frame1");
-    frame1->setGeometry(Rect(4290, 30, 3795, 4275));
+    frame1->setGeometry(TwipsRect(4290, 30, 3795, 4275));
     picture2_ = new FeedPictureSurface(frame1);
     picture2_->setObjectName("Picture2");
     picture2_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picture2_->setLineWidth(2);
-    picture2_->setGeometry(Rect(120, 210, 3555, 3975));
+    picture2_->setGeometry(TwipsRect(120, 210, 3555, 3975));
     // Picture1 covers Picture2 with its own border over Picture2's, so that
     // both inner areas start at the same point.
     picture1_ = new FeedPictureSurface(picture2_);
     picture1_->setObjectName("Picture1");
     picture1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picture1_->setLineWidth(2);
-    picture1_->setGeometry(QRect(0, 0, Px(3555), Px(4335)));
+    picture1_->setGeometry(QRect(0, 0, TwipsToPixels(3555), TwipsToPixels(4335)));
     picture1_->SetBackgroundPicture(OffsetIllustration());
     picture1_->setAccessibleName("Offset dish illustration");
     picture2_->setAccessibleName("Offset dish illustration");
 
-    txtOutput_ = NewFeedResultBox(this, Rect(60, 4350, 8025, 3315));
+    txtOutput_ = NewFeedResultBox(this, TwipsRect(60, 4350, 8025, 3315));
     {
         QPalette p = txtOutput_->palette();
         p.setColor(QPalette::Base, Qt::white);

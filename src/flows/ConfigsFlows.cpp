@@ -1,4 +1,4 @@
-#include "settings/ConfigsFlows.h"
+#include "flows/ConfigsFlows.h"
 
 #include <QCoreApplication>
 #include <QDir>

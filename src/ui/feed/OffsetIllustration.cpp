@@ -1,4 +1,4 @@
-#include "feed/OffsetIllustration.h"
+#include "ui/feed/OffsetIllustration.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,7 +1,7 @@
-#include "feed/FeedWindows.h"
+#include "ui/feed/FeedWindows.h"
 
-#include "feed/frmWifiCentered.h"
-#include "feed/frmWifiOffset.h"
+#include "ui/feed/frmWifiCentered.h"
+#include "ui/feed/frmWifiOffset.h"
 
 namespace quorvane {
 

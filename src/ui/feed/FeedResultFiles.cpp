@@ -1,8 +1,8 @@
-#include "feed/FeedResultFiles.h"
+#include "ui/feed/FeedResultFiles.h"
 
-#include "export/SaveFlow.h"
 #include "feed/FeedTexts.h"
-#include "ui/main/MainWindowAccess.h"
+#include "flows/MainWindowAccess.h"
+#include "flows/SaveFlow.h"
 
 namespace quorvane {
 

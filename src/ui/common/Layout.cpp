@@ -1,0 +1,58 @@
+#include "ui/common/Layout.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+
+#include "ui/common/Twips.h"
+
+namespace quorvane {
+
+QLabel* NewLabel(QWidget* parent, const char* name, const QString& caption, QRect twips) {
+    auto* l = new QLabel(caption, parent);
+    l->setObjectName(name);
+    if (twips.width() > 0) {
+        l->setGeometry(TwipsRect(twips));
+    } else {
+        l->adjustSize();
+        l->move(TwipsToPixels(twips.x()), TwipsToPixels(twips.y()));
+    }
+    return l;
+}
+
+QLineEdit* NewTextBox(QWidget* parent, const char* name, QRect twips, QLabel* caption) {
+    auto* t = new QLineEdit(parent);
+    t->setObjectName(name);
+    t->setGeometry(TwipsRect(twips));
+    if (caption) {
+        caption->setBuddy(t);
+        t->setAccessibleName(caption->text().remove('&'));
+    }
+    return t;
+}
+
+QRadioButton* NewOption(QWidget* parent, const char* name, const QString& caption, QRect twips) {
+    auto* o = new QRadioButton(caption, parent);
+    o->setObjectName(name);
+    QRect r = TwipsRect(twips);
+    r.setWidth(std::max(r.width(), o->sizeHint().width())); // the whole caption stays readable
+    o->setGeometry(r);
+    return o;
+}
+
+QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption,
+                       const QString& tip, QRect twips, FocusedEnter enter) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setGeometry(TwipsRect(twips));
+    b->setAutoDefault(enter == FocusedEnter::PressesThisButton);
+    if (!tip.isEmpty()) {
+        b->setToolTip(tip);
+        b->setAccessibleDescription(tip);
+    }
+    return b;
+}
+
+} // namespace quorvane

@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const std::uint8_t flags = data[0];
     const char separator = (flags & 1) ? ',' : '.';
-    const InputMode mode = (flags & 2) ? InputMode::DiamfoverD : InputMode::DiameterDepth;
+    const InputMode mode = (flags & 2) ? InputMode::DiameterFocalRatio : InputMode::DiameterDepth;
     const CentredUnit unit = (flags & 4) ? CentredUnit::Inches : CentredUnit::Millimetres;
     Bytes in(data + 1, size - 1);
 

@@ -74,8 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (values.search.iterations > kSearchIterationLimit)
         std::abort();
     for (double v :
-         {values.search.theta, values.search.F, values.fullDiameter, values.rho1, values.rho2,
-          values.equivalentFOverD, values.beamwidth, values.gain50, values.gain60})
+         {values.search.theta, values.search.focalLength, values.fullDiameter, values.rho1,
+          values.rho2, values.equivalentFOverD, values.beamwidth, values.gain50, values.gain60})
         CheckFinite(v);
     CheckText(values.resultText);
     try {

@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             parts[k] += c;
     }
     CalculateState state;
-    state.mode = (flags & 2) ? InputMode::DiamfoverD : InputMode::DiameterDepth;
+    state.mode = (flags & 2) ? InputMode::DiameterFocalRatio : InputMode::DiameterDepth;
     state.texts = {parts[0], parts[1], parts[2].empty() ? "16" : parts[2]};
     ParabolaResults results;
     try {
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         return 0;
     }
-    const std::string& report = results.model.ResultReport;
+    const std::string& report = results.model.resultReport;
     if (report.find("inf") != std::string::npos || report.find("nan") != std::string::npos)
         std::abort();
     if (results.table.size() < 3 || results.table.size() > 2003)
@@ -62,6 +62,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!std::isfinite(p.x) || !std::isfinite(p.y))
             std::abort();
     // A second segment check as the segment box runs it.
-    CheckSegmentBox(parts[2], state.sliders.segments, results.model.SegmentCount, separator);
+    CheckSegmentBox(parts[2], state.sliders.segments, results.model.segmentCount, separator);
     return 0;
 }

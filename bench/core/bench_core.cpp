@@ -13,8 +13,8 @@ static void BM_CalculateParabola(benchmark::State& state) {
     const int segments = static_cast<int>(state.range(0));
     ParabolaResults results;
     for (auto _ : state) {
-        CalculateParabola(results, 100, InputMode::DiameterDepth, 10, segments, "100", "10");
-        benchmark::DoNotOptimize(results.model.ResultReport.data());
+        CalculateParabola(results, 100, InputMode::DiameterDepth, 10, segments, "100", "10", '.');
+        benchmark::DoNotOptimize(results.model.resultReport.data());
     }
     state.counters["rows"] = static_cast<double>(results.table.size());
 }
@@ -30,7 +30,7 @@ static void BM_CalculateFromTexts(benchmark::State& state) {
         CalculateState st;
         st.texts = {"100", "10", "2000"};
         ParabolaResults results;
-        benchmark::DoNotOptimize(CalculateFromTexts(st, results));
+        benchmark::DoNotOptimize(CalculateFromTexts(st, results, '.'));
     }
 }
 BENCHMARK(BM_CalculateFromTexts)->Unit(benchmark::kMicrosecond);

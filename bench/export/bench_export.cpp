@@ -18,12 +18,12 @@ struct LargeTable {
 
     LargeTable() {
         state.texts = {"100", "10", "2000"};
-        CalculateFromTexts(state, results);
+        CalculateFromTexts(state, results, '.');
         source.table = &results.table;
         source.diameterText = state.texts.diameter;
         source.depthText = state.texts.depth;
-        source.focalLengthText = FormatFixed00(results.model.FocalLength);
-        source.reportText = results.model.ResultReport;
+        source.focalLengthText = FormatFixed00(results.model.focalLength, '.');
+        source.reportText = results.model.resultReport;
     }
 };
 

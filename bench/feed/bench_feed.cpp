@@ -62,7 +62,7 @@ BENCHMARK(BM_OffsetSearchFullLimit)
 void BM_OffsetFeedSampleDish(benchmark::State& state) {
     for (auto _ : state) {
         double fOverD = 0;
-        auto v = CalculateOffsetFeed(2750, 333, 222, 11, 123, false, fOverD);
+        auto v = CalculateOffsetFeed(2750, 333, 222, 11, 123, false, fOverD, '.');
         benchmark::DoNotOptimize(v);
     }
 }
@@ -72,7 +72,7 @@ void BM_CentredFeedExample(benchmark::State& state) {
     for (auto _ : state) {
         double depth = 0, fOverD = 0;
         auto v = CalculateCentredFeed(2450, 600, 55, InputMode::DiameterDepth,
-                                      CentredUnit::Millimetres, {depth, fOverD});
+                                      CentredUnit::Millimetres, {depth, fOverD}, '.');
         benchmark::DoNotOptimize(v);
     }
 }

@@ -5,13 +5,13 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/ScriptedPlatform.h"
-#include "ui/main/frmInput.h"
+#include "ui/main/MainWindow.h"
 
 namespace {
 
 void RunCalculate(benchmark::State& state, bool repaint) {
     quorvane::ScriptedPlatform platform;
-    quorvane::frmInput window;
+    quorvane::MainWindow window;
     window.show();
     QApplication::processEvents();
     window.SetInputTexts("100", "10", QString::number(state.range(0)));

@@ -9,7 +9,7 @@
 #include <QThread>
 #include <QWindow>
 
-#include "ui/main/frmInput.h"
+#include "ui/main/MainWindow.h"
 
 namespace quorvane {
 
@@ -41,7 +41,7 @@ void Settle(QWidget& window) {
 }
 } // namespace
 
-int RunGrabHook(frmInput& window, const GrabHook& hook) {
+int RunGrabHook(MainWindow& window, const GrabHook& hook) {
     Settle(window);
     if (hook.colors.size() == 2) {
         window.State().foregroundColor =

@@ -13,7 +13,7 @@
 
 namespace quorvane {
 
-class frmInput;
+class MainWindow;
 
 struct GrabHook {
     QString png;
@@ -23,6 +23,6 @@ struct GrabHook {
 };
 
 std::optional<GrabHook> GrabHookFromEnvironment();
-int RunGrabHook(frmInput& window, const GrabHook& hook);
+int RunGrabHook(MainWindow& window, const GrabHook& hook);
 
 } // namespace quorvane

@@ -6,7 +6,7 @@
 
 #include "app/GrabHook.h"
 #include "platform/QtPlatform.h"
-#include "ui/main/frmInput.h"
+#include "ui/main/MainWindow.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     quorvane::QtPlatform platform;
     quorvane::InstallPlatform(&platform);
 
-    quorvane::frmInput window;
+    quorvane::MainWindow window;
     platform.SetOwner(&window);
     window.show();
 

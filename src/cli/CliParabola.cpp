@@ -15,7 +15,7 @@ std::optional<int> CalculateFromArgs(const CliArgs& args, CliIo& io, CalculateSt
         throw UsageError{"--diameter is required"};
     if (depth.has_value() == fd.has_value())
         throw UsageError{"give either --depth or --fd"};
-    state.mode = depth ? InputMode::DiameterDepth : InputMode::DiamfoverD;
+    state.mode = depth ? InputMode::DiameterDepth : InputMode::DiameterFocalRatio;
     state.texts.diameter = *diameter;
     state.texts.depth = depth ? *depth : *fd;
     state.texts.points = args.Get("--segments").value_or("16");

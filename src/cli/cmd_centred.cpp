@@ -18,7 +18,7 @@ int RunCentred(const CliArgs& args, CliIo& io) {
     auto fd = args.Get("--fd");
     if (depth.has_value() == fd.has_value())
         throw UsageError{"give either --depth or --fd"};
-    const InputMode mode = depth ? InputMode::DiameterDepth : InputMode::DiamfoverD;
+    const InputMode mode = depth ? InputMode::DiameterDepth : InputMode::DiameterFocalRatio;
     texts.depth = depth ? *depth : *fd;
     const feed::CentredUnit unit =
         InchesFromUnits(args) ? feed::CentredUnit::Inches : feed::CentredUnit::Millimetres;

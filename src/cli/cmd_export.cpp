@@ -24,8 +24,8 @@ ExportSource SourceOf(const ExportContext& c) {
     s.table = &c.results.table;
     s.diameterText = c.state.texts.diameter;
     s.depthText = c.state.texts.depth;
-    s.focalLengthText = FormatFixed00(c.results.model.FocalLength, c.separator); // lblFocalLength
-    s.reportText = c.results.model.ResultReport;                                 // Text1
+    s.focalLengthText = FormatFixed00(c.results.model.focalLength, c.separator); // lblFocalLength
+    s.reportText = c.results.model.resultReport;                                 // Text1
     s.separator = c.separator;
     return s;
 }

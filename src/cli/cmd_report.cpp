@@ -9,7 +9,7 @@ int RunReport(const CliArgs& args, CliIo& io) {
     ParabolaResults results;
     if (auto status = CalculateFromArgs(args, io, state, results))
         return *status;
-    return WriteOutput(args, results.model.ResultReport, io) ? kExitOk : kExitRefused;
+    return WriteOutput(args, results.model.resultReport, io) ? kExitOk : kExitRefused;
 }
 
 const CliCommandRegistrar reg({"report",

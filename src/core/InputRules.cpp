@@ -1,6 +1,7 @@
 #include "core/InputRules.h"
 
 #include <cmath>
+#include <new>
 
 #include "core/NumberText.h"
 #include "core/RuntimeError.h"
@@ -102,10 +103,11 @@ std::string PointsTextForSlider(const Slider& s) {
     return FormatWhole(2.0 * s.value);
 }
 
-void RunCalculate(CalculateState& state, ParabolaResults& results, char separator,
-                  CalculateObserver* observer) {
-    CalculateObserver none;
-    CalculateObserver& obs = observer ? *observer : none;
+namespace {
+
+// The steps of RunCalculate, raising on failure; `reached` follows them.
+void Calculate(CalculateState& state, ParabolaResults& results, char separator,
+               CalculateObserver& obs, CalculateStage& reached) {
     InputTexts& texts = state.texts;
 
     double diameter = static_cast<double>(ToWholeNumber(texts.diameter, separator));
@@ -128,7 +130,8 @@ void RunCalculate(CalculateState& state, ParabolaResults& results, char separato
     }
 
     CalculateFocalLength(results.model, diameter, state.mode, second);
-    obs.FocalLengthReady(results.model, FormatFixed00(results.model.FocalLength, separator));
+    reached = CalculateStage::FocalLength;
+    obs.FocalLengthReady(results.model, FormatFixed00(results.model.focalLength, separator));
 
     double count = static_cast<double>(ToWholeNumber(texts.points, separator));
     if (state.sliders.segments.Set(RoundHalfEven(count / 2.0))) {
@@ -137,16 +140,35 @@ void RunCalculate(CalculateState& state, ParabolaResults& results, char separato
     }
     obs.SliderAccepted(InputBox::Points);
     int segmentCount = 2 * state.sliders.segments.value;
+    reached = CalculateStage::Segments;
     obs.SegmentsReady(segmentCount);
 
-    CalculatePoints(results, segmentCount, texts.diameter, texts.depth, separator);
+    CalculatePoints(results, segmentCount, texts.diameter, texts.depth, separator, reached);
+}
+
+} // namespace
+
+CalculateOutcome RunCalculate(CalculateState& state, ParabolaResults& results, char separator,
+                              CalculateObserver* observer) {
+    CalculateObserver none;
+    CalculateOutcome outcome;
+    try {
+        Calculate(state, results, separator, observer ? *observer : none, outcome.reached);
+    } catch (const RuntimeError& e) {
+        outcome.error = e;
+    } catch (const std::bad_alloc&) {
+        outcome.error = RuntimeError(errors::kOutOfMemory, errors::kOutOfMemoryText);
+    }
+    return outcome;
 }
 
 std::optional<ValidationMessage> CalculateFromTexts(CalculateState& state, ParabolaResults& results,
                                                     char separator) {
     if (auto refusal = ValidateCalculateInputs(state.texts, state.mode, separator))
         return refusal;
-    RunCalculate(state, results, separator);
+    CalculateOutcome outcome = RunCalculate(state, results, separator);
+    if (outcome.error)
+        throw *outcome.error;
     return std::nullopt;
 }
 

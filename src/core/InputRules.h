@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/Parabola.h"
+#include "core/RuntimeError.h"
 
 namespace quorvane {
 
@@ -43,7 +44,7 @@ struct InputSliders {
 
 struct InputTexts {
     std::string diameter;
-    std::string depth; // the f/D in DiamfoverD mode
+    std::string depth; // the f/D in DiameterFocalRatio mode
     std::string points = "16";
 };
 
@@ -58,10 +59,10 @@ inline constexpr double kLargestTypedValue = 32766;
 
 // The checks made when Calculate starts; nullopt lets the action go on.
 std::optional<ValidationMessage> ValidateCalculateInputs(const InputTexts& texts, InputMode mode,
-                                                         char separator = '.');
+                                                         char separator);
 
 // Enter in the diameter or depth box calculates only when both are numeric.
-bool CalculateOnEnterAllowed(const InputTexts& texts, char separator = '.');
+bool CalculateOnEnterAllowed(const InputTexts& texts, char separator);
 
 // The segment box losing the focus.
 struct SegmentBoxOutcome {
@@ -70,7 +71,7 @@ struct SegmentBoxOutcome {
     std::optional<int> newSliderValue;  // the segment slider takes this value
 };
 SegmentBoxOutcome CheckSegmentBox(std::string_view text, const Slider& segments,
-                                  int lastSegmentCount, char separator = '.');
+                                  int lastSegmentCount, char separator);
 
 // The box text a slider's change event writes.
 std::string DiameterTextForSlider(const Slider& s);
@@ -93,17 +94,24 @@ public:
     virtual void SegmentsReady(int /*segmentCount*/) {}
 };
 
-// Steps 3 to 9 of the Calculate action after validation: rounds the inputs,
-// sets the sliders (rewriting the boxes as their change events do while a
-// calculation runs), runs both stages of the calculation. Raises
-// RuntimeError on failure; the state keeps what was set up to then.
-void RunCalculate(CalculateState& state, ParabolaResults& results, char separator = '.',
-                  CalculateObserver* observer = nullptr);
+// How far RunCalculate got and, when it stopped short, the failure.
+struct CalculateOutcome {
+    CalculateStage reached = CalculateStage::NotStarted;
+    std::optional<RuntimeError> error; // an exhausted memory is error 7
+    bool Completed() const { return !error; }
+};
+
+// The Calculate action after validation: rounds the inputs, sets the sliders
+// (rewriting the boxes as their change events do while a calculation runs),
+// runs both stages of the calculation. The state and the results keep what
+// was set up to the failure, if there is one.
+CalculateOutcome RunCalculate(CalculateState& state, ParabolaResults& results, char separator,
+                              CalculateObserver* observer = nullptr);
 
 // The whole action for a freshly opened window with these texts, as the
 // command line tool runs it: validation first (a refusal is returned), then
-// RunCalculate (a failure raises RuntimeError).
+// RunCalculate (a failure raises its RuntimeError).
 std::optional<ValidationMessage> CalculateFromTexts(CalculateState& state, ParabolaResults& results,
-                                                    char separator = '.');
+                                                    char separator);
 
 } // namespace quorvane

@@ -9,25 +9,25 @@ namespace quorvane {
 
 // At most 15 significant digits, trailing zeros dropped, exponent form
 // ("1E-05", "1E+15") below 1e-4 and from 1e15 on.
-std::string GeneralNumberText(double value, char separator = '.');
+std::string GeneralNumberText(double value, char separator);
 
 // GeneralNumberText with a blank in front of a value that is not negative
 // and a blank behind: " 24 ", "-24 ".
-std::string PrintNumberText(double value, char separator = '.');
+std::string PrintNumberText(double value, char separator);
 
 // The same texts appended to `out` (for long files).
-void AppendGeneralNumberText(std::string& out, double value, char separator = '.');
-void AppendPrintNumberText(std::string& out, double value, char separator = '.');
+void AppendGeneralNumberText(std::string& out, double value, char separator);
+void AppendPrintNumberText(std::string& out, double value, char separator);
 
 // The fixed forms "0.00", "00.00", "0.0" and "0": halves away from zero,
 // decided on the value's 15-significant-digit decimal form, so a typed 2.675
 // gives "2.68". A negative value that rounds to zero shows without a sign.
-std::string FormatFixed00(double value, char separator = '.');   // "0.00"
-std::string FormatFixed0000(double value, char separator = '.'); // "00.00"
-std::string FormatFixed0(double value, char separator = '.');    // "0.0"
-std::string FormatWhole(double value);                           // "0"
+std::string FormatFixed00(double value, char separator);   // "0.00"
+std::string FormatFixed0000(double value, char separator); // "00.00"
+std::string FormatFixed0(double value, char separator);    // "0.0"
+std::string FormatWhole(double value);                     // "0"
 // The "0.00" form written into `out`, reusing its storage (for long tables).
-void FormatFixed00Into(std::string& out, double value, char separator = '.');
+void FormatFixed00Into(std::string& out, double value, char separator);
 // The "0.00" form into a buffer of at least 32 characters; returns the length,
 // or -1 when the value needs FormatFixed00Into (very large, or near a half).
 int FormatFixed00Chars(double value, char separator, char* out);
@@ -39,17 +39,17 @@ double RoundHalfEven(double value);
 // at most one decimal separator (at least one digit in all), an optional
 // exponent ("E" or "e", optional sign, digits). Empty, non-finite and
 // anything else are not numeric.
-std::optional<double> ParseNumericText(std::string_view text, char separator = '.');
-bool IsNumericText(std::string_view text, char separator = '.');
+std::optional<double> ParseNumericText(std::string_view text, char separator);
+bool IsNumericText(std::string_view text, char separator);
 
 // A numeric text converted to a whole number (half to even). Raises the
 // type-mismatch error for a text that is not numeric and the overflow error
 // beyond the 32-bit range.
-long ToWholeNumber(std::string_view text, char separator = '.');
+long ToWholeNumber(std::string_view text, char separator);
 
 // A numeric text read as a real number; raises the type-mismatch error for a
 // text that is not numeric.
-double ToRealNumber(std::string_view text, char separator = '.');
+double ToRealNumber(std::string_view text, char separator);
 
 // Blanks removed at both ends (the program's Trim: spaces only).
 std::string_view TrimBlanks(std::string_view text);

@@ -23,49 +23,51 @@ int TextLength(std::string_view text) {
 } // namespace
 
 void CalculateFocalLength(ParabolaModel& model, double diameter, InputMode mode, double second) {
-    model.Diameter = diameter;
+    model.diameter = diameter;
     if (mode == InputMode::DiameterDepth) {
-        model.Depth = second;
-        model.FocalLength =
+        model.depth = second;
+        model.focalLength =
             checked::Div(checked::Mul(diameter, diameter), checked::Mul(16.0, second));
     } else {
-        model.FocalRatio = second;
-        model.FocalLength = checked::Mul(second, diameter);
-        model.Depth =
-            checked::Div(checked::Mul(diameter, diameter), checked::Mul(model.FocalLength, 16.0));
+        model.focalRatio = second;
+        model.focalLength = checked::Mul(second, diameter);
+        model.depth =
+            checked::Div(checked::Mul(diameter, diameter), checked::Mul(model.focalLength, 16.0));
     }
 }
 
 void CalculatePoints(ParabolaResults& results, int segmentCount, const std::string& diameterText,
-                     const std::string& secondText, char separator) {
+                     const std::string& secondText, char separator, CalculateStage& reached) {
     ParabolaModel& m = results.model;
-    const double d = m.Diameter;
+    const double d = m.diameter;
     const double half = d / 2.0;
 
-    m.Area = checked::ToSingle(kPi * (half * half));
+    m.area = checked::ToSingle(kPi * (half * half));
 
-    m.Regression = std::make_shared<RegressionObject>();
-    m.Regression->SetDegree(3);
-    m.AnchorPoints = {Point{-half, m.Depth}, Point{0.0, 0.0}, Point{half, m.Depth}};
-    for (const Point& p : m.AnchorPoints)
-        m.Regression->XYAdd(p.x, p.y);
+    m.fit = std::make_shared<PolynomialFit>();
+    m.fit->SetDegree(3);
+    m.anchorPoints = {Point{-half, m.depth}, Point{0.0, 0.0}, Point{half, m.depth}};
+    for (const Point& p : m.anchorPoints)
+        m.fit->AddPoint(p.x, p.y);
 
-    float extent = d > m.Depth ? checked::ToSingle(d) : checked::ToSingle(m.Depth);
-    std::string focalText = FormatFixed00(m.FocalLength, separator);
+    float extent = d > m.depth ? checked::ToSingle(d) : checked::ToSingle(m.depth);
+    std::string focalText = FormatFixed00(m.focalLength, separator);
     if (auto shown = ParseNumericText(focalText, separator)) {
         float focal = checked::ToSingle(*shown);
         if (focal > extent)
             extent = focal;
     }
-    m.PlotExtent = extent;
+    m.plotExtent = extent;
+    reached = CalculateStage::PlotExtent;
 
-    m.Volume = checked::Finite(kPi * (half * half) * m.Depth / 2.0);
+    m.volume = checked::Finite(kPi * (half * half) * m.depth / 2.0);
+    reached = CalculateStage::Volume;
 
-    m.ColumnWidth =
+    m.columnWidth =
         std::max(TextLength(TrimBlanks(diameterText)), TextLength(TrimBlanks(secondText))) + 5;
 
     std::string report;
-    report.reserve(static_cast<size_t>(200 + (segmentCount + 3) * (2 * m.ColumnWidth + 10)));
+    report.reserve(static_cast<size_t>(200 + (segmentCount + 3) * (2 * m.columnWidth + 10)));
     auto headLine = [&](const char* label, double value) {
         report += label;
         report += '\t';
@@ -73,14 +75,14 @@ void CalculatePoints(ParabolaResults& results, int segmentCount, const std::stri
         report += "\r\n";
     };
     headLine("Diameter     ", d);
-    headLine("Depth        ", m.Depth);
-    headLine("Focal Length ", m.FocalLength);
-    headLine("Volume       ", m.Volume);
-    headLine("FLength/Diam ", checked::Div(m.FocalLength, d));
-    headLine("Area         ", m.Area);
+    headLine("Depth        ", m.depth);
+    headLine("Focal Length ", m.focalLength);
+    headLine("Volume       ", m.volume);
+    headLine("FLength/Diam ", checked::Div(m.focalLength, d));
+    headLine("Area         ", m.area);
 
-    m.XStep =
-        checked::ToSingle(checked::Div(m.AnchorPoints[2].x - m.AnchorPoints[0].x, segmentCount));
+    m.xStep =
+        checked::ToSingle(checked::Div(m.anchorPoints[2].x - m.anchorPoints[0].x, segmentCount));
 
     // The running x is accumulated in single precision: the row count near
     // the largest segment counts depends on that drift.
@@ -89,15 +91,16 @@ void CalculatePoints(ParabolaResults& results, int segmentCount, const std::stri
     table.shrink_to_fit();
     table.reserve(static_cast<size_t>(segmentCount) + 8);
     results.hasTable = true;
-    float x = static_cast<float>(m.AnchorPoints[0].x);
-    const float bound = static_cast<float>(1.002 * m.AnchorPoints[2].x);
-    RegressionObject& fit = *m.Regression;
+    reached = CalculateStage::Table;
+    float x = static_cast<float>(m.anchorPoints[0].x);
+    const float bound = static_cast<float>(1.002 * m.anchorPoints[2].x);
+    PolynomialFit& fit = *m.fit;
     while (x <= bound) {
         if (table.size() >= static_cast<size_t>(kPointTableRoom))
             throw RuntimeError(errors::kSubscriptOutOfRange, errors::kSubscriptOutOfRangeText);
         double xd = static_cast<double>(x);
-        table.push_back(Point{xd, checked::Finite(fit.RegVal(xd))});
-        x = x + m.XStep;
+        table.push_back(Point{xd, checked::Finite(fit.ValueAt(xd))});
+        x = x + m.xStep;
     }
 
     // Each row is put together in a small buffer and appended once.
@@ -112,7 +115,7 @@ void CalculatePoints(ParabolaResults& results, int segmentCount, const std::stri
             text = slow.data();
             n = static_cast<int>(slow.size());
         }
-        int blanks = m.ColumnWidth - n;
+        int blanks = m.columnWidth - n;
         if (blanks < 0)
             RaiseInvalidArgument(); // a value wider than its column
         if (k + blanks + n + 8 > static_cast<int>(sizeof line)) {
@@ -142,7 +145,7 @@ void CalculatePoints(ParabolaResults& results, int segmentCount, const std::stri
         }
     } catch (const RuntimeError&) {
         // The report keeps what was built up to the failing row.
-        m.ResultReport = std::move(report);
+        m.resultReport = std::move(report);
         throw;
     }
 
@@ -152,19 +155,21 @@ void CalculatePoints(ParabolaResults& results, int segmentCount, const std::stri
         double dy = table[i].y - table[i - 1].y;
         length += std::sqrt(dx * dx + dy * dy);
     }
-    m.LinearLength = checked::Finite(length);
+    m.linearLength = checked::Finite(length);
 
-    std::string first = "Linear Diam. \t" + FormatFixed0000(m.LinearLength, separator) + "\r\n";
+    std::string first = "Linear Diam. \t" + FormatFixed0000(m.linearLength, separator) + "\r\n";
     report.insert(0, first);
-    m.ResultReport = std::move(report);
-    m.SegmentCount = segmentCount;
+    m.resultReport = std::move(report);
+    m.segmentCount = segmentCount;
+    reached = CalculateStage::Complete;
 }
 
 void CalculateParabola(ParabolaResults& results, double diameter, InputMode mode, double second,
                        int segmentCount, const std::string& diameterText,
                        const std::string& secondText, char separator) {
     CalculateFocalLength(results.model, diameter, mode, second);
-    CalculatePoints(results, segmentCount, diameterText, secondText, separator);
+    CalculateStage reached = CalculateStage::FocalLength;
+    CalculatePoints(results, segmentCount, diameterText, secondText, separator, reached);
 }
 
 } // namespace quorvane

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "core/Regression.h"
+#include "core/PolynomialFit.h"
 
 namespace quorvane {
 
-enum class InputMode { DiameterDepth, DiamfoverD };
+enum class InputMode { DiameterDepth, DiameterFocalRatio };
 
 struct Point {
     double x = 0; // always a single-precision value widened to double
@@ -22,20 +22,20 @@ struct Point {
 using PointTable = std::vector<Point>;
 
 struct ParabolaModel {
-    double Diameter = 0;
-    double Depth = 0;
-    double FocalRatio = 0;
-    double FocalLength = 0;
-    float Area = 0;
-    double Volume = 0;
-    double LinearLength = 0;
-    float XStep = 0;
-    float PlotExtent = 0;
-    std::array<Point, 3> AnchorPoints{};
-    int ColumnWidth = 0;
-    std::shared_ptr<RegressionObject> Regression;
-    int SegmentCount = 0;
-    std::string ResultReport;
+    double diameter = 0;
+    double depth = 0;
+    double focalRatio = 0;
+    double focalLength = 0;
+    float area = 0;
+    double volume = 0;
+    double linearLength = 0;
+    float xStep = 0;
+    float plotExtent = 0;
+    std::array<Point, 3> anchorPoints{};
+    int columnWidth = 0;
+    std::shared_ptr<PolynomialFit> fit;
+    int segmentCount = 0;
+    std::string resultReport;
 };
 
 // Everything one calculation leaves behind. `table` is empty before the
@@ -49,21 +49,34 @@ struct ParabolaResults {
 // Pi as the program uses it everywhere.
 inline constexpr double kPi = 3.14159265358979;
 
-// Step 1: focal length and depth. `second` is the depth (whole number) in
-// DiameterDepth mode and the f/D ratio in DiamfoverD mode.
+// How far a calculation got. The figures of a stage are set once it is
+// reached; those of the stages not reached keep their previous values.
+enum class CalculateStage {
+    NotStarted,
+    FocalLength, // diameter, depth or f/D, focal length
+    Segments,    // the segment count is settled; the points come next
+    PlotExtent,  // area, fitted curve, anchor points, plot extent
+    Volume,      // volume
+    Table,       // the table is being filled (hasTable is set)
+    Complete,    // report, linear length, segment count
+};
+
+// The focal length and the depth. `second` is the depth (whole number) in
+// DiameterDepth mode and the f/D ratio in DiameterFocalRatio mode.
 void CalculateFocalLength(ParabolaModel& model, double diameter, InputMode mode, double second);
 
-// Steps 2 to 13: area, fit, volume, report head, table, report rows, linear
-// length. `diameterText` and `secondText` are the box texts as they stand
-// (they size the report's columns). Failures propagate as RuntimeError;
-// fields computed before the failing step keep their new values.
+// Area, fit, volume, report head, table, report rows, linear length.
+// `diameterText` and `secondText` are the box texts as they stand (they size
+// the report's columns). `reached` follows the stages from PlotExtent on.
+// Failures propagate as RuntimeError; fields computed before the failing
+// step keep their new values.
 void CalculatePoints(ParabolaResults& results, int segmentCount, const std::string& diameterText,
-                     const std::string& secondText, char separator = '.');
+                     const std::string& secondText, char separator, CalculateStage& reached);
 
 // Both stages in one call.
 void CalculateParabola(ParabolaResults& results, double diameter, InputMode mode, double second,
                        int segmentCount, const std::string& diameterText,
-                       const std::string& secondText, char separator = '.');
+                       const std::string& secondText, char separator);
 
 // The largest number of rows a table may hold.
 inline constexpr int kPointTableRoom = 200000;

@@ -7,13 +7,13 @@
 namespace quorvane {
 
 std::optional<std::string> CoefficientsViewText(const ParabolaModel& model, char separator) {
-    if (!model.Regression)
+    if (!model.fit)
         return std::nullopt;
     try {
-        RegressionObject& fit = *model.Regression;
-        std::string a = GeneralNumberText(fit.Coeff(2), separator);
-        std::string b = GeneralNumberText(fit.Coeff(1), separator);
-        std::string c = GeneralNumberText(fit.Coeff(0), separator);
+        PolynomialFit& fit = *model.fit;
+        std::string a = GeneralNumberText(fit.Coefficient(2), separator);
+        std::string b = GeneralNumberText(fit.Coefficient(1), separator);
+        std::string c = GeneralNumberText(fit.Coefficient(0), separator);
         std::string text = "The Equation for a Parabola is: ";
         text += "\r\n\r\n";
         text += "\ty = a(x^2) + b(x) + c";
@@ -25,9 +25,9 @@ std::optional<std::string> CoefficientsViewText(const ParabolaModel& model, char
         text += "\tc: " + c + "\r\n\r\n";
         text += "The Equation for this Parabola is: ";
         text += "\r\n\r\n";
-        text += "\ty = " + GeneralNumberText(fit.Coeff(2), separator) + "(x^2) + " +
-                GeneralNumberText(fit.Coeff(1), separator) + "(x) + " +
-                GeneralNumberText(fit.Coeff(0), separator);
+        text += "\ty = " + GeneralNumberText(fit.Coefficient(2), separator) + "(x^2) + " +
+                GeneralNumberText(fit.Coefficient(1), separator) + "(x) + " +
+                GeneralNumberText(fit.Coefficient(0), separator);
         return text;
     } catch (const std::exception&) {
         return std::nullopt;
@@ -36,7 +36,7 @@ std::optional<std::string> CoefficientsViewText(const ParabolaModel& model, char
 
 std::string LinearDistanceViewText(const ParabolaModel& model, const std::string& pointsText,
                                    char separator) {
-    std::string length = FormatFixed00(model.LinearLength, separator);
+    std::string length = FormatFixed00(model.linearLength, separator);
     return "This Parabola is made up of " + pointsText + " straight-line segments." + "\r\n\r\n" +
            "If these segments were laid out in a straight line they would total " + length +
            " units of length." + "\r\n\r\n" + "If you had a square sheet of material  " + length +
@@ -46,14 +46,14 @@ std::string LinearDistanceViewText(const ParabolaModel& model, const std::string
 }
 
 std::string VolumeViewText(const ParabolaModel& model, char separator) {
-    double half = model.Diameter / 2.0;
-    double volume = kPi * (half * half) * model.Depth / 2.0;
+    double half = model.diameter / 2.0;
+    double volume = kPi * (half * half) * model.depth / 2.0;
     return std::string("The volume of a parabola is one half the area of the") + "\r\n" +
            "circular opening times the depth, written mathematically:" + "\r\n\r\n" +
            "\tVolume = ( PI * ( Diameter / 2)^2 * Height ) / 2" + "\r\n\r\n" +
            "The Volume for this parabola is:" + "\r\n\r\n" + "\tPI * ( " +
-           GeneralNumberText(model.Diameter, separator) + " / 2 )^2 * " +
-           GeneralNumberText(model.Depth, separator) + " ) / 2" + "\r\n\r\n" +
+           GeneralNumberText(model.diameter, separator) + " / 2 )^2 * " +
+           GeneralNumberText(model.depth, separator) + " ) / 2" + "\r\n\r\n" +
            "\tVolume = " + FormatFixed0000(volume, separator) + " cubic input units." + "\r\n\r\n" +
            "(for more information see " + kVolumeReferencePage + ")";
 }

@@ -25,10 +25,12 @@ private:
 namespace errors {
 inline constexpr int kInvalidArgument =
     5; // log of a number not above 0, sqrt of a negative, asin outside -1..1
-inline constexpr int kSubscriptOutOfRange = 9;
 inline constexpr int kOverflow = 6;
+inline constexpr int kOutOfMemory = 7;
+inline constexpr int kSubscriptOutOfRange = 9;
 inline constexpr int kDivisionByZero = 11;
-inline constexpr int kTypeMismatch = 13; // a text that is not a number
+inline constexpr int kTypeMismatch = 13;  // a text that is not a number
+inline constexpr int kInternalError = 51; // anything else a step raised
 inline constexpr int kBadFileName = 52;
 inline constexpr int kFileNotFound = 53;
 inline constexpr int kDiskFull = 61;
@@ -40,6 +42,7 @@ inline constexpr int kCannotCreateObject = 429;   // an application that cannot 
 
 inline constexpr const char* kInvalidArgumentText = "Invalid procedure call or argument";
 inline constexpr const char* kOverflowText = "Overflow";
+inline constexpr const char* kOutOfMemoryText = "Out of memory";
 inline constexpr const char* kSubscriptOutOfRangeText = "Subscript out of range";
 inline constexpr const char* kDivisionByZeroText = "Division by zero";
 inline constexpr const char* kTypeMismatchText = "Type mismatch";

@@ -16,7 +16,7 @@ enum CentredBox { kCentredFrequency = 0, kCentredDiameter = 1, kCentredDepth = 2
 struct CentredTexts {
     std::string frequency;
     std::string diameter;
-    std::string depth; // the f/D in DiamfoverD mode
+    std::string depth; // the f/D in DiameterFocalRatio mode
 };
 
 enum class CentredUnit { None, Millimetres, Inches };
@@ -27,7 +27,7 @@ double CentredUnitFactor(CentredUnit unit);
 
 // The three numeric checks, in order; nullopt when all pass.
 std::optional<FeedMessage> CheckCentredTexts(const CentredTexts& texts, InputMode mode,
-                                             char separator = '.');
+                                             char separator);
 // The message for a calculation started with neither unit selected.
 FeedMessage NoUnitsSelectedMessage();
 
@@ -70,7 +70,7 @@ struct FeedSharedValues {
 // description ends with kCentredVerifySuffix.
 CentredFeedValues CalculateCentredFeed(double frequency, double diameter, double third,
                                        InputMode mode, CentredUnit unit, FeedSharedValues shared,
-                                       char separator = '.');
+                                       char separator);
 
 // The checks and the conversion of the three texts, then the computation.
 // `unit` must be selected. Returns the refusal when a check fails.
@@ -79,6 +79,6 @@ struct CentredFeedOutcome {
     CentredFeedValues values;
 };
 CentredFeedOutcome RunCentredFeed(const CentredTexts& texts, InputMode mode, CentredUnit unit,
-                                  FeedSharedValues shared, char separator = '.');
+                                  FeedSharedValues shared, char separator);
 
 } // namespace quorvane::feed

@@ -37,7 +37,7 @@ struct CentredFileFields {
     double feedFOverD = 0;
     std::string resultText; // lines separated by "\r\n"
 };
-std::string CentredResultFileBytes(const CentredFileFields& fields, char separator = '.');
+std::string CentredResultFileBytes(const CentredFileFields& fields, char separator);
 
 struct OffsetFileFields {
     std::string frequencyText;

@@ -51,18 +51,18 @@ OffsetSearch SearchOffsetParabola(double A, double B, double d, double p, Search
         // finite value, so one check after them catches every overflow the
         // step-by-step checks would; the divisions keep their own checks.
         const double ct = std::cos(s.theta), st = std::sin(s.theta);
-        s.X1 = p * ct - d * st;
-        s.Y1 = p * st + d * ct;
-        s.X2 = A * ct;
-        s.Y2 = A * st;
-        const double H = 8.0 * s.X1 * s.Y2 - 8.0 * s.X2 * s.Y1;
-        const double I = s.Y1 * s.Y1 * 2.0 * s.Y2 - s.Y2 * s.Y2 * 2.0 * s.Y1;
-        const double J = s.Y2 * s.Y2 * 4.0 * s.X1 - s.Y1 * s.Y1 * 4.0 * s.X2;
+        s.x1 = p * ct - d * st;
+        s.y1 = p * st + d * ct;
+        s.x2 = A * ct;
+        s.y2 = A * st;
+        const double H = 8.0 * s.x1 * s.y2 - 8.0 * s.x2 * s.y1;
+        const double I = s.y1 * s.y1 * 2.0 * s.y2 - s.y2 * s.y2 * 2.0 * s.y1;
+        const double J = s.y2 * s.y2 * 4.0 * s.x1 - s.y1 * s.y1 * 4.0 * s.x2;
         if (!(std::isfinite(H) && std::isfinite(I) && std::isfinite(J)))
             RaiseOverflow();
-        s.F = Div(I, H);
+        s.focalLength = Div(I, H);
         s.h = Div(-J, H);
-        s.k = Div(Mul(s.h, s.h), Mul(4.0, s.F));
+        s.k = Div(Mul(s.h, s.h), Mul(4.0, s.focalLength));
         if (s.h == m) {
             s.stop = SearchStop::Unchanged;
             break;
@@ -109,10 +109,10 @@ OffsetFeedValues CalculateOffsetFeed(double frequency, double largeAxis, double 
                      p = Mul(deepestPosition, u);
         v.search = SearchOffsetParabola(A, B, d, p);
         const OffsetSearch& s = v.search;
-        const double F = s.F, h = s.h, k = s.k;
+        const double F = s.focalLength, h = s.h, k = s.k;
 
-        v.fullDiameter = Mul(2.0, Add(s.Y2, h));
-        feedFOverD = Div(F, Mul(2.0, Add(s.Y2, h)));
+        v.fullDiameter = Mul(2.0, Add(s.y2, h));
+        feedFOverD = Div(F, Mul(2.0, Add(s.y2, h)));
 
         std::string t =
             "The Focal Length is " + Fixed(Div(F, u), separator) + " " + unit + ".\r\n\r\n";
@@ -132,8 +132,8 @@ OffsetFeedValues CalculateOffsetFeed(double frequency, double largeAxis, double 
 
         v.psi1 = Atan2(h, Sub(F, k));
         v.rho1 = Div(Sub(F, k), std::cos(v.psi1));
-        v.psi2 = Atan2(s.Y2, Sub(F, s.X2));
-        v.rho2 = Div(s.Y2, std::sin(v.psi2));
+        v.psi2 = Atan2(s.y2, Sub(F, s.x2));
+        v.rho2 = Div(s.y2, std::sin(v.psi2));
         v.psiM = Add(v.psi1, Mul(0.5, Sub(v.psi2, v.psi1)));
         v.rM = Div(Mul(2.0, F), Add(1.0, std::cos(v.psiM)));
         v.psiL = Sub(v.psi2, v.psi1);

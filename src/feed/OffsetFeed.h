@@ -31,7 +31,7 @@ struct OffsetTexts {
 
 // The numeric checks and the comparison of the axes, in order; nullopt when
 // all pass.
-std::optional<FeedMessage> CheckOffsetTexts(const OffsetTexts& texts, char separator = '.');
+std::optional<FeedMessage> CheckOffsetTexts(const OffsetTexts& texts, char separator);
 
 // Appended to the description of an arithmetic failure.
 inline constexpr const char* kOffsetVerifySuffix =
@@ -58,8 +58,8 @@ struct OffsetSearch {
     double theta = 0;  // tilt of the large-axis chord against the parabola's axis
     double theta0 = 0; // arcsin(small / large)
     double step = 0;   // the step of the last iteration
-    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
-    double F = 0; // focal length
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    double focalLength = 0;
     double h = 0; // bottom edge below the vertex, across the axis
     double k = 0; // bottom edge behind the vertex, along the axis
     long iterations = 0;
@@ -94,7 +94,7 @@ struct OffsetFeedValues {
 // kOffsetVerifySuffix.
 OffsetFeedValues CalculateOffsetFeed(double frequency, double largeAxis, double smallAxis,
                                      double depth, double deepestPosition, bool inches,
-                                     double& feedFOverD, char separator = '.');
+                                     double& feedFOverD, char separator);
 
 // The checks and the conversion of the texts, then the computation.
 struct OffsetFeedOutcome {
@@ -102,7 +102,7 @@ struct OffsetFeedOutcome {
     OffsetFeedValues values;
 };
 OffsetFeedOutcome RunOffsetFeed(const OffsetTexts& texts, bool inches, double& feedFOverD,
-                                char separator = '.');
+                                char separator);
 
 // The three texts written into the illustration: the distance to the top
 // edge, the distance to the bottom edge, and the lean of the large axis from
@@ -112,7 +112,6 @@ struct OffsetAnnotationTexts {
     std::string bottomDistance;
     std::string lean;
 };
-OffsetAnnotationTexts MakeOffsetAnnotationTexts(const OffsetFeedValues& values,
-                                                char separator = '.');
+OffsetAnnotationTexts MakeOffsetAnnotationTexts(const OffsetFeedValues& values, char separator);
 
 } // namespace quorvane::feed

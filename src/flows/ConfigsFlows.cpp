@@ -77,7 +77,7 @@ std::string FileIntoString(const QString& path) {
     try {
         return ReadFileIntoString(LocalPathBytes(path));
     } catch (const RuntimeError& e) {
-        ReportError("Sub FileIntoString", e.Number(), QString::fromStdString(e.Description()));
+        ReportError(e.Number(), QString::fromStdString(e.Description()));
         return {};
     }
 }

@@ -7,17 +7,17 @@ namespace quorvane {
 namespace {
 
 const ExportSaveSpec kSpecs[] = {
-    {ExportFormat::Text, "SaveTextFile", ".txt", "Please Enter the Filename (ending with \".txt\")",
+    {ExportFormat::Text, ".txt", "Please Enter the Filename (ending with \".txt\")",
      AfterSave::AskToView},
-    {ExportFormat::ExcelText, "SaveExcelTextFile", ".txt",
-     "Please Enter the Excel Text Filename (ending with \".txt\")", AfterSave::Confirm},
-    {ExportFormat::Stream, "SaveStreamFile", ".stm",
-     "Please Enter the STREAM Filename (ending with \".stm\")", AfterSave::ConfirmAndOpen},
-    {ExportFormat::Tabular, "SaveTabularFile", "_acad.txt",
-     "Please Enter the Filename (ending with \"_acad.txt\")", AfterSave::ConfirmAndOpen},
-    {ExportFormat::Hpgl, "SaveHPGLFile", ".hpg", nullptr, AfterSave::ConfirmAndOpen},
-    {ExportFormat::Plotter, "SaveCorelDrawFile", ".plt", nullptr, AfterSave::ConfirmAndOpen},
-    {ExportFormat::Dxf, "SaveDXFFile", ".dxf", nullptr, AfterSave::ConfirmAndOpen},
+    {ExportFormat::ExcelText, ".txt", "Please Enter the Excel Text Filename (ending with \".txt\")",
+     AfterSave::Confirm},
+    {ExportFormat::Stream, ".stm", "Please Enter the STREAM Filename (ending with \".stm\")",
+     AfterSave::ConfirmAndOpen},
+    {ExportFormat::Tabular, "_acad.txt", "Please Enter the Filename (ending with \"_acad.txt\")",
+     AfterSave::ConfirmAndOpen},
+    {ExportFormat::Hpgl, ".hpg", nullptr, AfterSave::ConfirmAndOpen},
+    {ExportFormat::Plotter, ".plt", nullptr, AfterSave::ConfirmAndOpen},
+    {ExportFormat::Dxf, ".dxf", nullptr, AfterSave::ConfirmAndOpen},
 };
 
 } // namespace
@@ -34,7 +34,6 @@ SaveRequest SaveRequestFor(ExportFormat format, const QString& diameterText,
     const ExportSaveSpec& row = SaveSpecFor(format);
     const QString extension = QString::fromUtf8(row.extension);
     SaveRequest r;
-    r.procedure = QString::fromUtf8(row.procedure);
     r.defaultName = DefaultFileName(diameterText, depthText, extension);
     r.extension = extension;
     r.prompt = row.prompt ? QString::fromUtf8(row.prompt) : ComposedPrompt(extension);

@@ -1,6 +1,6 @@
 #pragma once
 // The main window's seven coordinate exports, each one row of a table that
-// gives its procedure name, extension, prompt and after-save mode, run
+// gives its extension, prompt and after-save mode, run
 // through the save sequence with the matching writer.
 #include <QString>
 
@@ -13,7 +13,6 @@ class MainWindowAccess;
 
 struct ExportSaveSpec {
     ExportFormat format;
-    const char* procedure;
     const char* extension;
     const char* prompt; // nullptr: the composed prompt for the extension
     AfterSave afterSave;

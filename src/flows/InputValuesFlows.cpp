@@ -22,7 +22,6 @@ void SaveInputValues(MainWindowAccess& window) {
     const std::string depth = window.DepthText().toStdString();
     const std::string points = window.PointsText().toStdString();
     SaveRequest request;
-    request.procedure = QStringLiteral("SaveInputValues");
     request.defaultName =
         QString::fromStdString(DefaultInputValuesFileName(diameter, depth, points));
     request.extension = QStringLiteral(".txt");
@@ -58,8 +57,7 @@ void LoadInputValues(MainWindowAccess& window) {
         // Boxes filled before the failing line keep their new texts.
         if (filled > 0)
             window.SetInputTexts(texts[0], texts[1], texts[2]);
-        ReportError(QStringLiteral("LoadInputValues"), e.Number(),
-                    QString::fromStdString(e.Description()));
+        ReportError(e.Number(), QString::fromStdString(e.Description()));
         return;
     }
     window.SetInputTexts(texts[0], texts[1], texts[2]);

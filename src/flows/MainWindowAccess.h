@@ -1,6 +1,6 @@
 #pragma once
 // What the flows and windows of the other subsystems may read from and ask
-// of the main window. frmInput implements it; the flows take it by
+// of the main window. MainWindow implements it; the flows take it by
 // reference so that they never depend on the window class itself.
 #include <QImage>
 #include <QString>

@@ -19,10 +19,6 @@ namespace quorvane {
 
 namespace {
 
-// Failures that have no number of their own in errors::.
-constexpr int kOutOfMemory = 7;
-constexpr int kInternalError = 51;
-
 // A file opened for writing: created, or emptied when it exists. Held open
 // only while it is written; the destructor closes it on a failure path.
 class OutputFile {
@@ -181,14 +177,14 @@ SaveResult RunSaveSequence(const SaveRequest& request, std::string& lastFolder,
         result.outcome = SaveOutcome::Saved;
     } catch (const RuntimeError& e) {
         result.outcome = SaveOutcome::Failed;
-        ReportError(request.procedure, e.Number(), QString::fromStdString(e.Description()));
+        ReportError(e.Number(), QString::fromStdString(e.Description()));
     } catch (const std::bad_alloc&) {
         result.outcome = SaveOutcome::Failed;
-        ReportError(request.procedure, kOutOfMemory, QStringLiteral("Out of memory"));
+        ReportError(errors::kOutOfMemory, QString::fromLatin1(errors::kOutOfMemoryText));
     } catch (const std::exception& e) {
         // Anything else a content callback raises still ends in the error box.
         result.outcome = SaveOutcome::Failed;
-        ReportError(request.procedure, kInternalError,
+        ReportError(errors::kInternalError,
                     QStringLiteral("Internal error (%1)").arg(QString::fromUtf8(e.what())));
     }
     return result;

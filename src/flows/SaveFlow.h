@@ -5,7 +5,6 @@
 // questions go through ThePlatform(); failures reach ReportError.
 //
 //   SaveRequest r;
-//   r.procedure = "SaveDXFFile";
 //   r.defaultName = DefaultFileName(w.DiameterText(), w.DepthText(), ".dxf");
 //   r.extension = ".dxf";
 //   r.prompt = ComposedPrompt(".dxf");
@@ -29,7 +28,6 @@ enum class AfterSave {
 };
 
 struct SaveRequest {
-    QString procedure;     // named to ReportError, e.g. "SaveDXFFile"
     QString defaultName;   // the name box's default text, extension included
     QString extension;     // appended as given when the answer does not end in it
     int comparedChars = 0; // characters of the answer compared with the extension; 0 = its length

@@ -16,6 +16,7 @@
 #include "office/OfficeErrors.h"
 #include "office/OfficeServices.h"
 #include "platform/Platform.h"
+#include "ui/common/WaitCursor.h"
 
 namespace quorvane {
 
@@ -33,9 +34,8 @@ constexpr int kFocalDotPixels = 50;
     throw RuntimeError(office_errors::kNoDefaultPrinter, office_errors::kNoDefaultPrinterText);
 }
 
-void Report(const char* procedure, const RuntimeError& e) {
-    ReportError(QString::fromLatin1(procedure), e.Number(),
-                QString::fromStdString(e.Description()));
+void Report(const RuntimeError& e) {
+    ReportError(e.Number(), QString::fromStdString(e.Description()));
 }
 
 // The printable area of the page as it is set up now, and the conversions
@@ -82,22 +82,6 @@ double FocalLengthShown(MainWindowAccess& window) {
         RaiseTypeMismatch();
     return *value;
 }
-
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~WaitCursor() { Restore(); }
-    void Restore() {
-        if (active_)
-            QGuiApplication::restoreOverrideCursor();
-        active_ = false;
-    }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-
-private:
-    bool active_ = true;
-};
 
 } // namespace
 
@@ -168,7 +152,7 @@ void PrintPictureToFitPage(QPrinter& printer, const QImage& picture) {
     try {
         PaintPictureToFitPage(printer, picture);
     } catch (const RuntimeError& e) {
-        Report("Sub PrintPictureToFitPage", e);
+        Report(e);
     }
 }
 
@@ -176,7 +160,7 @@ void PrintParabolaGraphic(MainWindowAccess& window) {
     const QImage picture = window.PersistentDrawing();
     std::unique_ptr<QPrinter> printer = Printers().DefaultPrinter();
     if (!printer) {
-        ReportError(QStringLiteral("Sub PrintPictureToFitPage"), office_errors::kNoDefaultPrinter,
+        ReportError(office_errors::kNoDefaultPrinter,
                     QString::fromLatin1(office_errors::kNoDefaultPrinterText));
         return;
     }
@@ -191,8 +175,8 @@ void PrintParabola(MainWindowAccess& window) {
             NoPrinter();
         PaintParabolaLineDrawing(*printer, window.State().results.table, FocalLengthShown(window));
     } catch (const RuntimeError& e) {
-        hourglass.Restore();
-        Report("Sub PrintParabola", e);
+        hourglass.Release();
+        Report(e);
         return;
     }
     // The hourglass stays up while the box is open.

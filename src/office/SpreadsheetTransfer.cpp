@@ -20,13 +20,12 @@ void Pause() {
     ThePlatform().ProcessEvents();
 }
 
-void Report(const char* procedure, const RuntimeError& e) {
-    ReportError(QString::fromLatin1(procedure), e.Number(),
-                QString::fromStdString(e.Description()));
+void Report(const RuntimeError& e) {
+    ReportError(e.Number(), QString::fromStdString(e.Description()));
 }
 
-void ReportOther(const char* procedure, const std::exception& e) {
-    ReportError(QString::fromLatin1(procedure), office_errors::kAutomationError,
+void ReportOther(const std::exception& e) {
+    ReportError(office_errors::kAutomationError,
                 QString::fromLatin1(office_errors::kAutomationErrorText) + ": " +
                     QString::fromLocal8Bit(e.what()));
 }
@@ -39,7 +38,6 @@ QString SheetNameFor(const QString& diameterText, const QString& depthText) {
 }
 
 bool ExcelInstalled() {
-    constexpr const char* kProcedure = "Function ExcelInstalled";
     try {
         std::unique_ptr<SpreadsheetApplication> test =
             Spreadsheet().CreateObject(QStringLiteral("Excel.Application"));
@@ -50,16 +48,15 @@ bool ExcelInstalled() {
         return true;
     } catch (const RuntimeError& e) {
         if (e.Number() != errors::kCannotCreateObject)
-            Report(kProcedure, e);
+            Report(e);
         return false;
     } catch (const std::exception& e) {
-        ReportOther(kProcedure, e);
+        ReportOther(e);
         return false;
     }
 }
 
 void LoadDataIntoExcel(MainWindowAccess& window) {
-    constexpr const char* kProcedure = "Sub LoadDataIntoExcel";
     if (!ExcelInstalled()) {
         ThePlatform().MessageBox(QString::fromLatin1(kExcelNotInstalledText),
                                  QString::fromLatin1(kExcelNotInstalledTitle), BoxIcon::None,
@@ -98,9 +95,9 @@ void LoadDataIntoExcel(MainWindowAccess& window) {
         app->Release();
         return;
     } catch (const RuntimeError& e) {
-        Report(kProcedure, e);
+        Report(e);
     } catch (const std::exception& e) {
-        ReportOther(kProcedure, e);
+        ReportOther(e);
     }
     // What was done so far stays with the application.
     if (app) {

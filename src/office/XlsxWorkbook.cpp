@@ -75,7 +75,8 @@ double FittedColumnWidth(const WorkbookSheet& sheet, int column) {
     std::size_t longest = 0;
     for (const auto& [cell, value] : sheet.cells)
         if (cell.second == column)
-            longest = std::max(longest, GeneralNumberText(value).size());
+            longest = std::max(
+                longest, GeneralNumberText(value, '.').size()); // any separator: one character
     // One character of room beside the digits, as a fitted column shows it.
     return longest == 0 ? kDefaultColumnWidth : static_cast<double>(longest) + 1.0;
 }

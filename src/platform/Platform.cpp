@@ -24,13 +24,9 @@ QString ErrorBoxText(const QString& number, const QString& description) {
            number + " : " + description;
 }
 
-void ReportError(const QString& /*procedure*/, const QString& number, const QString& description) {
-    ThePlatform().MessageBox(ErrorBoxText(number, description), QStringLiteral("Error"),
-                             BoxIcon::None, BoxButtons::Ok);
-}
-
-void ReportError(const QString& procedure, int number, const QString& description) {
-    ReportError(procedure, QString::number(number), description);
+void ReportError(int number, const QString& description) {
+    ThePlatform().MessageBox(ErrorBoxText(QString::number(number), description),
+                             QStringLiteral("Error"), BoxIcon::None, BoxButtons::Ok);
 }
 
 } // namespace quorvane

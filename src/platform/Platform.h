@@ -59,9 +59,7 @@ Platform* InstallPlatform(Platform* p);
 
 // The program's one error box: caption "Error", only an OK button, and the
 // text "There was an Error\r\n\r\nThe Error was: Error Number N : description".
-// `procedure` names the caller; it does not appear in the box.
-void ReportError(const QString& procedure, const QString& number, const QString& description);
-void ReportError(const QString& procedure, int number, const QString& description);
+void ReportError(int number, const QString& description);
 QString ErrorBoxText(const QString& number, const QString& description);
 
 // The application title, shown by a message box given no caption of its own.

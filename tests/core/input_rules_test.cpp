@@ -15,7 +15,7 @@ TEST(InputRules, ValidationMessagesInOrder) {
         InputBox box;
     };
     const auto dd = InputMode::DiameterDepth;
-    const auto fd = InputMode::DiamfoverD;
+    const auto fd = InputMode::DiameterFocalRatio;
     const Case cases[] = {
         {"", "10", dd, "Please entered a number for the Diameter", "Non-Numeric Entry Detected",
          InputBox::Diameter},
@@ -38,7 +38,7 @@ TEST(InputRules, ValidationMessagesInOrder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.diameter) + " / " + c.depth);
-        auto m = ValidateCalculateInputs({c.diameter, c.depth, "16"}, c.mode);
+        auto m = ValidateCalculateInputs({c.diameter, c.depth, "16"}, c.mode, '.');
         ASSERT_EQ(m.has_value(), c.text != nullptr);
         if (!m)
             continue;
@@ -95,7 +95,7 @@ TEST(InputRules, SegmentBoxLosingFocus) {
     Slider segments{1, 1000, 8};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        auto out = CheckSegmentBox(c.text, segments, c.lastCount);
+        auto out = CheckSegmentBox(c.text, segments, c.lastCount, '.');
         ASSERT_EQ(out.message.has_value(), c.message != nullptr);
         if (out.message) {
             std::string expected = c.message;
@@ -135,11 +135,11 @@ TEST(InputRules, CalculateRoundsAndRewritesTheBoxes) {
         st.sliders.diameter.value = c.sliderBefore;
         st.sliders.segments.value = std::string(c.points) == "15" && c.sliderBefore == 8 ? 8 : 1;
         ParabolaResults r;
-        ASSERT_FALSE(CalculateFromTexts(st, r).has_value());
+        ASSERT_FALSE(CalculateFromTexts(st, r, '.').has_value());
         EXPECT_EQ(st.texts.diameter, c.diameterAfter);
         EXPECT_EQ(st.texts.points, c.pointsAfter);
-        EXPECT_EQ(r.model.SegmentCount, c.segments);
-        EXPECT_EQ(r.model.Diameter, 100 + (std::string(c.diameter) == "101.5" ? 2 : 0));
+        EXPECT_EQ(r.model.segmentCount, c.segments);
+        EXPECT_EQ(r.model.diameter, 100 + (std::string(c.diameter) == "101.5" ? 2 : 0));
     }
 }
 
@@ -156,7 +156,7 @@ TEST(InputRules, SliderRangesAreFailures) {
         {"0.3", "10", InputMode::DiameterDepth, "16", errors::kInvalidPropertyValue, false},
         {"-5", "10", InputMode::DiameterDepth, "16", errors::kInvalidPropertyValue, false},
         {"100", "0", InputMode::DiameterDepth, "16", errors::kInvalidPropertyValue, false},
-        {"100", "0", InputMode::DiamfoverD, "16", errors::kDivisionByZero, false},
+        {"100", "0", InputMode::DiameterFocalRatio, "16", errors::kDivisionByZero, false},
         {"100", "10", InputMode::DiameterDepth, "0", errors::kInvalidPropertyValue, true},
         {"100", "10", InputMode::DiameterDepth, "2002", errors::kInvalidPropertyValue, true},
         {"100", "10", InputMode::DiameterDepth, "many", errors::kTypeMismatch, true},
@@ -173,31 +173,72 @@ TEST(InputRules, SliderRangesAreFailures) {
         st.texts = {c.diameter, c.depth, c.points};
         ParabolaResults r;
         Watch w;
-        try {
-            RunCalculate(st, r, '.', &w);
-            FAIL();
-        } catch (const RuntimeError& e) {
-            EXPECT_EQ(e.Number(), c.number);
-        }
+        const CalculateOutcome out = RunCalculate(st, r, '.', &w);
+        ASSERT_FALSE(out.Completed());
+        EXPECT_EQ(out.error->Number(), c.number);
         EXPECT_EQ(w.focal, c.focalShown);
-        EXPECT_EQ(r.model.SegmentCount, 0);
+        EXPECT_EQ(out.reached,
+                  c.focalShown ? CalculateStage::FocalLength : CalculateStage::NotStarted);
+        EXPECT_EQ(r.model.segmentCount, 0);
+    }
+}
+
+// How far a calculation got decides what the window draws; the figures of
+// the stages it did not reach keep the previous calculation's values.
+TEST(InputRules, OutcomeTellsTheStageReached) {
+    struct Case {
+        const char* diameter;
+        const char* depth;
+        InputMode mode;
+        CalculateStage reached;
+        int number; // 0: completed
+    };
+    const Case cases[] = {
+        {"100", "10", InputMode::DiameterDepth, CalculateStage::Complete, 0},
+        {"100", "1E-9", InputMode::DiameterFocalRatio, CalculateStage::Table,
+         errors::kInvalidArgument}, // a report row wider than its column
+        {"100", "0", InputMode::DiameterFocalRatio, CalculateStage::NotStarted,
+         errors::kDivisionByZero},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.diameter) + " " + c.depth);
+        ParabolaResults r;
+        CalculateState first;
+        first.texts = {"48", "12", "16"};
+        ASSERT_TRUE(RunCalculate(first, r, '.').Completed());
+        const double oldVolume = r.model.volume;
+        const size_t oldRows = r.table.size();
+
+        CalculateState st;
+        st.mode = c.mode;
+        st.texts = {c.diameter, c.depth, "16"};
+        const CalculateOutcome out = RunCalculate(st, r, '.');
+        EXPECT_EQ(out.reached, c.reached);
+        EXPECT_EQ(out.Completed(), c.number == 0);
+        EXPECT_EQ(out.error ? out.error->Number() : 0, c.number);
+        if (c.reached < CalculateStage::Volume) {
+            EXPECT_EQ(r.model.volume, oldVolume);
+        }
+        if (c.reached < CalculateStage::Table) {
+            EXPECT_EQ(r.table.size(), oldRows);
+        }
     }
 }
 
 TEST(InputRules, FocalRatioModeLeavesTheDepthSliderAlone) {
     CalculateState st;
-    st.mode = InputMode::DiamfoverD;
+    st.mode = InputMode::DiameterFocalRatio;
     st.texts = {"120", "0.45", "16"};
     ParabolaResults r;
-    ASSERT_FALSE(CalculateFromTexts(st, r).has_value());
+    ASSERT_FALSE(CalculateFromTexts(st, r, '.').has_value());
     EXPECT_EQ(st.sliders.depth.value, 4);
     EXPECT_EQ(st.texts.depth, "0.45");
-    EXPECT_DOUBLE_EQ(r.model.FocalLength, 54);
+    EXPECT_DOUBLE_EQ(r.model.focalLength, 54);
 }
 
 TEST(InputRules, EnterNeedsBothBoxesNumeric) {
-    EXPECT_TRUE(CalculateOnEnterAllowed({"100", "10", ""}));
-    EXPECT_FALSE(CalculateOnEnterAllowed({"100", "", "16"}));
-    EXPECT_FALSE(CalculateOnEnterAllowed({"x", "10", "16"}));
+    EXPECT_TRUE(CalculateOnEnterAllowed({"100", "10", ""}, '.'));
+    EXPECT_FALSE(CalculateOnEnterAllowed({"100", "", "16"}, '.'));
+    EXPECT_FALSE(CalculateOnEnterAllowed({"x", "10", "16"}, '.'));
     EXPECT_TRUE(CalculateOnEnterAllowed({"100,5", "1", "16"}, ','));
 }

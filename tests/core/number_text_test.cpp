@@ -49,9 +49,9 @@ TEST(NumberText, GeneralForm) {
 }
 
 TEST(NumberText, PrintFormPadsNonNegativeValues) {
-    EXPECT_EQ(PrintNumberText(24), " 24 ");
-    EXPECT_EQ(PrintNumberText(-24), "-24 ");
-    EXPECT_EQ(PrintNumberText(0), " 0 ");
+    EXPECT_EQ(PrintNumberText(24, '.'), " 24 ");
+    EXPECT_EQ(PrintNumberText(-24, '.'), "-24 ");
+    EXPECT_EQ(PrintNumberText(0, '.'), " 0 ");
     EXPECT_EQ(PrintNumberText(-3.5, ','), "-3,5 ");
 }
 
@@ -99,8 +99,8 @@ TEST(NumberText, WholeFormRoundsHalvesAwayFromZero) {
 }
 
 TEST(NumberText, FixedFormsRefuseNonFiniteValues) {
-    EXPECT_THROW(FormatFixed00(std::numeric_limits<double>::infinity()), RuntimeError);
-    EXPECT_THROW(GeneralNumberText(std::nan("")), RuntimeError);
+    EXPECT_THROW(FormatFixed00(std::numeric_limits<double>::infinity(), '.'), RuntimeError);
+    EXPECT_THROW(GeneralNumberText(std::nan(""), '.'), RuntimeError);
 }
 
 TEST(NumberText, RoundHalfEven) {
@@ -142,17 +142,17 @@ TEST(NumberText, NumericTexts) {
 }
 
 TEST(NumberText, WholeNumberConversion) {
-    EXPECT_EQ(ToWholeNumber("16.6"), 17);
-    EXPECT_EQ(ToWholeNumber("12.5"), 12);
-    EXPECT_EQ(ToWholeNumber("-4"), -4);
+    EXPECT_EQ(ToWholeNumber("16.6", '.'), 17);
+    EXPECT_EQ(ToWholeNumber("12.5", '.'), 12);
+    EXPECT_EQ(ToWholeNumber("-4", '.'), -4);
     try {
-        ToWholeNumber("x");
+        ToWholeNumber("x", '.');
         FAIL();
     } catch (const RuntimeError& e) {
         EXPECT_EQ(e.Number(), errors::kTypeMismatch);
     }
     try {
-        ToWholeNumber("1e12");
+        ToWholeNumber("1e12", '.');
         FAIL();
     } catch (const RuntimeError& e) {
         EXPECT_EQ(e.Number(), errors::kOverflow);

@@ -38,20 +38,20 @@ ParabolaResults Calculate(double d, InputMode mode, double second, int segments,
 TEST(Parabola, Dish100By10With16Segments) {
     auto r = Calculate(100, InputMode::DiameterDepth, 10, 16, "100", "10");
     const ParabolaModel& m = r.model;
-    EXPECT_DOUBLE_EQ(m.FocalLength, 62.5);
-    EXPECT_EQ(m.XStep, 6.25f);
-    EXPECT_EQ(m.ColumnWidth, 8);
-    EXPECT_EQ(m.SegmentCount, 16);
-    EXPECT_NEAR(m.Volume, 39269.908, 1e-3);
-    EXPECT_FLOAT_EQ(m.PlotExtent, 100);
+    EXPECT_DOUBLE_EQ(m.focalLength, 62.5);
+    EXPECT_EQ(m.xStep, 6.25f);
+    EXPECT_EQ(m.columnWidth, 8);
+    EXPECT_EQ(m.segmentCount, 16);
+    EXPECT_NEAR(m.volume, 39269.908, 1e-3);
+    EXPECT_FLOAT_EQ(m.plotExtent, 100);
     ASSERT_EQ(r.table.size(), 17u);
     EXPECT_EQ(r.table.front().x, -50);
     EXPECT_NEAR(r.table.front().y, 10, 1e-12);
     EXPECT_EQ(r.table[8].x, 0);
     EXPECT_EQ(r.table.back().x, 50);
-    EXPECT_NEAR(m.Regression->Coeff(2), 0.004, 1e-15);
+    EXPECT_NEAR(m.fit->Coefficient(2), 0.004, 1e-15);
 
-    auto lines = Lines(m.ResultReport);
+    auto lines = Lines(m.resultReport);
     ASSERT_EQ(lines.size(), 8u + 17u);
     const std::vector<std::string> head = {"Linear Diam. \t102.60",   "Diameter     \t100.00",
                                            "Depth        \t10.00",    "Focal Length \t62.50",
@@ -64,17 +64,17 @@ TEST(Parabola, Dish100By10With16Segments) {
     EXPECT_EQ(lines[16], "x    0.00  y    0.00  ");
     EXPECT_EQ(lines[24], "x   50.00  y   10.00  ");
     // No line break after the last row.
-    EXPECT_EQ(m.ResultReport.substr(m.ResultReport.size() - 2), "  ");
+    EXPECT_EQ(m.resultReport.substr(m.resultReport.size() - 2), "  ");
 }
 
 TEST(Parabola, DiameterAndFocalRatio) {
-    auto r = Calculate(120, InputMode::DiamfoverD, 0.45, 16, "120", "0.45");
+    auto r = Calculate(120, InputMode::DiameterFocalRatio, 0.45, 16, "120", "0.45");
     const ParabolaModel& m = r.model;
-    EXPECT_DOUBLE_EQ(m.FocalLength, 54);
-    EXPECT_DOUBLE_EQ(m.FocalRatio, 0.45);
-    EXPECT_NEAR(m.Depth, 16.6666666667, 1e-9);
-    EXPECT_EQ(m.ColumnWidth, 9);
-    auto lines = Lines(m.ResultReport);
+    EXPECT_DOUBLE_EQ(m.focalLength, 54);
+    EXPECT_DOUBLE_EQ(m.focalRatio, 0.45);
+    EXPECT_NEAR(m.depth, 16.6666666667, 1e-9);
+    EXPECT_EQ(m.columnWidth, 9);
+    auto lines = Lines(m.resultReport);
     EXPECT_EQ(lines[0], "Linear Diam. \t125.89");
     EXPECT_EQ(lines[2], "Depth        \t16.67");
     EXPECT_EQ(lines[3], "Focal Length \t54.00");
@@ -84,7 +84,7 @@ TEST(Parabola, DiameterAndFocalRatio) {
 
 TEST(Parabola, DecimalSeparatorReachesEveryNumber) {
     auto r = Calculate(100, InputMode::DiameterDepth, 10, 16, "100", "10", ',');
-    auto lines = Lines(r.model.ResultReport);
+    auto lines = Lines(r.model.resultReport);
     EXPECT_EQ(lines[0], "Linear Diam. \t102,60");
     EXPECT_EQ(lines[5], "FLength/Diam \t00,63");
     EXPECT_EQ(lines[9], "x  -43,75  y    7,66  ");
@@ -92,13 +92,13 @@ TEST(Parabola, DecimalSeparatorReachesEveryNumber) {
 
 TEST(Parabola, SixSegmentsDriftInSinglePrecision) {
     auto r = Calculate(100, InputMode::DiameterDepth, 10, 6, "100", "10");
-    EXPECT_EQ(r.model.XStep, 16.666666f);
+    EXPECT_EQ(r.model.xStep, 16.666666f);
     ASSERT_EQ(r.table.size(), 7u);
     EXPECT_LT(r.table[3].x, 0.0);
     EXPECT_GT(r.table[3].x, -1e-5);
     EXPECT_NEAR(r.table.back().x, 50, 1e-5);
     // The drifting vertex shows without a sign.
-    EXPECT_EQ(Lines(r.model.ResultReport)[11], "x    0.00  y    0.00  ");
+    EXPECT_EQ(Lines(r.model.resultReport)[11], "x    0.00  y    0.00  ");
 }
 
 TEST(Parabola, RowCountsNearTheLargestSegmentCounts) {
@@ -111,7 +111,7 @@ TEST(Parabola, RowCountsNearTheLargestSegmentCounts) {
                           {100, 992, 993}, {100, 1000, 1002}, {100, 2000, 2003}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.diameter) + "/" + std::to_string(c.segments));
-        std::string dText = GeneralNumberText(c.diameter);
+        std::string dText = GeneralNumberText(c.diameter, '.');
         auto r = Calculate(c.diameter, InputMode::DiameterDepth, 10, c.segments, dText, "10");
         EXPECT_EQ(r.table.size(), c.rows);
     }
@@ -121,35 +121,35 @@ TEST(Parabola, RowCountsNearTheLargestSegmentCounts) {
 
 TEST(Parabola, SecondCalculationReplacesTheTable) {
     ParabolaResults r;
-    CalculateParabola(r, 100, InputMode::DiameterDepth, 10, 40, "100", "10");
-    CalculateParabola(r, 100, InputMode::DiameterDepth, 10, 4, "100", "10");
+    CalculateParabola(r, 100, InputMode::DiameterDepth, 10, 40, "100", "10", '.');
+    CalculateParabola(r, 100, InputMode::DiameterDepth, 10, 4, "100", "10", '.');
     EXPECT_EQ(r.table.size(), 5u);
-    EXPECT_EQ(Lines(r.model.ResultReport).size(), 8u + 5u);
-    EXPECT_EQ(r.model.SegmentCount, 4);
+    EXPECT_EQ(Lines(r.model.resultReport).size(), 8u + 5u);
+    EXPECT_EQ(r.model.segmentCount, 4);
 }
 
 TEST(Parabola, ColumnWidthFollowsTheTrimmedTexts) {
-    EXPECT_EQ(Calculate(100, InputMode::DiameterDepth, 5, 4, "100", "5").model.ColumnWidth, 8);
-    EXPECT_EQ(Calculate(100, InputMode::DiameterDepth, 5, 4, " 100 ", "5").model.ColumnWidth, 8);
+    EXPECT_EQ(Calculate(100, InputMode::DiameterDepth, 5, 4, "100", "5").model.columnWidth, 8);
+    EXPECT_EQ(Calculate(100, InputMode::DiameterDepth, 5, 4, " 100 ", "5").model.columnWidth, 8);
 }
 
 TEST(Parabola, ZeroFocalRatioIsDivisionByZero) {
     ParabolaResults r;
     try {
-        CalculateParabola(r, 100, InputMode::DiamfoverD, 0, 16, "100", "0");
+        CalculateParabola(r, 100, InputMode::DiameterFocalRatio, 0, 16, "100", "0", '.');
         FAIL();
     } catch (const RuntimeError& e) {
         EXPECT_EQ(e.Number(), errors::kDivisionByZero);
         EXPECT_EQ(e.Description(), "Division by zero");
     }
-    EXPECT_EQ(r.model.SegmentCount, 0);
+    EXPECT_EQ(r.model.segmentCount, 0);
 }
 
 TEST(Parabola, NegativeFocalRatioOpensDownwards) {
-    auto r = Calculate(100, InputMode::DiamfoverD, -0.5, 4, "100", "-0.5");
-    EXPECT_DOUBLE_EQ(r.model.FocalLength, -50);
-    EXPECT_DOUBLE_EQ(r.model.Depth, -12.5);
-    EXPECT_EQ(Lines(r.model.ResultReport)[3], "Focal Length \t-50.00");
+    auto r = Calculate(100, InputMode::DiameterFocalRatio, -0.5, 4, "100", "-0.5");
+    EXPECT_DOUBLE_EQ(r.model.focalLength, -50);
+    EXPECT_DOUBLE_EQ(r.model.depth, -12.5);
+    EXPECT_EQ(Lines(r.model.resultReport)[3], "Focal Length \t-50.00");
     EXPECT_NEAR(r.table.front().y, -12.5, 1e-12);
 }
 
@@ -157,11 +157,11 @@ TEST(Parabola, ValueWiderThanItsColumnFailsAtTheRows) {
     // Short box texts make narrow columns; a tiny f/D makes a very deep dish.
     ParabolaResults r;
     try {
-        CalculateParabola(r, 9, InputMode::DiamfoverD, 0.0001, 2, "9", "1");
+        CalculateParabola(r, 9, InputMode::DiameterFocalRatio, 0.0001, 2, "9", "1", '.');
         FAIL();
     } catch (const RuntimeError& e) {
         EXPECT_EQ(e.Number(), errors::kInvalidArgument);
     }
-    EXPECT_EQ(r.model.SegmentCount, 0);
-    EXPECT_GT(r.model.Area, 0); // fields before the failing step keep their values
+    EXPECT_EQ(r.model.segmentCount, 0);
+    EXPECT_GT(r.model.area, 0); // fields before the failing step keep their values
 }

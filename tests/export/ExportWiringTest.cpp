@@ -8,7 +8,7 @@
 #include "GoldenBytes.h"
 #include "flows/ExportSaves.h"
 #include "platform/ScriptedPlatform.h"
-#include "ui/main/frmInput.h"
+#include "ui/main/MainWindow.h"
 
 using namespace quorvane;
 using quorvane::test::ExportDataPath;
@@ -21,7 +21,7 @@ TEST(ExportWiring, EveryExportControlSavesItsFormat) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     ScriptedPlatform platform;
-    frmInput window;
+    MainWindow window;
     window.SetInputTexts("100", "10", "16");
     window.Calculate();
     ASSERT_TRUE(window.State().resultsReady);

@@ -67,7 +67,7 @@ TEST(Feed, CentredResultTexts) {
          0.681818181818182},
         {"same dish as f/D",
          {"2450", "600", "0.681818"},
-         InputMode::DiamfoverD,
+         InputMode::DiameterFocalRatio,
          CentredUnit::Millimetres,
          '.',
          all,
@@ -75,7 +75,7 @@ TEST(Feed, CentredResultTexts) {
          0.681818},
         {"f/D 0.25 gives a half circle",
          {"2450", "600", "0.25"},
-         InputMode::DiamfoverD,
+         InputMode::DiameterFocalRatio,
          CentredUnit::Millimetres,
          '.',
          {{2, "Illumination angle for feed = 180.0 degrees"}},
@@ -83,7 +83,7 @@ TEST(Feed, CentredResultTexts) {
          0.25},
         {"f/D 0.18 still succeeds beyond 180 degrees",
          {"2450", "600", "0.18"},
-         InputMode::DiamfoverD,
+         InputMode::DiameterFocalRatio,
          CentredUnit::Millimetres,
          '.',
          {{2, "Illumination angle for feed = 217.0 degrees"}},
@@ -109,7 +109,7 @@ TEST(Feed, CentredResultTexts) {
          0.681818181818182},
         {"typed with a comma",
          {"2450", "600", "0,681818"},
-         InputMode::DiamfoverD,
+         InputMode::DiameterFocalRatio,
          CentredUnit::Millimetres,
          ',',
          {{6, "Gain at 50% efficiency = 20,74 dBi"}},
@@ -133,7 +133,7 @@ TEST(Feed, CentredResultTexts) {
 TEST(Feed, CentredExampleIntermediateValues) {
     double depth = 0, fOverD = 0;
     auto v = CalculateCentredFeed(2450, 600, 55, InputMode::DiameterDepth, CentredUnit::Millimetres,
-                                  {depth, fOverD});
+                                  {depth, fOverD}, '.');
     EXPECT_NEAR(v.wavelength, 122.364, 5e-4);
     EXPECT_NEAR(v.focalLength, 409.0909, 5e-5);
     EXPECT_EQ(v.resultText.substr(v.resultText.size() - 3),
@@ -153,12 +153,17 @@ TEST(Feed, CentredFailuresKeepWhatWasAssigned) {
     const Case cases[] = {
         {"f/D 0.15: taper below 0",
          {"2450", "600", "0.15"},
-         InputMode::DiamfoverD,
+         InputMode::DiameterFocalRatio,
          errors::kInvalidArgument,
          250,
          0.15},
         {"depth 0", {"2450", "600", "0"}, InputMode::DiameterDepth, errors::kDivisionByZero, 0, -1},
-        {"f/D 0", {"2450", "600", "0"}, InputMode::DiamfoverD, errors::kDivisionByZero, -1, 0},
+        {"f/D 0",
+         {"2450", "600", "0"},
+         InputMode::DiameterFocalRatio,
+         errors::kDivisionByZero,
+         -1,
+         0},
         {"frequency 0",
          {"0", "600", "55"},
          InputMode::DiameterDepth,
@@ -182,7 +187,7 @@ TEST(Feed, CentredFailuresKeepWhatWasAssigned) {
         SCOPED_TRACE(c.name);
         double depth = -1, fOverD = -1;
         try {
-            RunCentredFeed(c.texts, c.mode, CentredUnit::Millimetres, {depth, fOverD});
+            RunCentredFeed(c.texts, c.mode, CentredUnit::Millimetres, {depth, fOverD}, '.');
             ADD_FAILURE() << "no failure";
         } catch (const RuntimeError& e) {
             EXPECT_EQ(e.Number(), c.number);
@@ -216,12 +221,15 @@ TEST(Feed, CentredChecksInOrder) {
          InputMode::DiameterDepth,
          "Non-numeric input for Depth",
          kCentredDepth},
-        {{"2450", "600", ""}, InputMode::DiamfoverD, "Non-numeric input for f/D", kCentredDepth},
+        {{"2450", "600", ""},
+         InputMode::DiameterFocalRatio,
+         "Non-numeric input for f/D",
+         kCentredDepth},
         {{" 2450 ", "-600", "1e1"}, InputMode::DiameterDepth, nullptr, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.texts.frequency + "|" + c.texts.diameter + "|" + c.texts.depth);
-        auto m = CheckCentredTexts(c.texts, c.mode);
+        auto m = CheckCentredTexts(c.texts, c.mode, '.');
         if (!c.text) {
             EXPECT_FALSE(m);
             continue;
@@ -234,7 +242,7 @@ TEST(Feed, CentredChecksInOrder) {
     }
     double depth = 7, fOverD = 7;
     auto refused = RunCentredFeed({"2450", "x", "55"}, InputMode::DiameterDepth,
-                                  CentredUnit::Millimetres, {depth, fOverD});
+                                  CentredUnit::Millimetres, {depth, fOverD}, '.');
     EXPECT_TRUE(refused.refusal);
     EXPECT_EQ(depth, 7);
     EXPECT_EQ(fOverD, 7);
@@ -322,7 +330,7 @@ std::vector<std::string> Paragraphs(const std::string& text) {
 
 TEST(Feed, OffsetSampleDish) {
     double fOverD = -1;
-    auto out = RunOffsetFeed({"2750", "333", "222", "11", "123"}, false, fOverD);
+    auto out = RunOffsetFeed({"2750", "333", "222", "11", "123"}, false, fOverD, '.');
     ASSERT_FALSE(out.refusal);
     const auto& v = out.values;
     EXPECT_EQ(v.resultText, kSampleText);
@@ -330,8 +338,8 @@ TEST(Feed, OffsetSampleDish) {
     EXPECT_EQ(v.search.stop, SearchStop::WithinTolerance);
     EXPECT_NEAR(v.search.h, 0.0066, 5e-5);
     EXPECT_NEAR(fOverD, 0.868, 5e-4);
-    EXPECT_EQ(fOverD, v.search.F / v.fullDiameter);
-    auto a = MakeOffsetAnnotationTexts(v);
+    EXPECT_EQ(fOverD, v.search.focalLength / v.fullDiameter);
+    auto a = MakeOffsetAnnotationTexts(v, '.');
     EXPECT_EQ(a.topDistance, "--- 619.69 mm");
     EXPECT_EQ(a.bottomDistance, "--- 572.23 mm");
     EXPECT_EQ(a.lean, "8.2 degrees");
@@ -400,7 +408,8 @@ TEST(Feed, OffsetDishes) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         double fOverD = -1;
-        auto v = CalculateOffsetFeed(c.f, c.large, c.small, c.depth, c.deepest, c.inches, fOverD);
+        auto v =
+            CalculateOffsetFeed(c.f, c.large, c.small, c.depth, c.deepest, c.inches, fOverD, '.');
         EXPECT_EQ(v.search.iterations, c.iterations);
         EXPECT_EQ(v.search.stop, c.stop);
         EXPECT_NEAR(v.search.h, c.h, c.hTolerance);
@@ -429,8 +438,8 @@ TEST(Feed, OffsetSearchLimit) {
     auto nine = SearchOffsetParabola(333, 222, 11, 123, {kSearchTolerance, 9});
     EXPECT_EQ(ten.iterations, 11);
     EXPECT_EQ(ten.stop, SearchStop::IterationLimit);
-    EXPECT_EQ(ten.X2, 333 * std::cos(nine.theta));
-    EXPECT_EQ(ten.Y2, 333 * std::sin(nine.theta));
+    EXPECT_EQ(ten.x2, 333 * std::cos(nine.theta));
+    EXPECT_EQ(ten.y2, 333 * std::sin(nine.theta));
     EXPECT_NE(ten.theta, nine.theta);
 }
 
@@ -453,7 +462,7 @@ TEST(Feed, OffsetFailures) {
         SCOPED_TRACE(c.name);
         double fOverD = 0.5;
         try {
-            CalculateOffsetFeed(c.f, c.large, c.small, c.depth, c.deepest, false, fOverD);
+            CalculateOffsetFeed(c.f, c.large, c.small, c.depth, c.deepest, false, fOverD, '.');
             ADD_FAILURE() << "no failure";
         } catch (const RuntimeError& e) {
             EXPECT_EQ(e.Number(), c.number) << e.Description();
@@ -514,7 +523,7 @@ TEST(Feed, OffsetChecksInOrder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.texts.largeAxis + "|" + c.texts.smallAxis);
-        auto m = CheckOffsetTexts(c.texts);
+        auto m = CheckOffsetTexts(c.texts, '.');
         if (!c.text) {
             EXPECT_FALSE(m);
             continue;
@@ -526,7 +535,7 @@ TEST(Feed, OffsetChecksInOrder) {
         EXPECT_FALSE(m->selectAll);
     }
     double fOverD = 0.42;
-    auto refused = RunOffsetFeed({"2750", "100", "222", "11", "123"}, false, fOverD);
+    auto refused = RunOffsetFeed({"2750", "100", "222", "11", "123"}, false, fOverD, '.');
     EXPECT_TRUE(refused.refusal);
     EXPECT_EQ(fOverD, 0.42); // the values are not cleared for a refused input
 }

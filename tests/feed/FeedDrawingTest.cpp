@@ -9,14 +9,14 @@
 #include "FakeMainWindow.h"
 #include "platform/ScriptedPlatform.h"
 #include "ui/feed/FeedPictureSurface.h"
+#include "ui/feed/OffsetFeedDialog.h"
 #include "ui/feed/OffsetIllustration.h"
-#include "ui/feed/frmWifiOffset.h"
 
 using namespace quorvane;
 
 namespace {
 
-void Calculate(frmWifiOffset& w, const char* f, const char* a, const char* b, const char* d,
+void Calculate(OffsetFeedDialog& w, const char* f, const char* a, const char* b, const char* d,
                const char* p) {
     const char* names[] = {"txtFreq", "txtLargeDiameter", "txtSmallDiameter", "txtDepth",
                            "txtOdepthPosition"};
@@ -63,11 +63,11 @@ int PixelsNear(const QImage& image, QRect area, QColor colour) {
 TEST(Feed, OffsetPictureAfterTheSampleDish) {
     ScriptedPlatform platform;
     test::FakeMainWindow main;
-    frmWifiOffset w(main);
+    OffsetFeedDialog w(main);
     EXPECT_EQ(OffsetIllustration().size(), QSize(233, 287));
-    EXPECT_EQ(w.Picture1()->Layer().size(), QSize(233, 285));
+    EXPECT_EQ(w.Illustration()->Layer().size(), QSize(233, 285));
     Calculate(w, "2750", "333", "222", "11", "123");
-    const QImage shown = w.Picture1()->Content();
+    const QImage shown = w.Illustration()->Content();
     const QImage reference(QString(QUORVANE_FEED_TEST_DATA) + "/offset_picture_sample.png");
     ASSERT_FALSE(reference.isNull());
     const int differing = DifferingPixels(shown, reference);
@@ -78,7 +78,7 @@ TEST(Feed, OffsetPictureAfterTheSampleDish) {
 
     // The texts sit where they belong: blue distances rising beside the
     // dimension lines, the dark green angle text at the bottom.
-    const QImage& layer = w.Picture1()->Layer();
+    const QImage& layer = w.Illustration()->Layer();
     EXPECT_GT(PixelsNear(layer, {100, 70, 60, 40}, QColor(0, 0, 255)), 60);  // "--- 619.69 mm"
     EXPECT_GT(PixelsNear(layer, {132, 165, 60, 35}, QColor(0, 0, 255)), 60); // "--- 572.23 mm"
     EXPECT_GT(PixelsNear(layer, {128, 237, 70, 12}, QColor(0, 100, 0)), 60); // "8.2 degrees"
@@ -87,15 +87,15 @@ TEST(Feed, OffsetPictureAfterTheSampleDish) {
 TEST(Feed, OffsetPictureShowsOnlyTheLastCalculation) {
     ScriptedPlatform platform;
     test::FakeMainWindow main;
-    frmWifiOffset twice(main);
+    OffsetFeedDialog twice(main);
     Calculate(twice, "2750", "333", "222", "11", "123");
     Calculate(twice, "2450", "600", "600", "50", "300");
-    frmWifiOffset once(main);
+    OffsetFeedDialog once(main);
     Calculate(once, "2450", "600", "600", "50", "300");
-    EXPECT_EQ(twice.Picture1()->Layer(), once.Picture1()->Layer());
-    EXPECT_NE(twice.Picture1()->Layer(), [&] {
-        frmWifiOffset first(main);
+    EXPECT_EQ(twice.Illustration()->Layer(), once.Illustration()->Layer());
+    EXPECT_NE(twice.Illustration()->Layer(), [&] {
+        OffsetFeedDialog first(main);
         Calculate(first, "2750", "333", "222", "11", "123");
-        return first.Picture1()->Layer();
+        return first.Illustration()->Layer();
     }());
 }

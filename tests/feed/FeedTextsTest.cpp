@@ -24,7 +24,7 @@ std::string ReadGolden(const std::string& name) {
 TEST(Feed, DefaultFileNames) {
     EXPECT_EQ(CentredDefaultFileName("2450", "600", "55", InputMode::DiameterDepth),
               "Parabola Freq 2450 Diam 600 Depth 55.txt");
-    EXPECT_EQ(CentredDefaultFileName("2450", "48", "0.5", InputMode::DiamfoverD),
+    EXPECT_EQ(CentredDefaultFileName("2450", "48", "0.5", InputMode::DiameterFocalRatio),
               "Parabola Freq 2450 Diam 48 f_over_D 0.5.txt");
     EXPECT_EQ(CentredDefaultFileName("", "", "", InputMode::DiameterDepth),
               "Parabola Freq  Diam  Depth .txt");
@@ -65,7 +65,7 @@ TEST(Feed, ResultFileBytes) {
         "46.75 "
         "degrees\r\nGain at 50% efficiency = 20.74 dBi";
     EXPECT_EQ(CentredResultFileBytes(
-                  {"2450", "600", "mm.", 55, 600.0 * 600 / (16 * 55) / 600, centredText}),
+                  {"2450", "600", "mm.", 55, 600.0 * 600 / (16 * 55) / 600, centredText}, '.'),
               ReadGolden("centred_example.txt"));
     // Depth and f/D come from the shared values, with the decimal separator.
     auto bytes = CentredResultFileBytes({"2,5", "48", "in.", 6.125, 0.5, "x"}, ',');

@@ -16,9 +16,9 @@
 #include "core/NumberText.h"
 #include "feed/FeedTexts.h"
 #include "platform/ScriptedPlatform.h"
+#include "ui/feed/CentredFeedDialog.h"
 #include "ui/feed/FeedPictureSurface.h"
-#include "ui/feed/frmWifiCentered.h"
-#include "ui/feed/frmWifiOffset.h"
+#include "ui/feed/OffsetFeedDialog.h"
 
 using namespace quorvane;
 
@@ -47,12 +47,12 @@ class FeedWindows : public ::testing::Test {
 protected:
     void SetUp() override { main.state.lastFolder = dir.path().toStdString(); }
 
-    void FillCentred(frmWifiCentered& w, const char* f, const char* d, const char* t) {
+    void FillCentred(CentredFeedDialog& w, const char* f, const char* d, const char* t) {
         Box(w, "txtFreq")->setText(f);
         Box(w, "txtDiameter")->setText(d);
         Box(w, "txtDepth")->setText(t);
     }
-    void FillOffset(frmWifiOffset& w, const char* f, const char* a, const char* b, const char* d,
+    void FillOffset(OffsetFeedDialog& w, const char* f, const char* a, const char* b, const char* d,
                     const char* p) {
         Box(w, "txtFreq")->setText(f);
         Box(w, "txtLargeDiameter")->setText(a);
@@ -99,7 +99,7 @@ TEST_F(FeedWindows, CentredCopiesTheMainWindowBoxesAndMode) {
         main.diameterDepthMode = c.diameterDepth;
         main.diameter = c.diameter;
         main.depth = c.depth;
-        frmWifiCentered w(main);
+        CentredFeedDialog w(main);
         EXPECT_EQ(w.findChild<QLabel*>("lblDepth_f_over_D")->text(), c.label);
         EXPECT_EQ(Box(w, "txtDiameter")->text(), c.diameter);
         EXPECT_EQ(Box(w, "txtDepth")->text(), c.expectedDepth);
@@ -117,7 +117,7 @@ TEST_F(FeedWindows, CentredCopiesTheMainWindowBoxesAndMode) {
 TEST_F(FeedWindows, CentredWithoutUnitsSelectsMillimetresAndCalculates) {
     main.diameter = "600";
     main.depth = "55";
-    frmWifiCentered w(main);
+    CentredFeedDialog w(main);
     Box(w, "txtFreq")->setText("2450");
     Click(w, "btnCalc");
     ASSERT_EQ(platform.boxes.size(), 1u);
@@ -127,12 +127,12 @@ TEST_F(FeedWindows, CentredWithoutUnitsSelectsMillimetresAndCalculates) {
     EXPECT_TRUE(w.findChild<QRadioButton*>("optUnits(0)")->isChecked());
     EXPECT_EQ(Output(w), kExampleOutput);
     EXPECT_TRUE(w.findChild<QPushButton*>("btnSave")->isEnabled());
-    EXPECT_EQ(main.state.results.model.Depth, 55);
+    EXPECT_EQ(main.state.results.model.depth, 55);
     EXPECT_NEAR(main.state.feedFOverD, 0.681818, 1e-6);
 }
 
 TEST_F(FeedWindows, CentredUnitPickRecalculatesOrEmpties) {
-    frmWifiCentered w(main);
+    CentredFeedDialog w(main);
     FillCentred(w, "2450", "24", "2.5");
     w.findChild<QRadioButton*>("optUnits(1)")->setChecked(true);
     EXPECT_TRUE(Output(w).startsWith("f/D = 0.60\nFocal Length = 14.40 in.\n"));
@@ -147,7 +147,7 @@ TEST_F(FeedWindows, CentredUnitPickRecalculatesOrEmpties) {
 }
 
 TEST_F(FeedWindows, CentredRefusalsAndFailures) {
-    frmWifiCentered w(main);
+    CentredFeedDialog w(main);
     w.show();
     FillCentred(w, "2450", "600", "55");
     w.findChild<QRadioButton*>("optUnits(0)")->setChecked(true);
@@ -178,7 +178,7 @@ TEST_F(FeedWindows, CentredRefusalsAndFailures) {
 }
 
 TEST_F(FeedWindows, CentredSaveAfterTheExample) {
-    frmWifiCentered w(main);
+    CentredFeedDialog w(main);
     FillCentred(w, "2450", "600", "55");
     w.findChild<QRadioButton*>("optUnits(0)")->setChecked(true);
     ScriptSave("dish", BoxAnswer::Yes);
@@ -197,12 +197,12 @@ TEST_F(FeedWindows, CentredSaveAfterTheExample) {
 }
 
 TEST_F(FeedWindows, SavesBeforeAnyCalculation) {
-    main.state.results.model.Depth = 6.125;
+    main.state.results.model.depth = 6.125;
     main.diameter = "48";
     main.depth = "0.5";
     main.diameterDepthMode = false;
     {
-        frmWifiCentered w(main);
+        CentredFeedDialog w(main);
         Box(w, "txtFreq")->setText("2450");
         ScriptSave("before.TXT");
         Click(w, "btnSave");
@@ -216,7 +216,7 @@ TEST_F(FeedWindows, SavesBeforeAnyCalculation) {
         EXPECT_TRUE(platform.shellOpened.empty());
     }
     {
-        frmWifiOffset w(main);
+        OffsetFeedDialog w(main);
         ScriptSave("offset");
         Click(w, "btnSave");
         EXPECT_EQ(platform.inputs.back().defaultText,
@@ -228,7 +228,7 @@ TEST_F(FeedWindows, SavesBeforeAnyCalculation) {
 }
 
 TEST_F(FeedWindows, OffsetCalculationAndItsFiles) {
-    frmWifiOffset w(main);
+    OffsetFeedDialog w(main);
     FillOffset(w, "2750", "333", "222", "11", "123");
     Click(w, "btnCalc");
     EXPECT_TRUE(Output(w).startsWith("The Focal Length is 572.23 mm.\n\n"));
@@ -241,19 +241,20 @@ TEST_F(FeedWindows, OffsetCalculationAndItsFiles) {
     EXPECT_EQ(ReadFile(dir.path() + "/offset.txt"), Golden("offset_sample.txt"));
 
     // A centred save without a centred calculation writes the offset dish's f/D.
-    main.state.results.model.Depth = 10;
-    frmWifiCentered c(main);
+    main.state.results.model.depth = 10;
+    CentredFeedDialog c(main);
     FillCentred(c, "2450", "100", "10");
     ScriptSave("centred");
     Click(c, "btnSave");
     const QByteArray file = ReadFile(dir.path() + "/centred.txt");
-    const std::string line4 = "f/D      \t" + GeneralNumberText(main.state.feedFOverD) + "\r\n";
+    const std::string line4 =
+        "f/D      \t" + GeneralNumberText(main.state.feedFOverD, '.') + "\r\n";
     EXPECT_NE(file.indexOf(QByteArray::fromStdString("Depth    \t10.00 in.\r\n" + line4)), -1)
         << file.toStdString();
 }
 
 TEST_F(FeedWindows, OffsetUnitPickEmptiesThenRecalculates) {
-    frmWifiOffset w(main);
+    OffsetFeedDialog w(main);
     EXPECT_EQ(w.findChild<QLabel*>("lblUnits(0)")->text(), "mm");
     FillOffset(w, "2750", "13.1102362204724", "8.74015748031496", "0.433070866141732",
                "4.84251968503937");
@@ -270,7 +271,7 @@ TEST_F(FeedWindows, OffsetUnitPickEmptiesThenRecalculates) {
 }
 
 TEST_F(FeedWindows, OffsetRefusalsAndFailures) {
-    frmWifiOffset w(main);
+    OffsetFeedDialog w(main);
     w.show();
     main.state.feedFOverD = 0.42;
     FillOffset(w, "2750", "100", "222", "11", "123");
@@ -287,7 +288,7 @@ TEST_F(FeedWindows, OffsetRefusalsAndFailures) {
 
     FillOffset(w, "2750", "333", "222", "11", "123");
     Click(w, "btnCalc");
-    ASSERT_TRUE(w.Picture1()->HasDrawing());
+    ASSERT_TRUE(w.Illustration()->HasDrawing());
     Box(w, "txtDepth")->setText("0");
     Click(w, "btnCalc");
     ASSERT_EQ(platform.ErrorTexts().size(), 1u);
@@ -297,9 +298,9 @@ TEST_F(FeedWindows, OffsetRefusalsAndFailures) {
         "Verify the Dimensions that are entered into this program.");
     EXPECT_EQ(Output(w), "");
     EXPECT_EQ(main.state.feedFOverD, 0);
-    EXPECT_FALSE(w.Picture1()->HasDrawing());
-    EXPECT_FALSE(w.Picture2()->HasDrawing());
-    QImage cleared = w.Picture1()->Layer();
+    EXPECT_FALSE(w.Illustration()->HasDrawing());
+    EXPECT_FALSE(w.Backdrop()->HasDrawing());
+    QImage cleared = w.Illustration()->Layer();
     EXPECT_EQ(cleared, [&] {
         QImage empty(cleared.size(), cleared.format());
         empty.fill(Qt::transparent);
@@ -310,8 +311,8 @@ TEST_F(FeedWindows, OffsetRefusalsAndFailures) {
 TEST_F(FeedWindows, KeyboardAndAccessibleNames) {
     main.diameter = "600";
     main.depth = "55";
-    frmWifiCentered c(main);
-    frmWifiOffset o(main);
+    CentredFeedDialog c(main);
+    OffsetFeedDialog o(main);
     for (QDialog* w : {static_cast<QDialog*>(&c), static_cast<QDialog*>(&o)}) {
         SCOPED_TRACE(w->objectName().toStdString());
         for (QWidget* child : w->findChildren<QWidget*>()) {

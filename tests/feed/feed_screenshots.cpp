@@ -7,9 +7,9 @@
 
 #include "FakeMainWindow.h"
 #include "platform/ScriptedPlatform.h"
+#include "ui/feed/CentredFeedDialog.h"
 #include "ui/feed/FeedPictureSurface.h"
-#include "ui/feed/frmWifiCentered.h"
-#include "ui/feed/frmWifiOffset.h"
+#include "ui/feed/OffsetFeedDialog.h"
 
 using namespace quorvane;
 
@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     main.diameter = "600";
     main.depth = "55";
     {
-        frmWifiCentered w(main);
+        CentredFeedDialog w(main);
         w.findChild<QLineEdit*>("txtFreq")->setText("2450");
         w.findChild<QRadioButton*>("optUnits(0)")->setChecked(true);
         w.show();
@@ -34,13 +34,13 @@ int main(int argc, char** argv) {
         w.findChild<QLineEdit*>("txtFreq")->setText("2450");
     }
     {
-        frmWifiCentered w(main);
+        CentredFeedDialog w(main);
         w.show();
         app.processEvents();
         w.grab().save(folder + "/feed-centred-intro.png");
     }
     {
-        frmWifiOffset w(main);
+        OffsetFeedDialog w(main);
         w.show();
         app.processEvents();
         w.grab().save(folder + "/feed-offset-intro.png");
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
         w.findChild<QPushButton*>("btnCalc")->click();
         app.processEvents();
         w.grab().save(folder + "/feed-offset.png");
-        w.Picture1()->Content().save(folder + "/feed-offset-picture1.png");
+        w.Illustration()->Content().save(folder + "/feed-offset-picture1.png");
     }
     return 0;
 }

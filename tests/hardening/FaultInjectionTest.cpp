@@ -25,9 +25,9 @@
 #include "office/ScriptedSpreadsheet.h"
 #include "platform/ScriptedPlatform.h"
 #include "settings/ConfigsFile.h"
-#include "ui/feed/frmWifiCentered.h"
-#include "ui/feed/frmWifiOffset.h"
-#include "ui/main/frmInput.h"
+#include "ui/feed/CentredFeedDialog.h"
+#include "ui/feed/OffsetFeedDialog.h"
+#include "ui/main/MainWindow.h"
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -85,14 +85,14 @@ std::string BoxTexts(const ScriptedPlatform& p) {
 struct SaveTarget {
     const char* what;
     const char* writtenName;
-    std::function<void(frmInput&)> run;
+    std::function<void(MainWindow&)> run;
 };
 
 std::vector<SaveTarget> SaveTargets() {
-    auto menu = [](const char* item) { return [item](frmInput& w) { Trigger(w, item); }; };
+    auto menu = [](const char* item) { return [item](MainWindow& w) { Trigger(w, item); }; };
     return {
         {"plain text (menu)", "dish.txt", menu("mnuFileSaveTxtFile")},
-        {"plain text (btnSave)", "dish.txt", [](frmInput& w) { Click(w, "btnSave"); }},
+        {"plain text (btnSave)", "dish.txt", [](MainWindow& w) { Click(w, "btnSave"); }},
         {"spreadsheet text", "dish.txt", menu("mnuSaveDataToExcelTxtFile")},
         {"STREAM", "dish.stm", menu("mnuFileSaveStreamFile")},
         {"tabular", "dish_acad.txt", menu("mnuFileSaveTabularFile")},
@@ -102,16 +102,16 @@ std::vector<SaveTarget> SaveTargets() {
         {"input values", "dish.txt", menu("mnuFileSaveInputValues")},
         {"bitmap", "dish.bmp", menu("mnuFileSaveGraphicToBmp")},
         {"centred feed results", "dish.txt",
-         [](frmInput& w) {
-             frmWifiCentered feed(w);
+         [](MainWindow& w) {
+             CentredFeedDialog feed(w);
              SetBox(feed, "txtFreq", "2450");
              feed.findChild<QRadioButton*>("optUnits(0)")->setChecked(true); // calculates
              ASSERT_FALSE(feed.Values().resultText.empty());
              Click(feed, "btnSave");
          }},
         {"offset feed results", "dish.txt",
-         [](frmInput& w) {
-             frmWifiOffset feed(w);
+         [](MainWindow& w) {
+             OffsetFeedDialog feed(w);
              SetBox(feed, "txtFreq", "2750");
              SetBox(feed, "txtLargeDiameter", "333");
              SetBox(feed, "txtSmallDiameter", "222");
@@ -129,7 +129,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(scratch.isValid());
         SetConfigsFoldersForTesting(ConfigsFolders{Path("program"), Path("user")});
-        window = std::make_unique<frmInput>();
+        window = std::make_unique<MainWindow>();
         window->show();
         window->SetInputTexts("100", "10", "16");
         window->Calculate();
@@ -175,7 +175,7 @@ protected:
     ScriptedPlatform platform;
     ScriptedPrinting printers;
     ScriptedSpreadsheet spreadsheet;
-    std::unique_ptr<frmInput> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(HardeningFiles, SavesIntoAMissingFolder) {
@@ -234,7 +234,7 @@ TEST_F(HardeningFiles, SettingsAtExitWhereNeitherPlaceTakesThem) {
         if (c.place == Place::ReadOnlyFolder && !readOnly.Ready())
             continue; // reported as a skip below
         ScriptedPlatform p;
-        frmInput w; // reads the settings of the scratch folders
+        MainWindow w; // reads the settings of the scratch folders
         w.State().foregroundColor = 255;
         SetConfigsFoldersForTesting(ConfigsFolders{c.programFolder, c.userFolder});
         w.close();
@@ -266,7 +266,7 @@ TEST_F(HardeningFiles, SettingsFallBackToTheUserFolderAndComeBack) {
     ASSERT_TRUE(LinkToDevFull(folders.programFolder, kConfigsFileName));
     {
         ScriptedPlatform p;
-        frmInput w;
+        MainWindow w;
         w.State().foregroundColor = 255;
         w.State().backgroundColor = 65280;
         SetConfigsFoldersForTesting(folders);
@@ -280,7 +280,7 @@ TEST_F(HardeningFiles, SettingsFallBackToTheUserFolderAndComeBack) {
     ASSERT_FALSE(QFileInfo(folders.programFolder + "/" + kConfigsFileName).exists())
         << "the program's folder still holds the file that could not be written";
     ScriptedPlatform p;
-    frmInput next;
+    MainWindow next;
     EXPECT_TRUE(p.boxes.empty());
     EXPECT_EQ(next.State().foregroundColor, 255);
     EXPECT_EQ(next.State().backgroundColor, 65280);
@@ -311,7 +311,7 @@ TEST_F(HardeningFiles, ReadersRefuseAPipe) {
         ASSERT_TRUE(QFile::link(pipe, program + "/" + kConfigsFileName));
         SetConfigsFoldersForTesting(ConfigsFolders{program, Path("user")});
         ScriptedPlatform p;
-        frmInput next; // reads the settings while it loads
+        MainWindow next; // reads the settings while it loads
         SetConfigsFoldersForTesting(ConfigsFolders{Path("program"), Path("user")});
         ASSERT_EQ(p.boxes.size(), 2u);
         EXPECT_EQ(p.boxes[0].text, fileBox);

@@ -32,8 +32,8 @@
 #include "office/ScriptedPrinting.h"
 #include "office/ScriptedSpreadsheet.h"
 #include "platform/ScriptedPlatform.h"
+#include "ui/main/MainWindow.h"
 #include "ui/main/ParabolaCanvas.h"
-#include "ui/main/frmInput.h"
 
 using namespace quorvane;
 using quorvane::test::kResultItems;
@@ -172,7 +172,7 @@ protected:
         ASSERT_TRUE(scratch.isValid());
         SetConfigsFoldersForTesting(
             ConfigsFolders{scratch.path() + "/program", scratch.path() + "/user"});
-        window = std::make_unique<frmInput>();
+        window = std::make_unique<MainWindow>();
         window->show();
         QApplication::setActiveWindow(window.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -330,7 +330,7 @@ protected:
     ScriptedPlatform platform;
     ScriptedPrinting printers;
     ScriptedSpreadsheet spreadsheet;
-    std::unique_ptr<frmInput> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(HardeningWindow, StaysConsistentUnderRandomActions) {
@@ -339,7 +339,7 @@ TEST_F(HardeningWindow, StaysConsistentUnderRandomActions) {
     Abuser abuser(seed);
     std::deque<std::string> recent;
     int calculations = 0;
-    QObject::connect(window.get(), &frmInput::CalculationFinished, window.get(),
+    QObject::connect(window.get(), &MainWindow::CalculationFinished, window.get(),
                      [&](bool) { ++calculations; });
     bool everReady = false;
     for (unsigned i = 0; i < actions; ++i) {

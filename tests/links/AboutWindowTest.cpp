@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/ScriptedPlatform.h"
+#include "ui/links/AboutDialog.h"
 #include "ui/links/AuthorContact.h"
 #include "ui/links/LinkLabel.h"
-#include "ui/links/frmAbout.h"
 
 using namespace quorvane;
 using namespace quorvane::links;
@@ -36,7 +36,7 @@ TEST(LinksAbout, OpensModallyBesideTheMainWindowAndClosesByEnterEscOrOk) {
         QPoint where;
         QString caption, focus;
         QTimer::singleShot(0, &mainWindow, [&] {
-            auto* about = qobject_cast<frmAbout*>(QApplication::activeModalWidget());
+            auto* about = qobject_cast<AboutDialog*>(QApplication::activeModalWidget());
             if (!about)
                 return;
             seen = true;
@@ -59,7 +59,7 @@ TEST(LinksAbout, OpensModallyBesideTheMainWindowAndClosesByEnterEscOrOk) {
             if (!closed)
                 about->reject(); // never leave the test waiting
         });
-        ShowAboutWindow(&mainWindow);
+        ShowAboutDialog(&mainWindow);
         ASSERT_TRUE(seen);
         EXPECT_TRUE(modal);
         EXPECT_TRUE(closed);
@@ -72,7 +72,7 @@ TEST(LinksAbout, OpensModallyBesideTheMainWindowAndClosesByEnterEscOrOk) {
 
 TEST(LinksAbout, LinksOpenTheirTargetsAndLeaveTheWindowOpen) {
     ScriptedPlatform platform;
-    frmAbout about(nullptr, kDefaultAuthorEmail);
+    AboutDialog about(nullptr, kDefaultAuthorEmail);
     about.show();
     EXPECT_EQ(about.size(), QSize(331, 189));
     EXPECT_EQ(about.MailLabel()->text(), "author@example.org");

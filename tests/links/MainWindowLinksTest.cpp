@@ -8,17 +8,17 @@
 #include <gtest/gtest.h>
 
 #include "platform/ScriptedPlatform.h"
+#include "ui/links/AboutDialog.h"
 #include "ui/links/LinkLabel.h"
 #include "ui/links/WebSitesPanel.h"
-#include "ui/links/frmAbout.h"
-#include "ui/main/frmInput.h"
+#include "ui/main/MainWindow.h"
 
 using namespace quorvane;
 using namespace quorvane::links;
 
 TEST(LinksInMainWindow, MenuItemsShowThePanelAndTheAboutWindow) {
     ScriptedPlatform platform;
-    frmInput window;
+    MainWindow window;
     window.show();
 
     auto* panel = window.findChild<WebSitesPanel*>("Picture3");
@@ -54,7 +54,7 @@ TEST(LinksInMainWindow, MenuItemsShowThePanelAndTheAboutWindow) {
 
     QPoint where;
     QTimer::singleShot(0, &window, [&] {
-        if (auto* about = qobject_cast<frmAbout*>(QApplication::activeModalWidget())) {
+        if (auto* about = qobject_cast<AboutDialog*>(QApplication::activeModalWidget())) {
             where = about->pos();
             about->reject();
         }

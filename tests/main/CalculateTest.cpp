@@ -85,7 +85,7 @@ TEST_F(MainWindowTest, CalculationShowsResultsAndOpensTheResultCommands) {
     EXPECT_EQ(Canvas()->toolTip(), "");
     EXPECT_FALSE(Canvas()->PersistentDrawingOn());
     const QString report = window->ReportText();
-    EXPECT_EQ(report, QString::fromStdString(window->State().results.model.ResultReport));
+    EXPECT_EQ(report, QString::fromStdString(window->State().results.model.resultReport));
     EXPECT_TRUE(report.startsWith("Linear Diam. \t102.60\r\nDiameter     \t100.00\r\n"));
     EXPECT_TRUE(report.endsWith("\r\nx   50.00  y   10.00  "));
 }
@@ -100,12 +100,12 @@ TEST_F(MainWindowTest, TypedValuesRoundHalfToEvenAndTheSlidersRewriteTheBoxes) {
         SCOPED_TRACE(c.typed);
         CalculateWith(c.typed, "10");
         EXPECT_EQ(Box("txtDiameter")->text(), c.shown);
-        EXPECT_EQ(window->State().results.model.Diameter, c.diameter);
+        EXPECT_EQ(window->State().results.model.diameter, c.diameter);
     }
     // The slider already holds 102: the box keeps the typed text.
     CalculateWith("101.6", "10");
     EXPECT_EQ(Box("txtDiameter")->text(), "101.6");
-    EXPECT_EQ(window->State().results.model.Diameter, 102);
+    EXPECT_EQ(window->State().results.model.diameter, 102);
     TakeBoxes();
 }
 
@@ -175,14 +175,14 @@ TEST_F(MainWindowTest, SegmentBoxEnterRoundsAndTabChecks) {
     Type("txtPoints", "15");
     QTest::keyClick(Box("txtPoints"), Qt::Key_Return);
     EXPECT_EQ(calculations->count(), 1);
-    EXPECT_EQ(window->State().results.model.SegmentCount, 16);
+    EXPECT_EQ(window->State().results.model.segmentCount, 16);
     EXPECT_EQ(Box("txtPoints")->text(), "15") << "the slider held 8 already";
     Box("txtPoints")->setText("20");
     QTest::keyClick(Box("txtPoints"), Qt::Key_Enter, Qt::KeypadModifier);
     Box("txtPoints")->setText("15");
     QTest::keyClick(Box("txtPoints"), Qt::Key_Return);
     EXPECT_EQ(calculations->count(), 3);
-    EXPECT_EQ(window->State().results.model.SegmentCount, 16);
+    EXPECT_EQ(window->State().results.model.segmentCount, 16);
     EXPECT_EQ(Box("txtPoints")->text(), "16");
     EXPECT_TRUE(TakeBoxes().empty());
 
@@ -226,7 +226,7 @@ TEST_F(MainWindowTest, SegmentBoxEnterRoundsAndTabChecks) {
     EXPECT_TRUE(TakeBoxes().empty());
     EXPECT_EQ(SliderNamed("hscSegments")->value(), 20);
     EXPECT_EQ(calculations->count(), 1);
-    EXPECT_EQ(window->State().results.model.SegmentCount, 40);
+    EXPECT_EQ(window->State().results.model.segmentCount, 40);
 }
 
 TEST_F(MainWindowTest, SegmentBoxRangeMessagesBeforeAnyCalculationPutBackZero) {
@@ -280,9 +280,9 @@ TEST_F(MainWindowTest, SliderStepsRewriteTheBoxAndCalculateOnce) {
         EXPECT_EQ(Box(c.box)->text(), c.after);
         EXPECT_EQ(calculations->count(), 1);
     }
-    EXPECT_EQ(window->State().results.model.Diameter, 101);
-    EXPECT_EQ(window->State().results.model.Depth, 11);
-    EXPECT_EQ(window->State().results.model.SegmentCount, 18);
+    EXPECT_EQ(window->State().results.model.diameter, 101);
+    EXPECT_EQ(window->State().results.model.depth, 11);
+    EXPECT_EQ(window->State().results.model.segmentCount, 18);
     EXPECT_TRUE(TakeBoxes().empty());
 }
 

@@ -14,8 +14,8 @@ QString SettingsFile() {
 void MainWindowTest::SetUp() {
     QFile::remove(SettingsFile());
     platform = std::make_unique<ScriptedPlatform>();
-    window = std::make_unique<frmInput>();
-    calculations = std::make_unique<QSignalSpy>(window.get(), &frmInput::CalculationFinished);
+    window = std::make_unique<MainWindow>();
+    calculations = std::make_unique<QSignalSpy>(window.get(), &MainWindow::CalculationFinished);
     window->show();
     QApplication::setActiveWindow(window.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));

@@ -13,8 +13,8 @@
 #include <memory>
 
 #include "platform/ScriptedPlatform.h"
+#include "ui/main/MainWindow.h"
 #include "ui/main/ParabolaCanvas.h"
-#include "ui/main/frmInput.h"
 
 namespace quorvane::test {
 
@@ -47,7 +47,7 @@ protected:
     std::vector<RecordedBox> TakeBoxes();
 
     std::unique_ptr<ScriptedPlatform> platform;
-    std::unique_ptr<frmInput> window;
+    std::unique_ptr<MainWindow> window;
     std::unique_ptr<QSignalSpy> calculations; // CalculationFinished
 };
 

@@ -64,7 +64,7 @@ TEST_F(MainWindowTest, VolumeViewWritesTheComputedDepthWithAllItsDigits) {
         << boxes[0].text.toStdString();
 
     // The depth field as another calculation left it is what the view shows.
-    window->State().results.model.Depth = 20;
+    window->State().results.model.depth = 20;
     Trigger("mnuFileViewVolume");
     boxes = TakeBoxes();
     ASSERT_EQ(boxes.size(), 1u);

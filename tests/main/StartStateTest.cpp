@@ -265,11 +265,11 @@ TEST_F(MainWindowTest, ExitAndTheCloseBoxWriteTheSettingsFile) {
     CalculateWith("100", "10");
     QTest::mouseClick(Button("btnExit"), Qt::LeftButton);
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(window->State().results.model.Regression, nullptr);
+    EXPECT_EQ(window->State().results.model.fit, nullptr);
     EXPECT_TRUE(QFile::exists(settings));
 
     QFile::remove(settings);
-    frmInput second;
+    MainWindow second;
     second.show();
     second.close(); // as the frame's close box does
     EXPECT_TRUE(QFile::exists(settings));

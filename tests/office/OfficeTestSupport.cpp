@@ -55,7 +55,7 @@ FakeMainWindow::FakeMainWindow(const QString& d, const QString& e, int segments,
                       d.toStdString(), e.toStdString(), sep);
     state.resultsReady = true;
     focalLengthCaption =
-        QString::fromStdString(FormatFixed00(state.results.model.FocalLength, sep));
+        QString::fromStdString(FormatFixed00(state.results.model.focalLength, sep));
 }
 
 ProcessResult RunBounded(const QString& program, const QStringList& arguments, int timeoutMs) {

@@ -14,7 +14,7 @@
 #include "flows/ConfigsFlows.h"
 #include "platform/ScriptedPlatform.h"
 #include "settings_test_support.h"
-#include "ui/main/frmInput.h"
+#include "ui/main/MainWindow.h"
 
 using namespace quorvane;
 using namespace quorvane::testing;
@@ -48,7 +48,7 @@ protected:
         SetConfigsFoldersForTesting(std::nullopt);
     }
     void Open() {
-        window = std::make_unique<frmInput>();
+        window = std::make_unique<MainWindow>();
         window->show();
         QApplication::setActiveWindow(window.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -67,7 +67,7 @@ protected:
 
     ScratchFolder settings, files;
     ScriptedPlatform platform;
-    std::unique_ptr<frmInput> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 } // namespace

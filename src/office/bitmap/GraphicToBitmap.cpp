@@ -15,8 +15,6 @@ namespace quorvane {
 
 namespace {
 
-const char* const kProcedure = "mnuFileSaveGraphicToBmp_Click";
-
 QString TrimBlanks(const QString& text) {
     qsizetype b = 0, e = text.size();
     while (b < e && text[b] == QLatin1Char(' '))
@@ -62,8 +60,7 @@ void SaveGraphicToBitmap(MainWindowAccess& window) {
         platform.MessageBox(QStringLiteral("The Graphic file was saved here:\r\n\r\n\t") + path,
                             QString(), BoxIcon::None, BoxButtons::Ok);
     } catch (const RuntimeError& e) {
-        ReportError(QString::fromLatin1(kProcedure), e.Number(),
-                    QString::fromStdString(e.Description()));
+        ReportError(e.Number(), QString::fromStdString(e.Description()));
     }
 }
 

@@ -16,11 +16,8 @@ void FeedPictureSurface::SetBackgroundPicture(const QImage& picture) {
     update();
 }
 
-void FeedPictureSurface::SetScale(double left, double top, double width, double height) {
-    scaleLeft_ = left;
-    scaleTop_ = top;
-    scaleWidth_ = width;
-    scaleHeight_ = height;
+void FeedPictureSurface::SetCoordinates(double left, double top, double width, double height) {
+    coordinates_ = {left, top, width, height};
 }
 
 void FeedPictureSurface::Clear() {
@@ -29,31 +26,28 @@ void FeedPictureSurface::Clear() {
     update();
 }
 
-QPointF FeedPictureSurface::ToPixels(double x, double y) const {
-    const QRect r = contentsRect();
-    if (scaleWidth_ == 0 || scaleHeight_ == 0)
-        return {x, y};
-    return {(x - scaleLeft_) / scaleWidth_ * r.width(),
-            (y - scaleTop_) / scaleHeight_ * r.height()};
+QPointF FeedPictureSurface::ToPixel(double x, double y) const {
+    return coordinates_.ToPixel(x, y, contentsRect().size());
 }
 
-void FeedPictureSurface::Line(double x1, double y1, double x2, double y2) {
+void FeedPictureSurface::DrawLine(double x1, double y1, double x2, double y2, int penWidth,
+                                  const QColor& color) {
     QPainter p(&EnsureLayer());
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(foreColor_, drawWidth_, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(ToPixels(x1, y1), ToPixels(x2, y2));
+    p.setPen(QPen(color, penWidth, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(ToPixel(x1, y1), ToPixel(x2, y2));
     drawn_ = true;
     update();
 }
 
-void FeedPictureSurface::Print(double x, double y, const QString& text, const QFont& font,
-                               double angleDegrees) {
+void FeedPictureSurface::DrawText(double x, double y, const QString& text, const QColor& color,
+                                  const QFont& font, double angleDegrees) {
     QPainter p(&EnsureLayer());
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(font);
-    p.setPen(foreColor_);
-    p.translate(ToPixels(x, y));
+    p.setPen(color);
+    p.translate(ToPixel(x, y));
     p.rotate(-angleDegrees);
     p.drawText(QPointF(0, p.fontMetrics().ascent()), text);
     drawn_ = true;

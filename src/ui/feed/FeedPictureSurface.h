@@ -8,6 +8,8 @@
 #include <QFrame>
 #include <QImage>
 
+#include "ui/common/UserCoordinates.h"
+
 namespace quorvane {
 
 class FeedPictureSurface : public QFrame {
@@ -16,16 +18,16 @@ public:
 
     void SetBackgroundPicture(const QImage& picture);
     // The user coordinate system of the area inside the border.
-    void SetScale(double left, double top, double width, double height);
+    void SetCoordinates(double left, double top, double width, double height);
 
     // Removes everything drawn; the background picture stays.
     void Clear();
-    void SetDrawWidth(int pixels) { drawWidth_ = pixels; }
-    void SetForeColor(const QColor& c) { foreColor_ = c; }
-    void Line(double x1, double y1, double x2, double y2);
-    // Text in the fore colour with its top-left corner at (x, y), running
-    // at `angleDegrees` counter-clockwise from the horizontal.
-    void Print(double x, double y, const QString& text, const QFont& font, double angleDegrees = 0);
+    // Drawing in user coordinates; pen widths in pixels.
+    void DrawLine(double x1, double y1, double x2, double y2, int penWidth, const QColor& color);
+    // Text with its top-left corner at (x, y), running at `angleDegrees`
+    // counter-clockwise from the horizontal.
+    void DrawText(double x, double y, const QString& text, const QColor& color, const QFont& font,
+                  double angleDegrees);
 
     // The drawn layer alone (transparent where nothing is drawn), and the
     // surface's content as shown: background colour, picture, layer.
@@ -37,16 +39,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPointF ToPixels(double x, double y) const;
+    QPointF ToPixel(double x, double y) const;
     // The layer, sized to the area inside the border (also before the
     // surface is first shown).
     QImage& EnsureLayer() const;
 
     QImage background_;
     mutable QImage layer_;
-    double scaleLeft_ = 0, scaleTop_ = 0, scaleWidth_ = 0, scaleHeight_ = 0;
-    int drawWidth_ = 1;
-    QColor foreColor_ = Qt::black;
+    UserCoordinates coordinates_;
     bool drawn_ = false;
 };
 

@@ -8,9 +8,8 @@ namespace quorvane {
 
 namespace {
 
-SaveRequest FeedSaveRequest(const char* procedure, const std::string& defaultName) {
+SaveRequest FeedSaveRequest(const std::string& defaultName) {
     SaveRequest r;
-    r.procedure = procedure;
     r.defaultName = QString::fromStdString(defaultName);
     r.extension = ".txt";
     r.prompt = feed::kFeedFilePrompt;
@@ -21,29 +20,26 @@ SaveRequest FeedSaveRequest(const char* procedure, const std::string& defaultNam
 
 } // namespace
 
-void SaveWifiTextFile(MainWindowAccess& main, const CentredSaveTexts& t) {
+void SaveCentredResultFile(MainWindowAccess& main, const CentredSaveTexts& t) {
     const InputMode mode =
-        main.DiameterDepthChecked() ? InputMode::DiameterDepth : InputMode::DiamfoverD;
+        main.DiameterDepthChecked() ? InputMode::DiameterDepth : InputMode::DiameterFocalRatio;
     const AppState& state = main.State();
     feed::CentredFileFields fields{
-        t.frequency,      t.diameter,  t.millimetres ? "mm." : "in.", state.results.model.Depth,
+        t.frequency,      t.diameter,  t.millimetres ? "mm." : "in.", state.results.model.depth,
         state.feedFOverD, t.resultText};
     RunSaveSequence(
-        main,
-        FeedSaveRequest("SaveWifiTextFile",
-                        feed::CentredDefaultFileName(t.frequency, t.diameter, t.depth, mode)),
+        main, FeedSaveRequest(feed::CentredDefaultFileName(t.frequency, t.diameter, t.depth, mode)),
         [&](std::string& out) {
             out += feed::CentredResultFileBytes(fields, main.DecimalSeparator());
         });
 }
 
-void SaveWifiOffsetTextFile(MainWindowAccess& main, const OffsetSaveTexts& t) {
+void SaveOffsetResultFile(MainWindowAccess& main, const OffsetSaveTexts& t) {
     feed::OffsetFileFields fields{t.frequency, t.largeAxis,       t.smallAxis,
                                   t.depth,     t.deepestPosition, t.inches ? "in." : "mm.",
                                   t.resultText};
     RunSaveSequence(main,
-                    FeedSaveRequest("Sub SaveWifiOffsetTextFile",
-                                    feed::OffsetDefaultFileName(t.frequency, t.largeAxis,
+                    FeedSaveRequest(feed::OffsetDefaultFileName(t.frequency, t.largeAxis,
                                                                 t.smallAxis, t.depth)),
                     [&](std::string& out) { out += feed::OffsetResultFileBytes(fields); });
 }

@@ -17,7 +17,7 @@ struct CentredSaveTexts {
     std::string resultText;
 };
 // Depth and f/D lines come from the shared values (main.State()).
-void SaveWifiTextFile(MainWindowAccess& main, const CentredSaveTexts& texts);
+void SaveCentredResultFile(MainWindowAccess& main, const CentredSaveTexts& texts);
 
 struct OffsetSaveTexts {
     std::string frequency;
@@ -28,6 +28,6 @@ struct OffsetSaveTexts {
     bool inches = false; // the "inches" option is selected
     std::string resultText;
 };
-void SaveWifiOffsetTextFile(MainWindowAccess& main, const OffsetSaveTexts& texts);
+void SaveOffsetResultFile(MainWindowAccess& main, const OffsetSaveTexts& texts);
 
 } // namespace quorvane

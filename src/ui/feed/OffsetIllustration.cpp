@@ -107,27 +107,26 @@ QFont AnnotationFont(const QPaintDevice& device, double twips) {
 
 void DrawOffsetAnnotations(FeedPictureSurface& s, const feed::OffsetAnnotationTexts& texts) {
     s.Clear();
-    s.SetDrawWidth(3);
-    s.SetForeColor(QColor(0, 0, 255));
+    constexpr int kPen = 3;
+    const QColor blue(0, 0, 255), green(0, 100, 0);
     // From the top edge to the focal point, with its end marks.
-    s.Line(227, 924, 263, 941);
-    s.Line(522, 372, 562, 389);
-    s.Line(263, 941, 562, 389);
+    s.DrawLine(227, 924, 263, 941, kPen, blue);
+    s.DrawLine(522, 372, 562, 389, kPen, blue);
+    s.DrawLine(263, 941, 562, 389, kPen, blue);
     const QFont rising = AnnotationFont(s, 207);
-    s.Print(450, 635, QString::fromStdString(texts.topDistance), rising, 30.0);
+    s.DrawText(450, 635, QString::fromStdString(texts.topDistance), blue, rising, 30.0);
     // From the bottom edge to the focal point, with its end marks.
-    s.Line(223, 205, 233, 187);
-    s.Line(259, 142, 267, 128);
-    s.Line(506, 337, 512, 331);
-    s.Line(540, 282, 547, 270);
-    s.Line(267, 128, 547, 270);
-    s.Print(560, 313, QString::fromStdString(texts.bottomDistance), rising, 30.0);
+    s.DrawLine(223, 205, 233, 187, kPen, blue);
+    s.DrawLine(259, 142, 267, 128, kPen, blue);
+    s.DrawLine(506, 337, 512, 331, kPen, blue);
+    s.DrawLine(540, 282, 547, 270, kPen, blue);
+    s.DrawLine(267, 128, 547, 270, kPen, blue);
+    s.DrawText(560, 313, QString::fromStdString(texts.bottomDistance), blue, rising, 30.0);
     // The angle of the large axis.
-    s.SetForeColor(QColor(0, 100, 0));
-    s.Line(397, 110, 897, 110);
-    s.Line(397, 110, 877, 340);
+    s.DrawLine(397, 110, 897, 110, kPen, green);
+    s.DrawLine(397, 110, 877, 340, kPen, green);
     const QFont upright = AnnotationFont(s, 198);
-    s.Print(549, 173, QString::fromStdString(texts.lean), upright, 0.0);
+    s.DrawText(549, 173, QString::fromStdString(texts.lean), green, upright, 0.0);
 }
 
 } // namespace quorvane

@@ -91,12 +91,12 @@ WebSitesPanel::WebSitesPanel(QWidget* parent, QMenu* fileMenu)
         sites_.push_back(label);
     }
 
-    btnDone_ = new QPushButton("&Hide", this);
-    btnDone_->setObjectName("btnDone");
-    btnDone_->installEventFilter(this);
+    hideButton_ = new QPushButton("&Hide", this);
+    hideButton_->setObjectName("btnDone");
+    hideButton_->installEventFilter(this);
     // Enter on the focused button presses it, as in a dialog.
-    btnDone_->setAutoDefault(true);
-    connect(btnDone_, &QPushButton::clicked, this, &WebSitesPanel::HidePanel);
+    hideButton_->setAutoDefault(true);
+    connect(hideButton_, &QPushButton::clicked, this, &WebSitesPanel::HidePanel);
 
     // Keyboard order: the links column by column, top to bottom, then the button.
     std::vector<int> order(kWebSiteCount);
@@ -109,7 +109,7 @@ WebSitesPanel::WebSitesPanel(QWidget* parent, QMenu* fileMenu)
     });
     for (int i : order)
         tabChain_.push_back(sites_[i]);
-    tabChain_.push_back(btnDone_);
+    tabChain_.push_back(hideButton_);
     for (size_t k = 1; k < tabChain_.size(); ++k)
         setTabOrder(tabChain_[k - 1], tabChain_[k]);
     LayOut();
@@ -127,9 +127,9 @@ void WebSitesPanel::LoadWebSites() {
         }
         LayOut();
     } catch (const RuntimeError& e) {
-        ReportError("Sub LoadWebSites", e.Number(), QString::fromStdString(e.Description()));
+        ReportError(e.Number(), QString::fromStdString(e.Description()));
     } catch (const std::exception& e) {
-        ReportError("Sub LoadWebSites", errors::kInvalidArgument, QString::fromUtf8(e.what()));
+        ReportError(errors::kInvalidArgument, QString::fromUtf8(e.what()));
     }
 }
 
@@ -199,7 +199,7 @@ void WebSitesPanel::LayOut() {
         label->move(TwipsToNearestPixels(WebSites()[i].leftTwips),
                     top(TwipsToNearestPixels(WebSites()[i].topTwips), squeeze));
     }
-    btnDone_->setGeometry(
+    hideButton_->setGeometry(
         buttonPlace.translated(0, top(buttonPlace.y(), squeeze) - buttonPlace.y()));
 }
 

@@ -33,7 +33,7 @@ public:
 
     LinkLabel* SiteLabel(int index) const { return sites_.at(index); }
     QLabel* Heading(int index) const { return headings_.at(index); }
-    QPushButton* HideButton() const { return btnDone_; }
+    QPushButton* HideButton() const { return hideButton_; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -55,7 +55,7 @@ private:
     QPointer<QMenu> fileMenu_;
     std::vector<LinkLabel*> sites_;
     std::vector<QLabel*> headings_;
-    QPushButton* btnDone_ = nullptr;
+    QPushButton* hideButton_ = nullptr;
     std::vector<QWidget*> tabChain_;
     QPointer<QWidget> focusBeforeShow_;
 };

@@ -1,127 +1,77 @@
 // The one place where the features of the other subsystems hook into the
-// main window. Each block below belongs to one subsystem and is edited only
-// by it: its includes, its load/unload steps and the handlers of its menu
-// items. A handler receives the window as MainWindowAccess (`w`) and may use
-// frmInput's public helpers (FileMenu, PopupFileMenu, SetWebSitesPanel,
-// EnableMenuItems). `w.OnAction(name, handler)` connects a menu item
-// (triggered) or a push button (clicked) found by its control name.
+// main window: their load and unload steps and the handlers of their menu
+// items and buttons. A handler receives the window as MainWindowAccess.
 #include <QAction>
 #include <QPushButton>
 
-#include "ui/main/frmInput.h"
-
-// ===== Exports and the save flow (src/export) =====
-#include "flows/ExportSaves.h"
-
-// ===== Feed calculator windows (src/feed) =====
-#include "ui/feed/FeedWindows.h"
-
-// ===== Settings file and input values files (src/settings) =====
 #include "flows/ConfigsFlows.h"
+#include "flows/ExportSaves.h"
 #include "flows/InputValuesFlows.h"
-
-// ===== Spreadsheet and printing (src/office) =====
 #include "office/PrintForm.h"
 #include "office/SpreadsheetTransfer.h"
-
-// ===== Bitmap of the drawing (src/office/bitmap) =====
 #include "office/bitmap/GraphicToBitmap.h"
-
-// ===== Websites panel and About window (src/ui/links) =====
+#include "ui/feed/FeedDialogs.h"
+#include "ui/links/AboutDialog.h"
 #include "ui/links/WebSitesPanel.h"
-#include "ui/links/frmAbout.h"
+#include "ui/main/MainWindow.h"
 
 namespace quorvane {
 
-namespace {
-
-// ===== Exports and the save flow (src/export) =====
-// The save sequence and its writers.
-void ConnectExports(frmInput& w) {
-    MainWindowAccess* window = &w;
-    auto save = [window](ExportFormat f) { return [window, f] { SaveExport(*window, f); }; };
-    w.OnAction("mnuFileSaveTxtFile", save(ExportFormat::Text));
-    w.OnAction("btnSave", save(ExportFormat::Text));
-    w.OnAction("mnuFileSaveStreamFile", save(ExportFormat::Stream));
-    w.OnAction("mnuFileSaveTabularFile", save(ExportFormat::Tabular));
-    w.OnAction("mnuFileSaveCorelDrawFile", save(ExportFormat::Plotter));
-    w.OnAction("mnuFileSaveDXFFile", save(ExportFormat::Dxf));
-    w.OnAction("mnuSaveDataToExcelTxtFile", save(ExportFormat::ExcelText));
-    w.OnAction("mnuFileSaveHPGL2File", save(ExportFormat::Hpgl));
-}
-
-// ===== Feed calculator windows (src/feed) =====
-// The two modal calculator windows.
-void ConnectFeedWindows(frmInput& w) {
-    MainWindowAccess* window = &w;
-    w.OnAction("mnuWifiCalcDo", [window] { OpenCentredFeedWindow(*window); });
-    w.OnAction("mnuWifiNonSymmetricalCalcDo", [window] { OpenOffsetFeedWindow(*window); });
-}
-
-// ===== Settings file and input values files (src/settings) =====
-// Loading and saving the input values files.
-void ConnectInputValues(frmInput& w) {
-    MainWindowAccess* window = &w;
-    w.OnAction("mnuFileLoadInputValues", [window] { LoadInputValues(*window); });
-    w.OnAction("mnuFileSaveInputValues", [window] { SaveInputValues(*window); });
-}
-
-// ===== Spreadsheet and printing (src/office) =====
-// The points to the spreadsheet application; the two print commands.
-void ConnectOffice(frmInput& w) {
-    MainWindowAccess* window = &w;
-    w.OnAction("mnuFileSaveinExcel", [window] { LoadDataIntoExcel(*window); });
-    w.OnAction("PrintParabolaGraphic", [window] { PrintParabolaGraphic(*window); });
-    w.OnAction("mnuPrinttoPrinter", [window] { PrintParabola(*window); });
-}
-
-// ===== Bitmap of the drawing (src/office/bitmap) =====
-void ConnectBitmap(frmInput& w) {
-    MainWindowAccess* window = &w;
-    w.OnAction("mnuFileSaveGraphicToBmp", [window] { SaveGraphicToBitmap(*window); });
-}
-
-// ===== Websites panel and About window (src/ui/links) =====
-void ConnectLinks(frmInput& w) {
-    frmInput* window = &w;
-    w.OnAction("mnuAboutAbout", [window] { links::ShowAboutWindow(window); });
-    w.OnAction("mnuFileWebsites", [window] {
-        if (auto* panel = qobject_cast<links::WebSitesPanel*>(window->WebSitesPanel()))
-            panel->ShowOverWindow();
-    });
-}
-
-} // namespace
-
-// ===== Websites panel (src/ui/links) =====
-// Called at load, before the default colours are set: builds the panel and
-// hands it to SetWebSitesPanel.
-void frmInput::LoadWebSites() {
+// Builds the websites panel and hands it to SetWebSitesPanel; called at
+// load, before the default colours are set.
+void MainWindow::LoadWebSites() {
     auto* panel = new links::WebSitesPanel(this, FileMenu());
     SetWebSitesPanel(panel);
     panel->LoadWebSites();
 }
 
-// ===== Settings file (src/settings) =====
-// Called at load after the default colours are set; may replace
-// State().foregroundColor and State().backgroundColor.
-void frmInput::LoadConfigs() {
+// Called at load after the default colours are set; may replace both.
+void MainWindow::LoadConfigs() {
     ::quorvane::LoadConfigs(State());
 }
 
-// ===== Settings file (src/settings) =====
 // Called once when the window unloads (Exit or the close box).
-void frmInput::SaveConfigs() {
+void MainWindow::SaveConfigs() {
     ::quorvane::SaveConfigs(State());
 }
 
-void frmInput::ConnectFeatureActions() {
-    ConnectExports(*this);
-    ConnectFeedWindows(*this);
-    ConnectInputValues(*this);
-    ConnectOffice(*this);
-    ConnectBitmap(*this);
-    ConnectLinks(*this);
+void MainWindow::ConnectFeatureActions() {
+    MainWindowAccess& window = *this;
+    auto on = [this](QAction* action, auto handler) {
+        connect(action, &QAction::triggered, this, handler);
+    };
+
+    // The coordinate exports.
+    auto save = [&window](ExportFormat f) { return [&window, f] { SaveExport(window, f); }; };
+    on(actions_.saveText, save(ExportFormat::Text));
+    connect(saveButton_, &QPushButton::clicked, this, save(ExportFormat::Text));
+    on(actions_.saveStream, save(ExportFormat::Stream));
+    on(actions_.saveTabular, save(ExportFormat::Tabular));
+    on(actions_.savePlotter, save(ExportFormat::Plotter));
+    on(actions_.saveDxf, save(ExportFormat::Dxf));
+    on(actions_.saveExcelText, save(ExportFormat::ExcelText));
+    on(actions_.saveHpgl, save(ExportFormat::Hpgl));
+
+    // The two modal feed calculator windows.
+    on(actions_.centredFeed, [&window] { OpenCentredFeedDialog(window); });
+    on(actions_.offsetFeed, [&window] { OpenOffsetFeedDialog(window); });
+
+    // The input values files.
+    on(actions_.loadInputValues, [&window] { LoadInputValues(window); });
+    on(actions_.saveInputValues, [&window] { SaveInputValues(window); });
+
+    // The spreadsheet application, the two print commands and the bitmap.
+    on(actions_.openInSpreadsheet, [&window] { LoadDataIntoExcel(window); });
+    on(actions_.printGraphic, [&window] { PrintParabolaGraphic(window); });
+    on(actions_.printLineDrawing, [&window] { PrintParabola(window); });
+    on(actions_.saveBitmap, [&window] { SaveGraphicToBitmap(window); });
+
+    // The About window and the websites panel.
+    on(actions_.about, [this] { links::ShowAboutDialog(this); });
+    on(actions_.webSites, [this] {
+        if (auto* panel = qobject_cast<links::WebSitesPanel*>(webSitesPanel_.data()))
+            panel->ShowOverWindow();
+    });
 }
 
 } // namespace quorvane

@@ -3,9 +3,19 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "core/NumberText.h"
+#include "core/PointerReadout.h"
 #include "ui/main/ExplanatoryPictures.h"
 
 namespace quorvane {
+
+namespace {
+
+const QColor kFocalRed(255, 0, 0);
+const QColor kReadoutBlue(0, 68, 255); // colour number 16729088
+constexpr qreal kDrawingFontSize = 10;
+
+} // namespace
 
 ParabolaCanvas::ParabolaCanvas(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
@@ -54,10 +64,7 @@ void ParabolaCanvas::Finish() {
 }
 
 void ParabolaCanvas::SetCoordinates(double left, double top, double width, double height) {
-    left_ = left;
-    top_ = top;
-    width_ = width;
-    height_ = height;
+    coordinates_ = {left, top, width, height};
 }
 
 void ParabolaCanvas::SetPlotExtent(float extent) {
@@ -66,11 +73,11 @@ void ParabolaCanvas::SetPlotExtent(float extent) {
 }
 
 QPointF ParabolaCanvas::ToPixel(double x, double y) const {
-    return QPointF((x - left_) * width() / width_, (y - top_) * height() / height_);
+    return coordinates_.ToPixel(x, y, size());
 }
 
 QPointF ParabolaCanvas::ToUser(const QPointF& pixel) const {
-    return QPointF(left_ + pixel.x() * width_ / width(), top_ + pixel.y() * height_ / height());
+    return coordinates_.ToUser(pixel, size());
 }
 
 QImage& ParabolaCanvas::Target() {
@@ -116,7 +123,7 @@ void ParabolaCanvas::DrawPolyline(const QPolygonF& userPoints, int penWidth, con
 }
 
 void ParabolaCanvas::DrawCircle(double cx, double cy, double radiusX, const QColor& color) {
-    double r = std::abs(radiusX * width() / width_);
+    double r = std::abs(coordinates_.PixelsAcross(radiusX, size()));
     QPainter p(&Target());
     p.setPen(PixelPen(color, 1));
     p.setBrush(Qt::NoBrush);
@@ -135,6 +142,45 @@ void ParabolaCanvas::DrawText(double x, double y, const QString& text, const QCo
     p.drawText(QRectF(at, QSizeF(width() * 4.0, height() * 4.0)), Qt::AlignLeft | Qt::AlignTop,
                text);
     update();
+}
+
+void ParabolaCanvas::DrawResults(const ParabolaResults& results, CalculateStage reached,
+                                 const QColor& foreground, char separator) {
+    const ParabolaModel& m = results.model;
+    if (reached < CalculateStage::PlotExtent)
+        return;
+    SetPlotExtent(m.plotExtent);
+    if (reached < CalculateStage::Volume)
+        return;
+    DrawText(0 - ScaleW() / 20, m.focalLength - ScaleH() / 12,
+             QString::fromStdString(FormatFixed00(m.focalLength, separator)), kFocalRed,
+             kDrawingFontSize);
+    if (reached < CalculateStage::Table)
+        return;
+    DrawPoint(0, m.focalLength, 8, kFocalRed);
+    DrawLine(0, 0, 0, m.focalLength, 1, kFocalRed);
+    for (const Point& a : m.anchorPoints)
+        DrawPoint(a.x, a.y, 6, foreground);
+    QPolygonF segments;
+    segments.reserve(static_cast<qsizetype>(results.table.size()) + 1);
+    segments.append(QPointF(m.anchorPoints[0].x, m.anchorPoints[0].y));
+    for (const Point& p : results.table)
+        segments.append(QPointF(p.x, p.y));
+    DrawPolyline(segments, 1, foreground);
+}
+
+void ParabolaCanvas::DrawReadout(const ParabolaResults& results, double pointerX,
+                                 const QColor& foreground, char separator) {
+    const ReadoutPoint p = NearestRow(results.table, pointerX);
+    const QString text = QString::fromStdString(ReadoutText(p, separator));
+    if (text == lastReadout_)
+        return;
+    ClearOverlay();
+    DrawCircle(p.x, p.y, results.model.diameter / 50, kReadoutBlue);
+    DrawLine(Left(), p.y, Left() + ScaleW(), p.y, 1, kReadoutBlue);
+    DrawLine(p.x, Top(), p.x, Top() + ScaleH(), 1, kReadoutBlue);
+    DrawText(Left() + 0.3 * ScaleW(), Top() + 0.95 * ScaleH(), text, foreground, kDrawingFontSize);
+    lastReadout_ = text;
 }
 
 void ParabolaCanvas::ClearOverlay() {

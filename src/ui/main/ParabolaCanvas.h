@@ -1,16 +1,19 @@
 #pragma once
-// Picture1: the drawing area of the main window. It has a user coordinate
-// system (left, top, width, height; height negative when y grows upwards),
+// The drawing area of the main window (object name Picture1). It has a user
+// coordinate system (left, top, width, height; height negative when y grows
+// upwards),
 // a persistent layer (an image that survives repaints and that printing and
 // the bitmap take) and an overlay for the pointer readout that a clear
 // removes alone. While persistent drawing is on, everything goes to the
 // layer; afterwards it goes to the overlay. Before the first calculation the
-// layer holds the explanatory diagram.
+// layer holds the explanatory diagram. It draws a calculation's results and
+// the pointer readout itself.
 #include <QColor>
 #include <QImage>
 #include <QWidget>
 
 #include "core/Parabola.h"
+#include "ui/common/UserCoordinates.h"
 
 namespace quorvane {
 
@@ -31,10 +34,23 @@ public:
     void SetCoordinates(double left, double top, double width, double height);
     // The coordinate window of a calculation with this plot extent.
     void SetPlotExtent(float extent);
-    double Left() const { return left_; }
-    double Top() const { return top_; }
-    double ScaleW() const { return width_; }
-    double ScaleH() const { return height_; }
+    double Left() const { return coordinates_.left; }
+    double Top() const { return coordinates_.top; }
+    double ScaleW() const { return coordinates_.width; }
+    double ScaleH() const { return coordinates_.height; }
+
+    // What a calculation produced, as far as it got: the coordinate window
+    // once the plot extent is known, the focal length text once the volume
+    // is, and the focal point, the anchor points and the segments once the
+    // table is being filled. Drawn in the foreground colour where no colour
+    // of its own is given.
+    void DrawResults(const ParabolaResults& results, CalculateStage reached,
+                     const QColor& foreground, char separator);
+    // The pointer readout for the table row nearest `pointerX`: a circle on
+    // the point, a cross hair through it and its coordinates, on the overlay.
+    // Drawn again only when its text changes. The table must have rows.
+    void DrawReadout(const ParabolaResults& results, double pointerX, const QColor& foreground,
+                     char separator);
 
     // Drawing in user coordinates; pen widths in pixels.
     void DrawPoint(double x, double y, int penWidth, const QColor& color);
@@ -73,10 +89,8 @@ private:
     bool persistent_ = false;
     bool diagram_ = true;
     bool overlayEmpty_ = true;
-    double left_ = 0;
-    double top_ = 0;
-    double width_ = 1;
-    double height_ = 1;
+    UserCoordinates coordinates_;
+    QString lastReadout_; // the pointer readout last drawn
 };
 
 } // namespace quorvane

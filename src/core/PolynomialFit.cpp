@@ -1,4 +1,4 @@
-#include "core/Regression.h"
+#include "core/PolynomialFit.h"
 
 #include <cmath>
 #include <string>
@@ -8,12 +8,12 @@
 
 namespace quorvane {
 
-RegressionObject::RegressionObject() {
-    Init();
+PolynomialFit::PolynomialFit() {
+    Clear();
     SetDegree(2);
 }
 
-void RegressionObject::Init() {
+void PolynomialFit::Clear() {
     solved_ = false;
     powerSums_.fill(0.0);
     crossSums_.fill(0.0);
@@ -21,28 +21,28 @@ void RegressionObject::Init() {
     count_ = 0;
 }
 
-void RegressionObject::SetDegree(int degree) {
+void PolynomialFit::SetDegree(int degree) {
     if (degree < 0 || degree > kMaxDegree) {
         throw RuntimeError(
             6000,
             std::to_string(degree) +
                 " is an invalid property value! Use 0<= Degree <= " + std::to_string(kMaxDegree),
-            "RegressionObject");
+            "PolynomialFit");
     }
-    Init();
+    Clear();
     degree_ = degree;
 }
 
-int RegressionObject::XYCount() const {
+int PolynomialFit::PointCount() const {
     return count_;
 }
 
-int RegressionObject::EffectiveDegree() const {
-    int count = XYCount();
+int PolynomialFit::EffectiveDegree() const {
+    int count = PointCount();
     return degree_ >= count ? count - 1 : degree_;
 }
 
-void RegressionObject::XYAdd(double x, double y) {
+void PolynomialFit::AddPoint(double x, double y) {
     solved_ = false;
     double p = 1.0;
     powerSums_[0] += 1.0;
@@ -59,7 +59,7 @@ void RegressionObject::XYAdd(double x, double y) {
     }
 }
 
-double RegressionObject::Coeff(int exponent) {
+double PolynomialFit::Coefficient(int exponent) {
     if (!solved_)
         Solve();
     int a = std::abs(exponent);
@@ -68,7 +68,7 @@ double RegressionObject::Coeff(int exponent) {
     return coefficients_[static_cast<size_t>(a)];
 }
 
-double RegressionObject::RegVal(double x) {
+double PolynomialFit::ValueAt(double x) {
     if (!solved_)
         Solve();
     double sum = 0.0;
@@ -81,7 +81,7 @@ double RegressionObject::RegVal(double x) {
     return sum;
 }
 
-void RegressionObject::Solve() {
+void PolynomialFit::Solve() {
     int n = EffectiveDegree();
     if (n < 0)
         return;
@@ -97,7 +97,7 @@ void RegressionObject::Solve() {
     }
 }
 
-void RegressionObject::BuildMatrix(int n) {
+void PolynomialFit::BuildMatrix(int n) {
     for (int i = 0; i <= n; ++i) {
         auto& row = normalMatrix_[static_cast<size_t>(i)];
         for (int j = 0; j <= n; ++j)
@@ -106,7 +106,7 @@ void RegressionObject::BuildMatrix(int n) {
     }
 }
 
-bool RegressionObject::Eliminate(int n) {
+bool PolynomialFit::Eliminate(int n) {
     auto& m = normalMatrix_;
     auto at = [&](int r, int c) -> double& {
         return m[static_cast<size_t>(r)][static_cast<size_t>(c)];
@@ -145,7 +145,7 @@ bool RegressionObject::Eliminate(int n) {
     return true;
 }
 
-void RegressionObject::LoadRightColumn(int n) {
+void PolynomialFit::LoadRightColumn(int n) {
     for (int i = 0; i <= n; ++i)
         normalMatrix_[static_cast<size_t>(i)][static_cast<size_t>(n + 1)] =
             crossSums_[static_cast<size_t>(i)];

@@ -5,7 +5,7 @@ namespace quorvane {
 
 class MainWindowAccess;
 
-void OpenCentredFeedWindow(MainWindowAccess& main);
-void OpenOffsetFeedWindow(MainWindowAccess& main);
+void OpenCentredFeedDialog(MainWindowAccess& main);
+void OpenOffsetFeedDialog(MainWindowAccess& main);
 
 } // namespace quorvane

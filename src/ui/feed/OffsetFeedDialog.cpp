@@ -1,4 +1,4 @@
-#include "ui/feed/frmWifiOffset.h"
+#include "ui/feed/OffsetFeedDialog.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -15,6 +15,7 @@
 #include "platform/Platform.h"
 #include "ui/common/Layout.h"
 #include "ui/common/Twips.h"
+#include "ui/common/WaitCursor.h"
 #include "ui/feed/FeedDialogFont.h"
 #include "ui/feed/FeedPictureSurface.h"
 #include "ui/feed/FeedResultBox.h"
@@ -23,26 +24,7 @@
 
 namespace quorvane {
 
-namespace {
-
-// The hourglass while the search runs; the normal pointer on every way out.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { Restore(); }
-    void Restore() {
-        if (active_)
-            QApplication::restoreOverrideCursor();
-        active_ = false;
-    }
-
-private:
-    bool active_ = true;
-};
-
-} // namespace
-
-frmWifiOffset::frmWifiOffset(MainWindowAccess& main, QWidget* parent)
+OffsetFeedDialog::OffsetFeedDialog(MainWindowAccess& main, QWidget* parent)
     : QDialog(parent ? parent : main.Window()), main_(main) {
     setObjectName("frmWifiOffset");
     setWindowTitle("Wifi Calculations for Parabolic Dish with Offset Feedhorn");
@@ -58,7 +40,7 @@ frmWifiOffset::frmWifiOffset(MainWindowAccess& main, QWidget* parent)
         move(screen->availableGeometry().center() - rect().center());
 }
 
-void frmWifiOffset::BuildControls() {
+void OffsetFeedDialog::BuildControls() {
     auto* frame2 = new QGroupBox("Inputs", this);
     frame2->setObjectName("Frame2");
     frame2->setGeometry(TwipsRect(60, 30, 4275, 2595));
@@ -91,26 +73,26 @@ void frmWifiOffset::BuildControls() {
         caption->setWordWrap(r.labelHeight > 195); // only the two-line caption wraps
         boxes[i] = NewTextBox(frame2, r.boxName, {2640, r.boxTop, 1000, 285}, caption);
         if (r.unitName) {
-            lblUnits_[i - 1] = NewLabel(frame2, r.unitName, "mm", {3750, r.unitTop, 0, 0});
+            unitLabels_[i - 1] = NewLabel(frame2, r.unitName, "mm", {3750, r.unitTop, 0, 0});
             boxes[i]->setAccessibleDescription("mm");
         } else {
             NewLabel(frame2, "Label3(0)", "MHz", {3720, r.unitTop, 0, 0});
             boxes[i]->setAccessibleDescription("MHz");
         }
     }
-    txtFreq_ = boxes[0];
-    txtLargeDiameter_ = boxes[1];
-    txtSmallDiameter_ = boxes[2];
-    txtDepth_ = boxes[3];
-    txtOdepthPosition_ = boxes[4];
+    frequencyEdit_ = boxes[0];
+    largeAxisEdit_ = boxes[1];
+    smallAxisEdit_ = boxes[2];
+    depthEdit_ = boxes[3];
+    deepestPositionEdit_ = boxes[4];
 
     auto* unitsCaption = NewLabel(frame2, "Label2(5)", "Units (all entries)", {270, 2250, 0, 0});
-    optUnits_[0] = NewOption(frame2, "optUnits(0)", "inches", {2310, 2220, 795, 255});
-    optUnits_[1] = NewOption(frame2, "optUnits(1)", "mm", {3180, 2220, 795, 255});
-    unitsCaption->setBuddy(optUnits_[0]);
-    optUnits_[0]->setAccessibleName("Units (all entries): inches");
-    optUnits_[1]->setAccessibleName("Units (all entries): mm");
-    optUnits_[1]->setChecked(true);
+    unitOptions_[0] = NewOption(frame2, "optUnits(0)", "inches", {2310, 2220, 795, 255});
+    unitOptions_[1] = NewOption(frame2, "optUnits(1)", "mm", {3180, 2220, 795, 255});
+    unitsCaption->setBuddy(unitOptions_[0]);
+    unitOptions_[0]->setAccessibleName("Units (all entries): inches");
+    unitOptions_[1]->setAccessibleName("Units (all entries): mm");
+    unitOptions_[1]->setChecked(true);
 
     // A borderless holder of the three buttons; it overlaps the bottom of
     // the input frame, which stays on top so that the unit options remain
@@ -118,77 +100,77 @@ void frmWifiOffset::BuildControls() {
     auto* frame3 = new QFrame(this);
     frame3->setObjectName("Frame3");
     frame3->setGeometry(TwipsRect(60, 2430, 4275, 1875));
-    btnCalc_ = NewButton(frame3, "btnCalc", "&Calculate", {}, {210, 360, 3765, 450},
-                         FocusedEnter::PressesDefaultButton);
-    btnSave_ = NewButton(frame3, "btnSave", "&Save to File", {}, {210, 810, 3765, 450},
-                         FocusedEnter::PressesDefaultButton);
-    btnExit_ = NewButton(frame3, "btnExit", "E&xit", {}, {210, 1260, 3765, 450},
-                         FocusedEnter::PressesDefaultButton);
-    btnCalc_->setDefault(true); // Enter calculates; Esc closes the window like Exit
+    calculateButton_ = NewButton(frame3, "btnCalc", "&Calculate", {}, {210, 360, 3765, 450},
+                                 FocusedEnter::PressesDefaultButton);
+    saveButton_ = NewButton(frame3, "btnSave", "&Save to File", {}, {210, 810, 3765, 450},
+                            FocusedEnter::PressesDefaultButton);
+    exitButton_ = NewButton(frame3, "btnExit", "E&xit", {}, {210, 1260, 3765, 450},
+                            FocusedEnter::PressesDefaultButton);
+    calculateButton_->setDefault(true); // Enter calculates; Esc closes the window like Exit
     frame2->raise();
 
     auto* frame1 = new QGroupBox(this);
     frame1->setObjectName("Frame1");
     frame1->setGeometry(TwipsRect(4290, 30, 3795, 4275));
-    picture2_ = new FeedPictureSurface(frame1);
-    picture2_->setObjectName("Picture2");
-    picture2_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    picture2_->setLineWidth(2);
-    picture2_->setGeometry(TwipsRect(120, 210, 3555, 3975));
+    backdrop_ = new FeedPictureSurface(frame1);
+    backdrop_->setObjectName("Picture2");
+    backdrop_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    backdrop_->setLineWidth(2);
+    backdrop_->setGeometry(TwipsRect(120, 210, 3555, 3975));
     // Picture1 covers Picture2 with its own border over Picture2's, so that
     // both inner areas start at the same point.
-    picture1_ = new FeedPictureSurface(picture2_);
-    picture1_->setObjectName("Picture1");
-    picture1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    picture1_->setLineWidth(2);
-    picture1_->setGeometry(QRect(0, 0, TwipsToPixels(3555), TwipsToPixels(4335)));
-    picture1_->SetBackgroundPicture(OffsetIllustration());
-    picture1_->setAccessibleName("Offset dish illustration");
-    picture2_->setAccessibleName("Offset dish illustration");
+    illustration_ = new FeedPictureSurface(backdrop_);
+    illustration_->setObjectName("Picture1");
+    illustration_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    illustration_->setLineWidth(2);
+    illustration_->setGeometry(QRect(0, 0, TwipsToPixels(3555), TwipsToPixels(4335)));
+    illustration_->SetBackgroundPicture(OffsetIllustration());
+    illustration_->setAccessibleName("Offset dish illustration");
+    backdrop_->setAccessibleName("Offset dish illustration");
 
-    txtOutput_ = NewFeedResultBox(this, TwipsRect(60, 4350, 8025, 3315));
+    resultBox_ = NewFeedResultBox(this, TwipsRect(60, 4350, 8025, 3315));
     {
-        QPalette p = txtOutput_->palette();
+        QPalette p = resultBox_->palette();
         p.setColor(QPalette::Base, Qt::white);
         p.setColor(QPalette::Text, Qt::black);
-        txtOutput_->setPalette(p);
+        resultBox_->setPalette(p);
     }
 
     for (int i = 0; i < 2; ++i)
-        connect(optUnits_[i], &QRadioButton::toggled, this, [this, i](bool on) {
+        connect(unitOptions_[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
                 UnitPicked(i);
         });
-    connect(btnCalc_, &QPushButton::clicked, this, [this] { Calculate(); });
-    connect(btnSave_, &QPushButton::clicked, this, [this] { Save(); });
-    connect(btnExit_, &QPushButton::clicked, this, [this] { reject(); });
+    connect(calculateButton_, &QPushButton::clicked, this, [this] { Calculate(); });
+    connect(saveButton_, &QPushButton::clicked, this, [this] { Save(); });
+    connect(exitButton_, &QPushButton::clicked, this, [this] { reject(); });
 
-    QWidget* order[] = {txtFreq_,           txtLargeDiameter_, txtSmallDiameter_, txtDepth_,
-                        txtOdepthPosition_, optUnits_[0],      optUnits_[1],      btnCalc_,
-                        btnSave_,           btnExit_,          txtOutput_};
+    QWidget* order[] = {frequencyEdit_,       largeAxisEdit_,  smallAxisEdit_,  depthEdit_,
+                        deepestPositionEdit_, unitOptions_[0], unitOptions_[1], calculateButton_,
+                        saveButton_,          exitButton_,     resultBox_};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
 
-void frmWifiOffset::Load() {
-    SetResultBoxText(txtOutput_, feed::OffsetIntroText());
+void OffsetFeedDialog::Load() {
+    SetResultBoxText(resultBox_, feed::OffsetIntroText());
     ThePlatform().ProcessEvents();
-    picture1_->SetScale(0, 1000, 1000, -1000);
+    illustration_->SetCoordinates(0, 1000, 1000, -1000);
 }
 
-QLineEdit* frmWifiOffset::Box(int index) const {
-    QLineEdit* boxes[] = {txtFreq_, txtLargeDiameter_, txtSmallDiameter_, txtDepth_,
-                          txtOdepthPosition_};
+QLineEdit* OffsetFeedDialog::Box(int index) const {
+    QLineEdit* boxes[] = {frequencyEdit_, largeAxisEdit_, smallAxisEdit_, depthEdit_,
+                          deepestPositionEdit_};
     return index >= 0 && index < 5 ? boxes[index] : nullptr;
 }
 
-feed::OffsetTexts frmWifiOffset::Texts() const {
-    return {txtFreq_->text().toStdString(), txtLargeDiameter_->text().toStdString(),
-            txtSmallDiameter_->text().toStdString(), txtDepth_->text().toStdString(),
-            txtOdepthPosition_->text().toStdString()};
+feed::OffsetTexts OffsetFeedDialog::Texts() const {
+    return {frequencyEdit_->text().toStdString(), largeAxisEdit_->text().toStdString(),
+            smallAxisEdit_->text().toStdString(), depthEdit_->text().toStdString(),
+            deepestPositionEdit_->text().toStdString()};
 }
 
-void frmWifiOffset::Calculate() {
+void OffsetFeedDialog::Calculate() {
     const char sep = main_.DecimalSeparator();
     const feed::OffsetTexts texts = Texts();
     if (auto m = feed::CheckOffsetTexts(texts, sep)) {
@@ -201,32 +183,32 @@ void frmWifiOffset::Calculate() {
     WaitCursor wait;
     try {
         values_ =
-            feed::RunOffsetFeed(texts, optUnits_[0]->isChecked(), main_.State().feedFOverD, sep)
+            feed::RunOffsetFeed(texts, unitOptions_[0]->isChecked(), main_.State().feedFOverD, sep)
                 .values;
-        wait.Restore();
-        SetResultBoxText(txtOutput_, values_.resultText);
+        wait.Release();
+        SetResultBoxText(resultBox_, values_.resultText);
         ThePlatform().ProcessEvents();
-        picture2_->Clear();
-        DrawOffsetAnnotations(*picture1_, feed::MakeOffsetAnnotationTexts(values_, sep));
+        backdrop_->Clear();
+        DrawOffsetAnnotations(*illustration_, feed::MakeOffsetAnnotationTexts(values_, sep));
     } catch (const RuntimeError& e) {
-        picture1_->Clear();
-        picture2_->Clear();
-        txtOutput_->clear();
+        illustration_->Clear();
+        backdrop_->Clear();
+        resultBox_->clear();
         ThePlatform().ProcessEvents();
-        wait.Restore();
-        ReportError("btnCalc_Click", e.Number(), QString::fromStdString(e.Description()));
+        wait.Release();
+        ReportError(e.Number(), QString::fromStdString(e.Description()));
     }
 }
 
-void frmWifiOffset::UnitPicked(int index) {
-    txtOutput_->clear();
+void OffsetFeedDialog::UnitPicked(int index) {
+    resultBox_->clear();
     ThePlatform().ProcessEvents();
     const QString label = index == 0 ? "in." : "mm.";
-    for (QLabel* l : lblUnits_) {
+    for (QLabel* l : unitLabels_) {
         l->setText(label);
         l->adjustSize();
     }
-    for (QLineEdit* box : {txtLargeDiameter_, txtSmallDiameter_, txtDepth_, txtOdepthPosition_})
+    for (QLineEdit* box : {largeAxisEdit_, smallAxisEdit_, depthEdit_, deepestPositionEdit_})
         box->setAccessibleDescription(label);
     ThePlatform().ProcessEvents();
     const char sep = main_.DecimalSeparator();
@@ -236,14 +218,13 @@ void frmWifiOffset::UnitPicked(int index) {
          {&t.frequency, &t.largeAxis, &t.smallAxis, &t.depth, &t.deepestPosition})
         allNumeric = allNumeric && IsNumericText(*s, sep);
     if (allNumeric)
-        btnCalc_->click();
+        calculateButton_->click();
 }
 
-void frmWifiOffset::Save() {
+void OffsetFeedDialog::Save() {
     const feed::OffsetTexts t = Texts();
-    SaveWifiOffsetTextFile(main_,
-                           {t.frequency, t.largeAxis, t.smallAxis, t.depth, t.deepestPosition,
-                            optUnits_[0]->isChecked(), ResultBoxText(txtOutput_)});
+    SaveOffsetResultFile(main_, {t.frequency, t.largeAxis, t.smallAxis, t.depth, t.deepestPosition,
+                                 unitOptions_[0]->isChecked(), ResultBoxText(resultBox_)});
 }
 
 } // namespace quorvane

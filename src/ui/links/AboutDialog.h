@@ -12,11 +12,11 @@ namespace quorvane::links {
 
 class LinkLabel;
 
-class frmAbout : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 public:
     // `authorEmail`: the address the mail link writes to.
-    explicit frmAbout(QWidget* parent, const QString& authorEmail);
+    explicit AboutDialog(QWidget* parent, const QString& authorEmail);
 
     // Top-left corner 1000 twips right of and below `mainWindow`'s.
     void PlaceBeside(const QWidget& mainWindow);
@@ -37,6 +37,6 @@ void Navigate(const QString& target);
 
 // The main window's About menu item: builds the window beside `mainWindow`
 // and shows it modally until it is closed.
-void ShowAboutWindow(QWidget* mainWindow);
+void ShowAboutDialog(QWidget* mainWindow);
 
 } // namespace quorvane::links

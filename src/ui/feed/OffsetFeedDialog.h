@@ -20,9 +20,9 @@ namespace quorvane {
 class FeedPictureSurface;
 class MainWindowAccess;
 
-class frmWifiOffset : public QDialog {
+class OffsetFeedDialog : public QDialog {
 public:
-    explicit frmWifiOffset(MainWindowAccess& main, QWidget* parent = nullptr);
+    explicit OffsetFeedDialog(MainWindowAccess& main, QWidget* parent = nullptr);
 
     void Calculate();
     // The unit options' action: 0 "inches", 1 "mm".
@@ -30,9 +30,10 @@ public:
     void Save();
 
     const feed::OffsetFeedValues& Values() const { return values_; }
-    // Picture1 (the illustration with the annotations) and Picture2 behind it.
-    FeedPictureSurface* Picture1() const { return picture1_; }
-    FeedPictureSurface* Picture2() const { return picture2_; }
+    // The illustration with the annotations (object name Picture1) and the
+    // surface behind it (Picture2).
+    FeedPictureSurface* Illustration() const { return illustration_; }
+    FeedPictureSurface* Backdrop() const { return backdrop_; }
 
 private:
     void Load();
@@ -43,19 +44,19 @@ private:
     MainWindowAccess& main_;
     feed::OffsetFeedValues values_;
 
-    QLineEdit* txtFreq_ = nullptr;
-    QLineEdit* txtLargeDiameter_ = nullptr;
-    QLineEdit* txtSmallDiameter_ = nullptr;
-    QLineEdit* txtDepth_ = nullptr;
-    QLineEdit* txtOdepthPosition_ = nullptr;
-    QLabel* lblUnits_[4] = {};
-    QRadioButton* optUnits_[2] = {};
-    QPushButton* btnCalc_ = nullptr;
-    QPushButton* btnSave_ = nullptr;
-    QPushButton* btnExit_ = nullptr;
-    FeedPictureSurface* picture1_ = nullptr;
-    FeedPictureSurface* picture2_ = nullptr;
-    QPlainTextEdit* txtOutput_ = nullptr;
+    QLineEdit* frequencyEdit_ = nullptr;
+    QLineEdit* largeAxisEdit_ = nullptr;
+    QLineEdit* smallAxisEdit_ = nullptr;
+    QLineEdit* depthEdit_ = nullptr;
+    QLineEdit* deepestPositionEdit_ = nullptr;
+    QLabel* unitLabels_[4] = {};
+    QRadioButton* unitOptions_[2] = {};
+    QPushButton* calculateButton_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
+    QPushButton* exitButton_ = nullptr;
+    FeedPictureSurface* illustration_ = nullptr;
+    FeedPictureSurface* backdrop_ = nullptr;
+    QPlainTextEdit* resultBox_ = nullptr;
 };
 
 } // namespace quorvane

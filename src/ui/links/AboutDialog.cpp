@@ -1,4 +1,4 @@
-#include "ui/links/frmAbout.h"
+#include "ui/links/AboutDialog.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -41,7 +41,7 @@ Label* MakeLabel(QWidget* parent, const char* name, const QString& text, const Q
 
 } // namespace
 
-frmAbout::frmAbout(QWidget* parent, const QString& authorEmail)
+AboutDialog::AboutDialog(QWidget* parent, const QString& authorEmail)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName("frmAbout");
@@ -111,7 +111,7 @@ frmAbout::frmAbout(QWidget* parent, const QString& authorEmail)
     okButton_->setFocus(Qt::OtherFocusReason);
 }
 
-void frmAbout::PlaceBeside(const QWidget& mainWindow) {
+void AboutDialog::PlaceBeside(const QWidget& mainWindow) {
     move(mainWindow.pos() + QPoint(TwipsToNearestPixels(kOffsetFromMainTwips),
                                    TwipsToNearestPixels(kOffsetFromMainTwips)));
 }
@@ -121,8 +121,8 @@ void Navigate(const QString& target) {
     (void)ThePlatform().ShellOpen(target);
 }
 
-void ShowAboutWindow(QWidget* mainWindow) {
-    frmAbout about(mainWindow, AuthorEmailAddress());
+void ShowAboutDialog(QWidget* mainWindow) {
+    AboutDialog about(mainWindow, AuthorEmailAddress());
     if (mainWindow)
         about.PlaceBeside(*mainWindow);
     about.exec();

@@ -6,21 +6,22 @@
 
 namespace quorvane {
 
-class RegressionObject {
+class PolynomialFit {
 public:
     static constexpr int kMaxDegree = 25;
 
-    RegressionObject();
+    PolynomialFit();
 
-    void Init();
+    // Forgets every point.
+    void Clear();
     int Degree() const { return degree_; }
-    // Raises error 6000 (source "RegressionObject") outside 0..25; a valid
+    // Raises error 6000 (source "PolynomialFit") outside 0..25; a valid
     // value forgets every point first.
     void SetDegree(int degree);
-    int XYCount() const;
-    void XYAdd(double x, double y);
-    double Coeff(int exponent);
-    double RegVal(double x);
+    int PointCount() const;
+    void AddPoint(double x, double y);
+    double Coefficient(int exponent);
+    double ValueAt(double x);
 
 private:
     int EffectiveDegree() const;

@@ -18,9 +18,9 @@ namespace quorvane {
 
 class MainWindowAccess;
 
-class frmWifiCentered : public QDialog {
+class CentredFeedDialog : public QDialog {
 public:
-    explicit frmWifiCentered(MainWindowAccess& main, QWidget* parent = nullptr);
+    explicit CentredFeedDialog(MainWindowAccess& main, QWidget* parent = nullptr);
 
     // The Calculate action (also run by a unit pick with three numeric boxes).
     void Calculate();
@@ -41,17 +41,17 @@ private:
     feed::CentredUnit unit_ = feed::CentredUnit::Millimetres; // unit factor 1.0, label "mm."
     feed::CentredFeedValues values_;
 
-    QGroupBox* frame1_ = nullptr;
-    QLineEdit* txtFreq_ = nullptr;
-    QLineEdit* txtDiameter_ = nullptr;
-    QLineEdit* txtDepth_ = nullptr;
-    QLabel* lblDepthfoverD_ = nullptr;
-    QLabel* lblUnits_[2] = {};
-    QRadioButton* optUnits_[2] = {};
-    QPushButton* btnCalc_ = nullptr;
-    QPushButton* btnSave_ = nullptr;
-    QPushButton* btnExit_ = nullptr;
-    QPlainTextEdit* txtOutput_ = nullptr;
+    QGroupBox* inputsGroup_ = nullptr;
+    QLineEdit* frequencyEdit_ = nullptr;
+    QLineEdit* diameterEdit_ = nullptr;
+    QLineEdit* depthEdit_ = nullptr;
+    QLabel* depthCaption_ = nullptr;
+    QLabel* unitLabels_[2] = {};
+    QRadioButton* unitOptions_[2] = {};
+    QPushButton* calculateButton_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
+    QPushButton* exitButton_ = nullptr;
+    QPlainTextEdit* resultBox_ = nullptr;
 };
 
 } // namespace quorvane

@@ -1,0 +1,18 @@
+#include "ui/feed/FeedDialogs.h"
+
+#include "ui/feed/CentredFeedDialog.h"
+#include "ui/feed/OffsetFeedDialog.h"
+
+namespace quorvane {
+
+void OpenCentredFeedDialog(MainWindowAccess& main) {
+    CentredFeedDialog window(main);
+    window.exec();
+}
+
+void OpenOffsetFeedDialog(MainWindowAccess& main) {
+    OffsetFeedDialog window(main);
+    window.exec();
+}
+
+} // namespace quorvane

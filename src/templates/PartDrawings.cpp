@@ -61,7 +61,7 @@ TemplateDrawing DrawPetal(const Dish& dish, const PetalPattern& petal, LengthUni
             d.guides.push_back({{-half, st.s - s0}, {half, st.s - s0}});
     }
     // The labels sit in the wide rim end, clear of the centre line's ticks.
-    const double y = petal.length * 0.8;
+    const double y = petal.length * 0.6;
     const double width = 1.4 * PetalHalfWidth(dish, petal.options.method, petal.options.count,
                                               RadiusAtArcLength(dish, s0 + y));
     AddLines(d, {d.title, DishLine(dish, unit, separator)}, {0, y}, width);
@@ -93,10 +93,22 @@ TemplateDrawing DrawRib(const Dish& dish, const RibPattern& rib, LengthUnit unit
     for (const RibTick& t : rib.ticks)
         d.guides.push_back({t.at, {t.at.x + tick * t.inward.x, t.at.y + tick * t.inward.y}});
     const double innerHeight = rib.topEdge.front().y - rib.baseY;
-    const double x = (rib.topEdge.front().x + rib.topEdge.back().x) / 2;
     const std::vector<std::string> lines = {d.title, DishLine(dish, unit, separator)};
     const double h =
         std::min(FittingHeight(lines[1].size(), rib.length * 0.5, unit), innerHeight / 4);
+    // Centred along the rib where no ring slot runs through the text.
+    const double x0 = rib.topEdge.front().x, x1 = rib.topEdge.back().x;
+    const double halfText = kAverageCharWidth * h * static_cast<double>(lines[1].size()) / 2;
+    double x = (x0 + x1) / 2;
+    for (double share : {0.5, 0.35, 0.65, 0.25, 0.75}) {
+        const double at = x0 + share * (x1 - x0);
+        if (std::none_of(rib.slots.begin(), rib.slots.end(), [&](const RibSlot& s) {
+                return s.right > at - halfText && s.left < at + halfText;
+            })) {
+            x = at;
+            break;
+        }
+    }
     for (size_t i = 0; i < lines.size(); ++i)
         d.labels.push_back(
             {lines[i],

@@ -46,9 +46,9 @@ public:
         const double mm = MillimetresPerUnit(unit_);
         Figure("Pages (" + std::string(t.options.paper == Paper::Letter ? "Letter" : "A4") + ")",
                std::to_string(t.across) + " x " + std::to_string(t.down),
-               "across x down, margin " + FormatFixed00(t.options.margin / mm, sep_) +
+               "(across x down; margin " + FormatFixed00(t.options.margin / mm, sep_) +
                    ", overlap " + FormatFixed00(t.options.overlap / mm, sep_) + " " +
-                   UnitSymbol(unit_));
+                   UnitSymbol(unit_) + ")");
     }
     void Dish(const templates::Dish& d) {
         Length("Diameter", d.diameter);

@@ -159,26 +159,25 @@ bool Inside(const Path& closed, Vec2 p) {
 }
 
 // Where on the first page the calibration square (with a border) is clear
-// of everything the page draws; page millimetres.
-std::optional<Rect> FreeCorner(const std::vector<Segment>& drawn, const std::vector<Path>& outlines,
-                               const Rect& printable, double side) {
-    const double inset = 3, room = side + 2 * inset;
+// of every line and label the page draws, in page millimetres: a spot
+// outside the part if there is one, else one inside it.
+std::optional<Rect> FreeSpot(const std::vector<Segment>& drawn, const std::vector<Path>& outlines,
+                             const Rect& printable, double side) {
+    const double inset = 3, room = side + 2 * inset, step = 5;
     if (printable.width < room || printable.height < room)
         return std::nullopt;
-    const Rect corners[] = {
-        {printable.x, printable.Top() - room, room, room},
-        {printable.Right() - room, printable.Top() - room, room, room},
-        {printable.x, printable.y, room, room},
-        {printable.Right() - room, printable.y, room, room},
-    };
-    for (const Rect& c : corners) {
-        bool clear = std::none_of(drawn.begin(), drawn.end(),
-                                  [&](const Segment& s) { return SegmentHitsRect(s, c); });
-        for (const Path& o : outlines)
-            clear = clear && !Inside(o, {c.x + room / 2, c.y + room / 2});
-        if (clear)
-            return Rect{c.x + inset, c.y + inset, side, side};
-    }
+    for (bool outside : {true, false})
+        for (double y = printable.Top() - room; y >= printable.y - 1e-9; y -= step)
+            for (double x = printable.x; x + room <= printable.Right() + 1e-9; x += step) {
+                const Rect c{x, y, room, room};
+                const Vec2 centre{x + room / 2, y + room / 2};
+                if (outside && std::any_of(outlines.begin(), outlines.end(),
+                                           [&](const Path& o) { return Inside(o, centre); }))
+                    continue;
+                if (std::none_of(drawn.begin(), drawn.end(),
+                                 [&](const Segment& s) { return SegmentHitsRect(s, c); }))
+                    return Rect{x + inset, y + inset, side, side};
+            }
     return std::nullopt;
 }
 
@@ -290,7 +289,7 @@ TiledPdfLayout WriteTiledPdf(std::ostream& out, const TemplateDrawing& drawing,
                     d{at.x - half, at.y + size};
                 drawn.insert(drawn.end(), {{a, b}, {b, c2}, {c2, d}, {d, a}});
             }
-            square = FreeCorner(drawn, outlines, pr, layout.calibrationSquareMm);
+            square = FreeSpot(drawn, outlines, pr, layout.calibrationSquareMm);
             if (square)
                 DrawCalibrationSquare(c, *square, inches);
         }
@@ -301,8 +300,8 @@ TiledPdfLayout WriteTiledPdf(std::ostream& out, const TemplateDrawing& drawing,
         PdfCanvas c;
         const Rect& pr = tiling.printable;
         const double side = layout.calibrationSquareMm;
-        DrawCalibrationSquare(
-            c, {pr.x + (pr.width - side) / 2, pr.y + (pr.height - side) / 2, side, side}, inches);
+        square = Rect{pr.x + (pr.width - side) / 2, pr.y + (pr.height - side) / 2, side, side};
+        DrawCalibrationSquare(c, *square, inches);
         c.Text({pr.x, pr.Top() - 8}, 5, drawing.title);
         c.Text({pr.x, pr.Top() - 15}, 3.5,
                "The part follows on " + std::to_string(tiling.tiles.size()) + " pages: " +
@@ -310,6 +309,7 @@ TiledPdfLayout WriteTiledPdf(std::ostream& out, const TemplateDrawing& drawing,
         pages.insert(pages.begin(), c.Ops());
         layout.calibrationPageAdded = true;
     }
+    layout.calibrationSquare = *square;
     for (std::string& p : pages)
         pdf.AddPage(pageW, pageH, std::move(p));
     layout.pages = static_cast<int>(pdf.PageCount());

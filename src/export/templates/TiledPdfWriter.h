@@ -5,8 +5,8 @@
 // (they print on both neighbouring pages, to lay one over the other), and a
 // label "row R of N, column C of M" in the bottom margin. The first page
 // carries a calibration square of 100 mm (4 in on Letter paper or for
-// inch drawings) where the part leaves a corner free; when none is free,
-// a page of its own comes first.
+// inch drawings) where no line of the page crosses it, outside the part if
+// it can be; when there is no such spot, a page of its own comes first.
 #include <iosfwd>
 #include <string>
 
@@ -19,6 +19,7 @@ struct TiledPdfLayout {
     int pages = 0;                     // in the file
     bool calibrationPageAdded = false; // the square has a page of its own
     double calibrationSquareMm = 0;    // the square's side
+    Rect calibrationSquare;            // on the first page, millimetres from its bottom left corner
 };
 
 // 100 mm, or 101.6 mm (4 in) on Letter paper or for a drawing in inches.

@@ -118,7 +118,16 @@ PetalPattern MakePetal(const Dish& dish, const PetalOptions& options) {
             cutRight[i] = {right[i].x + options.allowance * dy / len,
                            right[i].y - options.allowance * dx / len};
         }
-        // The cut line keeps the petal's ends: clamp it to the end lines.
+        // The cut line runs on to the petal's end lines: extended along its
+        // end segments where it falls short of them, clamped where beyond.
+        auto extend = [](const Vec2& from, const Vec2& to, double y) {
+            return Vec2{to.x + (to.x - from.x) * (y - to.y) / (to.y - from.y), y};
+        };
+        const size_t n = cutRight.size();
+        if (cutRight[n - 1].y < p.length)
+            cutRight.push_back(extend(cutRight[n - 2], cutRight[n - 1], p.length));
+        if (cutRight[0].y > 0)
+            cutRight.insert(cutRight.begin(), extend(cutRight[1], cutRight[0], 0.0));
         for (Vec2& v : cutRight)
             v.y = std::clamp(v.y, 0.0, p.length);
         p.rightSeam = right;

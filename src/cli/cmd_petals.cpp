@@ -1,0 +1,59 @@
+// quorvane-cli petals: the petals or the one-piece pattern of the dish, as a
+// report, JSON, or a drawing at true size (SVG, DXF, tiled PDF).
+#include <algorithm>
+
+#include "cli/CliParabola.h"
+#include "cli/CliTemplates.h"
+#include "core/NumberText.h"
+#include "export/templates/TemplateReports.h"
+
+namespace quorvane::cli {
+namespace {
+
+using namespace quorvane::templates;
+
+int RunPetals(const CliArgs& args, CliIo& io) {
+    // Usage errors first, before anything is calculated.
+    const LengthUnit unit = UnitFromArgs(args);
+    const TemplateFormat format = FormatFromArgs(args);
+    const std::string countText = RequiredOption(args, "--count");
+    PetalOptions options;
+    const std::string method = args.Get("--method").value_or("gore");
+    auto m = MethodFromName(method);
+    if (!m)
+        throw UsageError{"--method takes gore, chord, cone or flower"};
+    options.method = *m;
+    return RunRefusing(io, [&] {
+        const TilingOptions tiling = TilingFromArgs(args, unit);
+        auto count = ParseNumericText(countText, args.separator);
+        if (!count || *count != static_cast<double>(static_cast<long>(*count)))
+            throw RefusedOption{"Please enter a whole number for --count: " + countText};
+        options.count = static_cast<int>(std::clamp(*count, -1.0, 100000.0)); // checked below
+        options.hub = NumberOption(args, "--hub", 0);
+        options.allowance = NumberOption(args, "--allowance", 0);
+
+        CalculateState state;
+        ParabolaResults results;
+        if (auto status = CalculateFromArgs(args, io, state, results))
+            return *status;
+        const PetalResults r =
+            CalculatePetals(DishOf(results), options, unit, tiling, args.separator);
+        return WriteTemplateOutput(
+            args, io, format, r.drawing, r.tiling,
+            [&] { return PetalReportText(r, args.separator); }, [&] { return PetalJson(r); });
+    });
+}
+
+const CliCommandRegistrar reg({"petals",
+                               "petals --diameter T (--depth T | --fd T) --count N "
+                               "[--method gore|chord|cone|flower] [--hub R] [--allowance A] "
+                               "[--unit mm|cm|in] [--format text|json|svg|dxf|pdf] "
+                               "[--paper a4|letter] [--margin M] [--overlap V] [-o FILE]",
+                               {"--diameter", "--depth", "--fd", "--count", "--method", "--hub",
+                                "--allowance", "--unit", "--format", "--paper", "--margin",
+                                "--overlap"},
+                               {},
+                               RunPetals});
+
+} // namespace
+} // namespace quorvane::cli

@@ -1,0 +1,53 @@
+// quorvane-cli ribs: the rib of the dish, its top edge offset by the skin's
+// thickness and ticked at the segment end points, as a report, JSON, or a
+// drawing at true size (SVG, DXF, tiled PDF).
+#include "cli/CliParabola.h"
+#include "cli/CliTemplates.h"
+#include "export/templates/TemplateReports.h"
+
+namespace quorvane::cli {
+namespace {
+
+using namespace quorvane::templates;
+
+int RunRibs(const CliArgs& args, CliIo& io) {
+    const LengthUnit unit = UnitFromArgs(args);
+    const TemplateFormat format = FormatFromArgs(args);
+    return RunRefusing(io, [&] {
+        const TilingOptions tiling = TilingFromArgs(args, unit);
+        RibOptions options;
+        options.thickness = NumberOption(args, "--thickness", 3 / MillimetresPerUnit(unit));
+        options.kerf = NumberOption(args, "--kerf", 0);
+        if (args.Has("--base"))
+            options.base = NumberOption(args, "--base", 0);
+        options.hub = NumberOption(args, "--hub", 0);
+        options.ringRadii = NumberListOption(args, "--rings");
+
+        CalculateState state;
+        ParabolaResults results;
+        if (auto status = CalculateFromArgs(args, io, state, results))
+            return *status;
+        std::vector<double> radii;
+        for (const Point& p : results.table)
+            radii.push_back(p.x);
+        const RibResults r =
+            CalculateRib(DishOf(results), options, radii, unit, tiling, args.separator);
+        return WriteTemplateOutput(
+            args, io, format, r.drawing, r.tiling, [&] { return RibReportText(r, args.separator); },
+            [&] { return RibJson(r); });
+    });
+}
+
+const CliCommandRegistrar
+    reg({"ribs",
+         "ribs --diameter T (--depth T | --fd T) [--segments N] "
+         "[--thickness T] [--kerf K] [--base B] [--hub R] [--rings \"R ...\"] "
+         "[--unit mm|cm|in] [--format text|json|svg|dxf|pdf] "
+         "[--paper a4|letter] [--margin M] [--overlap V] [-o FILE]",
+         {"--diameter", "--depth", "--fd", "--segments", "--thickness", "--kerf", "--base", "--hub",
+          "--rings", "--unit", "--format", "--paper", "--margin", "--overlap"},
+         {},
+         RunRibs});
+
+} // namespace
+} // namespace quorvane::cli

@@ -1,0 +1,104 @@
+#include "templates/RibPattern.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/NumberText.h"
+#include "templates/TemplateError.h"
+
+namespace quorvane::templates {
+
+namespace {
+
+constexpr int kEdgeSteps = 240;
+
+bool FiniteNonNegative(double v) {
+    return std::isfinite(v) && v >= 0;
+}
+
+// Height of the top edge at x, from its dense points.
+double TopEdgeHeightAt(const Path& edge, double x) {
+    for (size_t i = 1; i < edge.size(); ++i)
+        if (x <= edge[i].x) {
+            const Vec2& a = edge[i - 1];
+            const Vec2& b = edge[i];
+            return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+        }
+    return edge.back().y;
+}
+
+void CheckOptions(const Dish& dish, const RibOptions& o) {
+    if (!FiniteNonNegative(o.thickness))
+        throw TemplateError("The skin thickness must be 0 or more.");
+    if (!FiniteNonNegative(o.kerf))
+        throw TemplateError("The kerf must be 0 or more.");
+    if (!std::isfinite(o.hub) || o.hub < 0 || o.hub >= dish.RimRadius())
+        throw TemplateError("The hub radius must be at least 0 and smaller than the dish's "
+                            "radius.");
+    if (o.base && !std::isfinite(*o.base))
+        throw TemplateError("The base height must be a number.");
+    if (!o.ringRadii.empty() && o.kerf >= o.thickness)
+        throw TemplateError("For ring slots the kerf must be smaller than the thickness.");
+}
+
+} // namespace
+
+double DefaultRibBase(const Dish& dish, double thickness) {
+    return dish.Depth() + thickness + dish.diameter / 20;
+}
+
+RibPattern MakeRib(const Dish& dish, const RibOptions& options) {
+    CheckOptions(dish, options);
+    RibPattern p;
+    p.options = options;
+    const double t = options.thickness;
+    const double rim = dish.RimRadius();
+    p.base = options.base ? *options.base : DefaultRibBase(dish, t);
+    p.baseY = dish.Depth() - p.base;
+    for (int i = 0; i <= kEdgeSteps; ++i)
+        p.topEdge.push_back(
+            PointBelowSurface(dish, options.hub + (rim - options.hub) * i / kEdgeSteps, t));
+    const Vec2 inner = p.topEdge.front(), outer = p.topEdge.back();
+    if (p.baseY >= inner.y)
+        throw TemplateError("The base line must lie below the rib's top edge: the base height "
+                            "must be more than " +
+                            FormatFixed00(dish.Depth() - inner.y, '.') + ".");
+
+    // The part: along the base (with its slots), up the rim end, back along
+    // the top edge, down the inner end.
+    std::vector<double> rings = options.ringRadii;
+    std::sort(rings.begin(), rings.end());
+    p.partOutline.push_back({inner.x, p.baseY});
+    double lastRight = inner.x;
+    for (double ring : rings) {
+        const double left = ring - t / 2, right = ring + t / 2;
+        if (!std::isfinite(ring) || left <= lastRight || right >= outer.x)
+            throw TemplateError("Each ring slot must lie inside the rib, clear of its ends and of "
+                                "the other slots.");
+        const double top = (p.baseY + TopEdgeHeightAt(p.topEdge, ring)) / 2;
+        p.partOutline.insert(p.partOutline.end(),
+                             {{left, p.baseY}, {left, top}, {right, top}, {right, p.baseY}});
+        p.slots.push_back(
+            {ring, left + options.kerf / 2, right - options.kerf / 2, top - options.kerf / 2});
+        lastRight = right;
+    }
+    p.partOutline.push_back({outer.x, p.baseY});
+    for (auto it = p.topEdge.rbegin(); it != p.topEdge.rend(); ++it)
+        p.partOutline.push_back(*it);
+    p.outline = OffsetClosedPath(p.partOutline, options.kerf / 2);
+    const Rect box = BoundsOf({p.outline});
+    p.length = box.width;
+    p.height = box.height;
+
+    for (double r : options.tickRadii) {
+        if (!std::isfinite(r) || r < options.hub || r > rim)
+            continue;
+        const Vec2 at = PointBelowSurface(dish, r, t);
+        const Vec2 below = PointBelowSurface(dish, r, t + 1);
+        p.ticks.push_back({r, at, {below.x - at.x, below.y - at.y}});
+    }
+    return p;
+}
+
+} // namespace quorvane::templates

@@ -1,0 +1,15 @@
+#pragma once
+// The refusal every template calculation raises for inputs it cannot build
+// a part from. The message is a complete sentence a window or the command
+// line shows as it stands.
+#include <stdexcept>
+#include <string>
+
+namespace quorvane::templates {
+
+class TemplateError : public std::runtime_error {
+public:
+    explicit TemplateError(const std::string& message) : std::runtime_error(message) {}
+};
+
+} // namespace quorvane::templates

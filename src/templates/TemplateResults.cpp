@@ -1,0 +1,66 @@
+#include "templates/TemplateResults.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quorvane::templates {
+
+PageTiling TileDrawing(const TemplateDrawing& drawing, const TilingOptions& options) {
+    const Rect b = drawing.Bounds();
+    const double mm = drawing.MillimetresPerUnit();
+    return TilePart({b.x * mm, b.y * mm, b.width * mm, b.height * mm}, options);
+}
+
+PetalResults CalculatePetals(const Dish& dish, const PetalOptions& options, LengthUnit unit,
+                             const TilingOptions& tiling, char separator) {
+    PetalResults res;
+    res.dish = dish;
+    res.unit = unit;
+    res.options = options;
+    CheckPetalOptions(dish, options);
+    if (options.method == PetalMethod::Flower) {
+        res.flower = MakeFlower(dish, options);
+        res.stations = res.flower->stations;
+        res.length = res.flower->radius - ArcLength(dish, options.hub);
+        res.rimHalfWidth = res.stations.back().halfWidth;
+        res.widestWidth = 2 * res.flower->radius;
+        res.rimFractionKept = res.flower->rimFractionKept;
+        res.drawing = DrawFlower(dish, *res.flower, unit, separator);
+    } else {
+        res.petal = MakePetal(dish, options);
+        res.stations = res.petal->stations;
+        res.length = res.petal->length;
+        res.rimHalfWidth = res.petal->rimHalfWidth;
+        res.widestWidth = res.petal->widestWidth;
+        res.drawing = DrawPetal(dish, *res.petal, unit, separator);
+    }
+    if (options.method == PetalMethod::Chord)
+        res.deviation = ChordPetalDeviation(dish, options.count, options.hub);
+    res.tiling = TileDrawing(res.drawing, tiling);
+    return res;
+}
+
+RibResults CalculateRib(const Dish& dish, RibOptions options,
+                        const std::vector<double>& segmentRadii, LengthUnit unit,
+                        const TilingOptions& tiling, char separator) {
+    RibResults res;
+    res.dish = dish;
+    res.unit = unit;
+    // One tick per end point on the rib's side of the axis.
+    options.tickRadii.clear();
+    for (double x : segmentRadii) {
+        const double r = std::abs(x);
+        if (std::find(options.tickRadii.begin(), options.tickRadii.end(), r) ==
+            options.tickRadii.end())
+            options.tickRadii.push_back(r);
+    }
+    std::sort(options.tickRadii.begin(), options.tickRadii.end());
+    res.rib = MakeRib(dish, options);
+    res.segments = segmentRadii.empty() ? 0 : static_cast<int>(segmentRadii.size()) - 1;
+    res.segmentDeviation = SegmentDeviation(dish, segmentRadii);
+    res.drawing = DrawRib(dish, res.rib, unit, separator);
+    res.tiling = TileDrawing(res.drawing, tiling);
+    return res;
+}
+
+} // namespace quorvane::templates

@@ -1,0 +1,178 @@
+// quorvane-cli petals and ribs, run as a user runs them.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "cli_runner.h"
+
+using namespace quorvane::testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::vector<std::string> kDish = {"--diameter", "1000", "--fd", "0.4"};
+
+std::vector<std::string> Args(std::vector<std::string> head, std::vector<std::string> tail = {}) {
+    head.insert(head.end(), kDish.begin(), kDish.end());
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+}
+
+// python3 -m json.tool accepts the text.
+bool JsonToolAccepts(const std::string& text) {
+    const fs::path path = fs::temp_directory_path() /
+                          ("quorvane-templates-cli-" + std::to_string(getpid()) + ".json");
+    std::ofstream(path, std::ios::binary) << text;
+    const int rc = std::system(("python3 -m json.tool '" + path.string() + "' >/dev/null").c_str());
+    fs::remove(path);
+    return rc == 0;
+}
+
+} // namespace
+
+TEST(TemplatesCli, PetalsJson) {
+    struct Row {
+        const char* method;
+        double rimHalfWidth;
+        bool deviation, fraction;
+    };
+    for (const Row& row : {Row{"gore", 130.90, false, false}, Row{"chord", 129.41, true, false},
+                           Row{"cone", 129.83, false, false}, Row{"flower", 130.90, false, true}}) {
+        SCOPED_TRACE(row.method);
+        const CliRun run =
+            RunCli(Args({"petals", "--count", "12", "--method", row.method, "--format", "json"}));
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_TRUE(JsonToolAccepts(run.out));
+        const auto j = nlohmann::json::parse(run.out);
+        EXPECT_EQ(j["method"], row.method);
+        EXPECT_EQ(j["count"], 12);
+        EXPECT_DOUBLE_EQ(j["diameter"].get<double>(), 1000);
+        EXPECT_DOUBLE_EQ(j["depth"].get<double>(), 156.25);
+        EXPECT_DOUBLE_EQ(j["focal_length"].get<double>(), 400);
+        EXPECT_NEAR(j["petal_length"].get<double>(), 530.87, 0.005);
+        EXPECT_NEAR(j["rim_half_width"].get<double>(), row.rimHalfWidth, 0.005);
+        EXPECT_EQ(j["max_deviation"].is_number(), row.deviation);
+        EXPECT_EQ(j["rms_deviation"].is_number(), row.deviation);
+        EXPECT_EQ(j["rim_fraction_kept"].is_number(), row.fraction);
+        EXPECT_TRUE(j["pages_across"].is_number_integer());
+        EXPECT_TRUE(j["pages_down"].is_number_integer());
+        const auto& last = j["stations"].back();
+        EXPECT_DOUBLE_EQ(last["r"].get<double>(), 500);
+        EXPECT_NEAR(last["s"].get<double>(), 530.87, 0.005);
+        EXPECT_NEAR(last["half_width"].get<double>(), row.rimHalfWidth, 0.005);
+    }
+}
+
+TEST(TemplatesCli, PetalsPagesFollowThePaper) {
+    for (auto [paper, down] : {std::pair{"a4", 2}, std::pair{"letter", 3}}) {
+        SCOPED_TRACE(paper);
+        const auto j = nlohmann::json::parse(
+            RunCli(Args({"petals", "--count", "12", "--format", "json", "--paper", paper})).out);
+        EXPECT_EQ(j["pages_across"], 2);
+        EXPECT_EQ(j["pages_down"], down);
+    }
+}
+
+TEST(TemplatesCli, RibsJsonInCentimetres) {
+    // A 100 cm dish in cm: the rib of the worked example, a tenth the size.
+    const CliRun run = RunCli({"ribs", "--diameter", "100", "--fd", "0.4", "--thickness", "0.3",
+                               "--unit", "cm", "--segments", "4", "--format", "json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(JsonToolAccepts(run.out));
+    const auto j = nlohmann::json::parse(run.out);
+    EXPECT_EQ(j["unit"], "cm");
+    EXPECT_NEAR(j["points"].back()["x"].get<double>(), 50.159, 0.0005);
+    EXPECT_NEAR(j["points"].back()["y"].get<double>(), 15.371, 0.0005);
+    // Five table rows, -50 to 50: three distinct radii on the rib.
+    ASSERT_EQ(j["ticks"].size(), 3u);
+    EXPECT_DOUBLE_EQ(j["ticks"][1]["r"].get<double>(), 25);
+    EXPECT_EQ(j["segments"], 4);
+    EXPECT_GT(j["max_deviation"].get<double>(), 0);
+}
+
+TEST(TemplatesCli, DrawingsGoToTheFileNamedByO) {
+    struct Row {
+        std::vector<std::string> args;
+        std::string starts;
+    };
+    const Row rows[] = {
+        {Args({"petals", "--count", "12", "--format", "svg"}), "<?xml"},
+        {Args({"petals", "--count", "8", "--method", "flower", "--format", "dxf"}), "999\r\n"},
+        {Args({"ribs", "--format", "pdf"}), "%PDF-1.4"},
+        {Args({"petals", "--count", "12"}), "Build templates: gore petals\r\n"},
+    };
+    const fs::path path =
+        fs::temp_directory_path() / ("quorvane-templates-cli-" + std::to_string(getpid()) + ".out");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.starts);
+        std::vector<std::string> args = row.args;
+        args.insert(args.end(), {"-o", path.string()});
+        const CliRun run = RunCli(args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(ReadFileBytes(path.string()).rfind(row.starts, 0), 0u);
+        // Without -o the same bytes go to standard output.
+        EXPECT_EQ(RunCli(row.args).out, ReadFileBytes(path.string()));
+        fs::remove(path);
+    }
+}
+
+TEST(TemplatesCli, ExitStatusesAndMessages) {
+    struct Row {
+        std::vector<std::string> args;
+        int status;
+        std::string errStartsWith;
+    };
+    const Row rows[] = {
+        {Args({"petals", "--count", "2"}), 1, "The number of petals must be from 3 to 360.\n"},
+        {Args({"petals", "--count", "12.5"}), 1, "Please enter a whole number for --count: 12.5"},
+        {Args({"petals", "--count", "12", "--hub", "x"}), 1, "Please enter a number for --hub: x"},
+        {Args({"petals", "--count", "12", "--method", "flower", "--allowance", "5"}), 1,
+         "The one-piece pattern takes no seam allowance"},
+        {{"petals", "--count", "12", "--diameter", "abc", "--depth", "10"},
+         1,
+         "Please entered a number for the Diameter\n"},
+        {{"petals", "--count", "12", "--diameter", "100", "--fd", "0"},
+         1,
+         "There was an Error\n\nThe Error was: Error Number 11 : Division by zero\n"},
+        {Args({"ribs", "--kerf", "4", "--rings", "200"}), 1,
+         "For ring slots the kerf must be smaller than the thickness.\n"},
+        {Args({"ribs", "--margin", "120", "--format", "pdf"}), 1,
+         "The margins leave no room on the page"},
+        {Args({"petals"}), 2, "quorvane-cli: --count is required"},
+        {Args({"petals", "--count", "12", "--method", "star"}), 2,
+         "quorvane-cli: --method takes gore, chord, cone or flower"},
+        {Args({"petals", "--count", "12", "--unit", "ft"}), 2,
+         "quorvane-cli: --unit takes mm, cm or in"},
+        {Args({"ribs", "--format", "png"}), 2,
+         "quorvane-cli: --format takes text, json, svg, dxf or pdf"},
+        {Args({"ribs", "--paper", "a3"}), 2, "quorvane-cli: --paper takes a4 or letter"},
+        {Args({"petals", "--count", "12", "--segments", "8"}), 2,
+         "quorvane-cli: unknown option: --segments"},
+    };
+    for (const Row& row : rows) {
+        std::string joined;
+        for (const auto& a : row.args)
+            joined += a + " ";
+        SCOPED_TRACE(joined);
+        const CliRun run = RunCli(row.args);
+        EXPECT_EQ(run.status, row.status);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.substr(0, row.errStartsWith.size()), row.errStartsWith);
+    }
+}
+
+TEST(TemplatesCli, DecimalSeparatorInTextAndNumbers) {
+    const CliRun run = RunCli({"--decimal-separator", ",", "petals", "--diameter", "1000", "--fd",
+                               "0,4", "--count", "12", "--hub", "12,5"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("Hub radius                   12,50 mm\r\n"), std::string::npos);
+    EXPECT_NE(run.out.find("Rim half-width              130,90 mm\r\n"), std::string::npos);
+}

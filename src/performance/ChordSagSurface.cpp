@@ -57,15 +57,14 @@ SurfaceDeviation ChordPetalDeviation(double diameter, double focalLength, int co
     };
     SurfaceDeviation out;
     out.peak = deviation(rim, 0.0);
-    const double tolerance = 1e-12 * out.peak * out.peak * rim * rim * halfAngle;
     auto ring = [&](double r) {
         auto across = [&](double phi) {
             const double d = deviation(r, phi);
             return d * d;
         };
-        return IntegrateAdaptive(across, 0.0, halfAngle, tolerance / rim) * r;
+        return IntegrateAdaptive(across, 0.0, halfAngle, 1e-10) * r;
     };
-    const double sum = IntegrateAdaptive(ring, 0.0, rim, tolerance);
+    const double sum = IntegrateAdaptive(ring, 0.0, rim, 1e-9);
     out.rms = std::sqrt(sum / (halfAngle * rim * rim / 2.0));
     return out;
 }

@@ -110,6 +110,14 @@ double FeedExponent(const BudgetInputs& in, const Illumination& best) {
 
 } // namespace
 
+double GainDbi(double efficiency, double diameter, double wavelength) {
+    return DbFromEfficiency(efficiency) + 20.0 * std::log10(kPi * diameter / wavelength);
+}
+
+double HalfPowerBeamwidth(double diameter, double wavelength) {
+    return kBeamwidthCoefficient * wavelength / diameter;
+}
+
 Checked<DishBudget> CalculateBudget(const BudgetInputs& in, char separator) {
     for (auto refusal : {CheckDish(in, separator), CheckFeed(in, separator)})
         if (refusal)
@@ -147,10 +155,9 @@ Checked<DishBudget> CalculateBudget(const BudgetInputs& in, char separator) {
     out.totalLossDb = apertureDb + out.ruze.db + out.blockage.db + out.defocus.db;
     out.totalEfficiency =
         out.feed.aperture * out.ruze.efficiency * out.blockage.efficiency * out.defocus.efficiency;
-    const double electricalSize = kPi * in.diameter / out.wavelength;
-    out.uniformGainDbi = 20.0 * std::log10(electricalSize);
+    out.uniformGainDbi = GainDbi(1.0, in.diameter, out.wavelength);
     out.gainDbi = out.uniformGainDbi + out.totalLossDb;
-    out.beamwidth = kBeamwidthCoefficient * out.wavelength / in.diameter;
+    out.beamwidth = HalfPowerBeamwidth(in.diameter, out.wavelength);
     out.effectiveArea = out.totalEfficiency * kPi * in.diameter * in.diameter / 4.0;
 
     if (in.diameter < kSmallestDishWavelengths * out.wavelength)

@@ -68,6 +68,12 @@ struct DishBudget {
 // The coefficient k of the half-power beamwidth k lambda / D, in degrees.
 inline constexpr double kBeamwidthCoefficient = 70.0;
 
+// 10 log10(efficiency (pi D / lambda)^2), in dBi.
+double GainDbi(double efficiency, double diameter, double wavelength);
+
+// kBeamwidthCoefficient lambda / D, in degrees.
+double HalfPowerBeamwidth(double diameter, double wavelength);
+
 // The limits of the typed figures (messages name them).
 inline constexpr double kLowestFrequencyMhz = 1;
 inline constexpr double kHighestFrequencyMhz = 1e6;

@@ -11,8 +11,8 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// The feed taper at the rim of the search's far end: nothing a real feed
-// would be built for lies beyond it.
+// The feed taper at the rim where the search for the best feed starts
+// looking for the far end of its range.
 constexpr double kSearchFeedTaperDb = -40;
 
 } // namespace
@@ -52,7 +52,7 @@ double ApertureField(double n, double u) {
 double ApertureFieldIntegral(double n, double rimHalfAngleDeg) {
     const double u0 = 1.0 - std::cos(RadiansFromDegrees(rimHalfAngleDeg));
     auto field = [n](double u) { return ApertureField(n, u); };
-    return IntegrateAdaptive(field, 0.0, u0, 1e-15);
+    return IntegrateAdaptive(field, 0.0, u0, 1e-13);
 }
 
 double ApertureEfficiency(double n, double rimHalfAngleDeg) {
@@ -77,9 +77,13 @@ Illumination IlluminationFor(double fOverD, double n) {
 
 Illumination BestIllumination(double fOverD) {
     const double rim = RimHalfAngle(fOverD);
-    const double nHigh = std::max(1.0, FeedExponentForTaper(kSearchFeedTaperDb, rim));
     auto efficiency = [rim](double n) { return ApertureEfficiency(n, rim); };
-    const Maximum best = MaximiseBrent(efficiency, 0.0, nHigh, 1e-7);
+    // Bracket the maximum: near a 90-degree rim the best feed is far down
+    // at the rim, so the range doubles while the efficiency still rises.
+    double high = std::max(1.0, FeedExponentForTaper(kSearchFeedTaperDb, rim));
+    for (int i = 0; i < 60 && efficiency(2 * high) > efficiency(high); ++i)
+        high *= 2;
+    const Maximum best = MaximiseBrent(efficiency, 0.0, 2 * high, 1e-9 * high);
     return IlluminationFor(fOverD, best.x);
 }
 

@@ -1,11 +1,15 @@
 #pragma once
-// The two numerical tools the dish-performance figures rest on: an adaptive
-// Gauss-Kronrod integral (for the aperture and defocus integrals, real or
-// complex valued) and a one-dimensional maximiser (for the best feed).
+// The numerical tools the dish-performance figures rest on: a globally
+// adaptive Gauss-Kronrod integral (for the aperture and defocus integrals,
+// real or complex valued), a fixed 7-point Gauss rule, and a one-dimensional
+// maximiser (for the best feed).
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <complex>
 #include <functional>
+#include <limits>
+#include <vector>
 
 namespace quorvane::performance {
 
@@ -44,30 +48,69 @@ template <typename F> auto KronrodPanel(const F& f, double a, double b, double& 
     return kronrod * half;
 }
 
-template <typename F, typename V>
-V AdaptivePanel(const F& f, double a, double b, V whole, double error, double tolerance,
-                int depth) {
-    if (error <= tolerance || depth <= 0)
-        return whole;
-    const double mid = 0.5 * (a + b);
-    double leftError = 0, rightError = 0;
-    const V left = KronrodPanel(f, a, mid, leftError);
-    const V right = KronrodPanel(f, mid, b, rightError);
-    return AdaptivePanel(f, a, mid, left, leftError, 0.5 * tolerance, depth - 1) +
-           AdaptivePanel(f, mid, b, right, rightError, 0.5 * tolerance, depth - 1);
-}
+template <typename V> struct Panel {
+    double a;
+    double b;
+    V value;
+    double error;
+    bool operator<(const Panel& other) const { return error < other.error; }
+};
 
 } // namespace detail
 
-// The integral of f over [a, b], bisecting panels until each one's error
-// estimate is below its share of `absoluteTolerance` (at most 2^maxDepth
-// panels). f returns double or std::complex<double>.
+// The integral of f over [a, b] to the relative accuracy `relativeTolerance`
+// (or the absolute `absoluteFloor`, whichever is looser). Globally adaptive:
+// starting from `initialPanels` equal panels, the panel with the largest
+// error estimate is halved until the summed estimate meets the tolerance,
+// the errors reach the rounding level, or `maxPanels` panels are in use
+// (which bounds the work for any input). f returns double or
+// std::complex<double>.
 template <typename F>
-auto IntegrateAdaptive(const F& f, double a, double b, double absoluteTolerance,
-                       int maxDepth = 24) {
+auto IntegrateAdaptive(const F& f, double a, double b, double relativeTolerance,
+                       int initialPanels = 1, int maxPanels = 2000, double absoluteFloor = 0) {
+    using V = decltype(f(a));
+    initialPanels = std::max(initialPanels, 1);
+    maxPanels = std::max(maxPanels, initialPanels);
+    std::vector<detail::Panel<V>> heap;
+    heap.reserve(static_cast<size_t>(maxPanels));
+    V total{};
     double error = 0;
-    const auto whole = detail::KronrodPanel(f, a, b, error);
-    return detail::AdaptivePanel(f, a, b, whole, error, absoluteTolerance, maxDepth);
+    for (int i = 0; i < initialPanels; ++i) {
+        const double lo = a + (b - a) * i / initialPanels;
+        const double hi = i + 1 == initialPanels ? b : a + (b - a) * (i + 1) / initialPanels;
+        double e = 0;
+        const V value = detail::KronrodPanel(f, lo, hi, e);
+        heap.push_back({lo, hi, value, e});
+        total += value;
+        error += e;
+    }
+    std::make_heap(heap.begin(), heap.end());
+    for (;;) {
+        const double magnitude = detail::Magnitude(total);
+        const double tolerance = std::max(relativeTolerance * magnitude, absoluteFloor);
+        const double rounding = 50 * std::numeric_limits<double>::epsilon() * magnitude;
+        if (error <= tolerance || heap.front().error <= rounding ||
+            heap.size() >= static_cast<size_t>(maxPanels))
+            break;
+        std::pop_heap(heap.begin(), heap.end());
+        const detail::Panel<V> worst = heap.back();
+        heap.pop_back();
+        const double mid = 0.5 * (worst.a + worst.b);
+        double leftError = 0, rightError = 0;
+        const V left = detail::KronrodPanel(f, worst.a, mid, leftError);
+        const V right = detail::KronrodPanel(f, mid, worst.b, rightError);
+        total += left + right - worst.value;
+        error += leftError + rightError - worst.error;
+        heap.push_back({worst.a, mid, left, leftError});
+        std::push_heap(heap.begin(), heap.end());
+        heap.push_back({mid, worst.b, right, rightError});
+        std::push_heap(heap.begin(), heap.end());
+    }
+    // The sum again from the panels: the running total gathers rounding.
+    V sum{};
+    for (const auto& panel : heap)
+        sum += panel.value;
+    return sum;
 }
 
 // The 7-point Gauss-Legendre rule over [a, b] (exact for polynomials up to

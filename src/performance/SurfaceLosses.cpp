@@ -38,20 +38,18 @@ Loss DefocusLoss(double offset, double wavelength, double n, double rimHalfAngle
     if (offset == 0)
         return {};
     // In u = 1 - cos(theta) the phase k offset u grows evenly across the
-    // aperture: one panel per half turn of phase keeps each panel smooth.
+    // aperture: one starting panel per half turn of phase keeps each smooth.
     const double u0 = 1.0 - std::cos(RadiansFromDegrees(rimHalfAngleDeg));
     const double k = 2.0 * kPi / wavelength;
-    const double turns = std::abs(k * offset * u0) / kPi;
-    const int panels = static_cast<int>(std::min(std::ceil(turns), 1e6)) + 1;
+    const double halfTurns = std::abs(k * offset * u0) / kPi;
+    const int panels = static_cast<int>(std::min(std::ceil(halfTurns), 1e5)) + 1;
     auto shifted = [&](double u) {
         const double phase = k * offset * u;
         return std::complex<double>(std::cos(phase), std::sin(phase)) * ApertureField(n, u);
     };
-    std::complex<double> withError = 0;
-    for (int i = 0; i < panels; ++i)
-        withError +=
-            IntegrateAdaptive(shifted, u0 * i / panels, u0 * (i + 1) / panels, 1e-15 / panels);
     const double plain = ApertureFieldIntegral(n, rimHalfAngleDeg);
+    const std::complex<double> withError =
+        IntegrateAdaptive(shifted, 0.0, u0, 1e-12, panels, panels + 2000, 1e-13 * plain);
     const double efficiency = std::min(1.0, std::norm(withError) / (plain * plain));
     return {efficiency, DbFromEfficiency(efficiency)};
 }

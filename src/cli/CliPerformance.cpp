@@ -1,0 +1,38 @@
+#include "cli/CliPerformance.h"
+
+#include "cli/CliParabola.h"
+
+namespace quorvane::cli {
+
+ReportFormat FormatOption(const CliArgs& args) {
+    const std::string format = args.Get("--format").value_or("text");
+    if (format == "text")
+        return ReportFormat::Text;
+    if (format == "json")
+        return ReportFormat::Json;
+    throw UsageError{"--format takes text or json"};
+}
+
+performance::LengthUnit LengthUnitOption(const CliArgs& args) {
+    const std::string text = args.Get("--unit").value_or("mm");
+    if (auto unit = performance::LengthUnitFromText(text))
+        return *unit;
+    throw UsageError{"--unit takes mm, cm, in or m"};
+}
+
+std::optional<performance::DishSize> DishFromArgs(const CliArgs& args, CliIo& io,
+                                                  performance::LengthUnit unit, int& status) {
+    CalculateState state;
+    ParabolaResults results;
+    if (auto refused = CalculateFromArgs(args, io, state, results)) {
+        status = *refused;
+        return std::nullopt;
+    }
+    return performance::DishSize{results.model.diameter, results.model.focalLength, unit};
+}
+
+int RefusedPerformance(CliIo& io, const performance::Refusal& refusal) {
+    return Refused(io, refusal.message);
+}
+
+} // namespace quorvane::cli

@@ -1,0 +1,29 @@
+#pragma once
+// What the dish-performance commands (performance, horn, solar) share: the
+// --unit and --format options and the dish from --diameter and --depth or
+// --fd, checked as the main window checks them.
+#include <optional>
+
+#include "cli/CliCommand.h"
+#include "performance/PerformanceInputs.h"
+#include "performance/PerformanceTexts.h"
+
+namespace quorvane::cli {
+
+enum class ReportFormat { Text, Json };
+
+// --format text|json (text when absent); a usage error for anything else.
+ReportFormat FormatOption(const CliArgs& args);
+
+// --unit mm|cm|in|m (mm when absent); a usage error for anything else.
+performance::LengthUnit LengthUnitOption(const CliArgs& args);
+
+// The dish of the main calculation for these options, in `unit`. On a
+// refusal prints the message and returns nullopt with `status` set.
+std::optional<performance::DishSize> DishFromArgs(const CliArgs& args, CliIo& io,
+                                                  performance::LengthUnit unit, int& status);
+
+// Prints a refusal of the dish-performance calculations; returns exit 1.
+int RefusedPerformance(CliIo& io, const performance::Refusal& refusal);
+
+} // namespace quorvane::cli

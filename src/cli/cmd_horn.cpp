@@ -1,0 +1,41 @@
+// quorvane-cli horn: a circular-waveguide feed horn for a frequency.
+#include <sstream>
+
+#include "cli/CliPerformance.h"
+#include "core/NumberText.h"
+#include "export/performance/PerformanceJson.h"
+#include "export/performance/PerformanceText.h"
+
+namespace quorvane::cli {
+namespace {
+
+using namespace quorvane::performance;
+
+int RunHorn(const CliArgs& args, CliIo& io) {
+    const ReportFormat format = FormatOption(args);
+    HornTexts texts;
+    texts.unit = LengthUnitOption(args);
+    texts.frequency = RequiredOption(args, "--freq");
+    texts.canDiameter = args.Get("--can-diameter").value_or("");
+    if (args.Has("--can-diameter") && TrimBlanks(texts.canDiameter).empty())
+        texts.canDiameter = "?"; // given but blank: refused as not a number
+    auto horn = HornFromTexts(texts, args.separator);
+    if (!horn)
+        return RefusedPerformance(io, *horn.refusal);
+    std::ostringstream out;
+    if (format == ReportFormat::Json)
+        WriteHornJson(out, *horn.value);
+    else
+        WriteHornText(out, *horn.value, args.separator);
+    return WriteOutput(args, out.str(), io) ? kExitOk : kExitRefused;
+}
+
+const CliCommandRegistrar reg({"horn",
+                               "horn --freq MHz [--can-diameter DC] [--unit mm|cm|in|m] "
+                               "[--format text|json] [-o FILE]",
+                               {"--freq", "--can-diameter", "--unit", "--format"},
+                               {},
+                               RunHorn});
+
+} // namespace
+} // namespace quorvane::cli

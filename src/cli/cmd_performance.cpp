@@ -1,0 +1,64 @@
+// quorvane-cli performance: the antenna budget of the calculated dish.
+#include <sstream>
+
+#include "cli/CliPerformance.h"
+#include "export/performance/PerformanceJson.h"
+#include "export/performance/PerformanceText.h"
+
+namespace quorvane::cli {
+namespace {
+
+using namespace quorvane::performance;
+
+BudgetTexts TextsFromArgs(const CliArgs& args) {
+    BudgetTexts texts;
+    texts.frequency = RequiredOption(args, "--freq");
+    const bool byN = args.Has("--feed-n");
+    const bool byTaper = args.Has("--edge-taper") || args.Has("--at-angle");
+    if (byN && byTaper)
+        throw UsageError{"give either --feed-n or --edge-taper with --at-angle"};
+    if (byTaper) {
+        texts.feed = FeedChoice::TaperAtAngle;
+        texts.feedTaper = RequiredOption(args, "--edge-taper");
+        texts.taperAngle = RequiredOption(args, "--at-angle");
+    } else if (byN) {
+        texts.feed = FeedChoice::Exponent;
+        texts.feedExponent = *args.Get("--feed-n");
+    }
+    texts.surfaceRms = args.Get("--rms").value_or("");
+    texts.blockage = args.Get("--blockage").value_or("");
+    texts.defocus = args.Get("--defocus").value_or("");
+    return texts;
+}
+
+int RunPerformance(const CliArgs& args, CliIo& io) {
+    const ReportFormat format = FormatOption(args);
+    const LengthUnit unit = LengthUnitOption(args);
+    const BudgetTexts texts = TextsFromArgs(args);
+    int status = kExitOk;
+    auto dish = DishFromArgs(args, io, unit, status);
+    if (!dish)
+        return status;
+    auto budget = BudgetFromTexts(texts, *dish, args.separator);
+    if (!budget)
+        return RefusedPerformance(io, *budget.refusal);
+    std::ostringstream out;
+    if (format == ReportFormat::Json)
+        WriteBudgetJson(out, *budget.value);
+    else
+        WriteBudgetText(out, *budget.value, args.separator);
+    return WriteOutput(args, out.str(), io) ? kExitOk : kExitRefused;
+}
+
+const CliCommandRegistrar
+    reg({"performance",
+         "performance --diameter T (--depth T | --fd T) --freq MHz [--unit mm|cm|in|m]\n"
+         "      [--feed-n N | --edge-taper DB --at-angle DEG] [--rms E] [--blockage B]\n"
+         "      [--defocus DELTA] [--format text|json] [-o FILE]",
+         {"--diameter", "--depth", "--fd", "--freq", "--unit", "--feed-n", "--edge-taper",
+          "--at-angle", "--rms", "--blockage", "--defocus", "--format"},
+         {},
+         RunPerformance});
+
+} // namespace
+} // namespace quorvane::cli

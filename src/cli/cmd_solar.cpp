@@ -1,0 +1,42 @@
+// quorvane-cli solar: the sun's image at the focus of the calculated dish.
+#include <sstream>
+
+#include "cli/CliPerformance.h"
+#include "core/NumberText.h"
+#include "export/performance/PerformanceJson.h"
+#include "export/performance/PerformanceText.h"
+
+namespace quorvane::cli {
+namespace {
+
+using namespace quorvane::performance;
+
+int RunSolar(const CliArgs& args, CliIo& io) {
+    const ReportFormat format = FormatOption(args);
+    int status = kExitOk;
+    auto dish = DishFromArgs(args, io, LengthUnit::Millimetre, status);
+    if (!dish)
+        return status;
+    std::string facet = args.Get("--facet").value_or("");
+    if (args.Has("--facet") && TrimBlanks(facet).empty())
+        facet = "?"; // given but blank: refused as not a number
+    auto solar = SolarFromTexts(*dish, facet, args.separator);
+    if (!solar)
+        return RefusedPerformance(io, *solar.refusal);
+    std::ostringstream out;
+    if (format == ReportFormat::Json)
+        WriteSolarJson(out, *solar.value);
+    else
+        WriteSolarText(out, *solar.value, "", args.separator);
+    return WriteOutput(args, out.str(), io) ? kExitOk : kExitRefused;
+}
+
+const CliCommandRegistrar reg({"solar",
+                               "solar --diameter T (--depth T | --fd T) [--facet W] "
+                               "[--format text|json] [-o FILE]",
+                               {"--diameter", "--depth", "--fd", "--facet", "--format"},
+                               {},
+                               RunSolar});
+
+} // namespace
+} // namespace quorvane::cli

@@ -1,0 +1,21 @@
+#pragma once
+// The text reports of the dish-performance figures: the antenna budget, the
+// feed horn and the solar spot, as the command line prints them. Each writes
+// to the stream it is given; numbers use the given decimal separator; lines
+// end in "\n".
+#include <iosfwd>
+
+#include "performance/DishBudget.h"
+#include "performance/FeedHorn.h"
+#include "performance/SolarSpot.h"
+
+namespace quorvane::performance {
+
+void WriteBudgetText(std::ostream& out, const DishBudget& budget, char separator = '.');
+void WriteHornText(std::ostream& out, const HornFigures& horn, char separator = '.');
+// `unit` names the dish's unit in the report (the figures are in it); an
+// empty text leaves the lengths without one.
+void WriteSolarText(std::ostream& out, const SolarFigures& solar, const char* unit,
+                    char separator = '.');
+
+} // namespace quorvane::performance

@@ -1,0 +1,172 @@
+#include "performance/DishBudget.h"
+
+#include <cmath>
+
+namespace quorvane::performance {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// A dish smaller than this many wavelengths is beyond the aperture
+// (geometrical optics) model.
+constexpr double kSmallestDishWavelengths = 5;
+
+bool Finite(double v) {
+    return std::isfinite(v);
+}
+
+std::optional<Refusal> CheckDish(const BudgetInputs& in, char sep) {
+    if (!Finite(in.diameter) || in.diameter <= 0)
+        return Refusal{"The diameter must be greater than 0.", Field::Diameter};
+    if (!Finite(in.focalLength) || in.focalLength <= 0)
+        return Refusal{"The f/D must be greater than 0.", Field::FocalRatio};
+    if (in.focalLength / in.diameter <= kSmallestFeedFOverD)
+        return Refusal{"The f/D must be greater than " + ShortNumber(kSmallestFeedFOverD, 2, sep) +
+                           " for the antenna figures: a deeper dish has its rim beside or "
+                           "behind the feed, where a cos^n feed sends nothing.",
+                       Field::FocalRatio};
+    return std::nullopt;
+}
+
+std::optional<Refusal> CheckFeed(const BudgetInputs& in, char sep) {
+    const std::string most = ShortNumber(kLargestFeedExponent, 0, sep);
+    switch (in.feed) {
+    case FeedChoice::Best:
+        return std::nullopt;
+    case FeedChoice::Exponent:
+        if (!Finite(in.feedExponent) || in.feedExponent < 0 ||
+            in.feedExponent > kLargestFeedExponent)
+            return Refusal{"The feed exponent n must be from 0 to " + most + ".",
+                           Field::FeedExponent};
+        return std::nullopt;
+    case FeedChoice::TaperAtAngle:
+        if (!Finite(in.feedTaperDb) || std::abs(in.feedTaperDb) > kLargestTaperDb)
+            return Refusal{"The feed's taper must be from -" +
+                               ShortNumber(kLargestTaperDb, 0, sep) + " to 0 dB.",
+                           Field::EdgeTaper};
+        if (!Finite(in.feedTaperAngle) || in.feedTaperAngle <= 0 || in.feedTaperAngle >= 90)
+            return Refusal{"The angle of the feed's taper must be more than 0 and less than 90 "
+                           "degrees.",
+                           Field::TaperAngle};
+        if (FeedExponentForTaper(in.feedTaperDb, in.feedTaperAngle) > kLargestFeedExponent)
+            return Refusal{"That taper at that angle needs a feed exponent n above " + most +
+                               ": give a larger angle or a smaller taper.",
+                           Field::TaperAngle};
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<Refusal> CheckRest(const BudgetInputs& in, char sep) {
+    if (!Finite(in.frequencyMhz) || in.frequencyMhz < kLowestFrequencyMhz ||
+        in.frequencyMhz > kHighestFrequencyMhz)
+        return Refusal{"The frequency must be from " + ShortNumber(kLowestFrequencyMhz, 0, sep) +
+                           " to " + ShortNumber(kHighestFrequencyMhz, 0, sep) + " MHz.",
+                       Field::Frequency};
+    const std::string unit = LengthUnitSymbol(in.unit);
+    switch (in.surface) {
+    case SurfaceChoice::Typed:
+        if (!Finite(in.surfaceRms) || in.surfaceRms < 0 || in.surfaceRms > in.diameter)
+            return Refusal{"The surface RMS error must be from 0 to the diameter (" +
+                               ShortNumber(in.diameter, 4, sep) + " " + unit + ").",
+                           Field::SurfaceRms};
+        break;
+    case SurfaceChoice::ChordPetals:
+        if (in.pieceCount < 3 || in.pieceCount > kLargestPieceCount)
+            return Refusal{"The number of petals must be from 3 to " +
+                               std::to_string(kLargestPieceCount) + ".",
+                           Field::PieceCount};
+        break;
+    case SurfaceChoice::StraightSegments:
+        if (in.pieceCount < 1 || in.pieceCount > kLargestPieceCount)
+            return Refusal{"The number of segments must be from 1 to " +
+                               std::to_string(kLargestPieceCount) + ".",
+                           Field::PieceCount};
+        break;
+    }
+    if (!Finite(in.blockage) || in.blockage < 0 || in.blockage >= in.diameter)
+        return Refusal{"The blockage diameter must be from 0 to less than the dish's diameter (" +
+                           ShortNumber(in.diameter, 4, sep) + " " + unit + ").",
+                       Field::Blockage};
+    if (!Finite(in.defocus) || std::abs(in.defocus) >= in.focalLength)
+        return Refusal{"The feed's offset from the focus must be smaller than the focal length (" +
+                           ShortNumber(in.focalLength, 4, sep) + " " + unit + ").",
+                       Field::Defocus};
+    return std::nullopt;
+}
+
+double FeedExponent(const BudgetInputs& in, const Illumination& best) {
+    switch (in.feed) {
+    case FeedChoice::Best:
+        return best.n;
+    case FeedChoice::Exponent:
+        return in.feedExponent;
+    case FeedChoice::TaperAtAngle:
+        return FeedExponentForTaper(in.feedTaperDb, in.feedTaperAngle);
+    }
+    return best.n;
+}
+
+} // namespace
+
+double GainDbi(double efficiency, double diameter, double wavelength) {
+    return DbFromEfficiency(efficiency) + 20.0 * std::log10(kPi * diameter / wavelength);
+}
+
+double HalfPowerBeamwidth(double diameter, double wavelength) {
+    return kBeamwidthCoefficient * wavelength / diameter;
+}
+
+Checked<DishBudget> CalculateBudget(const BudgetInputs& in, char separator) {
+    for (auto refusal : {CheckDish(in, separator), CheckFeed(in, separator)})
+        if (refusal)
+            return {std::nullopt, refusal};
+    if (auto refusal = CheckRest(in, separator))
+        return {std::nullopt, refusal};
+
+    DishBudget out;
+    out.inputs = in;
+    out.fOverD = in.focalLength / in.diameter;
+    out.wavelength = Wavelength(in.frequencyMhz, in.unit);
+    out.best = BestIllumination(out.fOverD);
+    out.feed = in.feed == FeedChoice::Best
+                   ? out.best
+                   : IlluminationFor(out.fOverD, FeedExponent(in, out.best));
+
+    switch (in.surface) {
+    case SurfaceChoice::Typed:
+        out.surfaceRms = in.surfaceRms;
+        break;
+    case SurfaceChoice::ChordPetals:
+        out.buildDeviation = ChordPetalDeviation(in.diameter, in.focalLength, in.pieceCount);
+        out.surfaceRms = out.buildDeviation->rms;
+        break;
+    case SurfaceChoice::StraightSegments:
+        out.buildDeviation = StraightSegmentDeviation(in.diameter, in.focalLength, in.pieceCount);
+        out.surfaceRms = out.buildDeviation->rms;
+        break;
+    }
+    out.ruze = RuzeLoss(out.surfaceRms, out.wavelength);
+    out.blockage = BlockageLoss(in.blockage, in.diameter);
+    out.defocus = DefocusLoss(in.defocus, out.wavelength, out.feed.n, out.feed.rimHalfAngle);
+
+    const double apertureDb = DbFromEfficiency(out.feed.aperture);
+    out.totalLossDb = apertureDb + out.ruze.db + out.blockage.db + out.defocus.db;
+    out.totalEfficiency =
+        out.feed.aperture * out.ruze.efficiency * out.blockage.efficiency * out.defocus.efficiency;
+    out.uniformGainDbi = GainDbi(1.0, in.diameter, out.wavelength);
+    out.gainDbi = out.uniformGainDbi + out.totalLossDb;
+    out.beamwidth = HalfPowerBeamwidth(in.diameter, out.wavelength);
+    out.effectiveArea = out.totalEfficiency * kPi * in.diameter * in.diameter / 4.0;
+
+    if (in.diameter < kSmallestDishWavelengths * out.wavelength)
+        out.warnings.push_back("The dish is less than " +
+                               ShortNumber(kSmallestDishWavelengths, 0, separator) +
+                               " wavelengths across: the gain and beamwidth are rough estimates.");
+    if (out.beamwidth > 90)
+        out.warnings.push_back("The beamwidth estimate k lambda / D holds only for narrow beams.");
+    return {out, std::nullopt};
+}
+
+} // namespace quorvane::performance

@@ -1,0 +1,95 @@
+#include "performance/PerformanceInputs.h"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+#include "core/NumberText.h"
+
+namespace quorvane::performance {
+
+std::optional<LengthUnit> LengthUnitFromText(std::string_view text) {
+    if (text == "mm")
+        return LengthUnit::Millimetre;
+    if (text == "cm")
+        return LengthUnit::Centimetre;
+    if (text == "in")
+        return LengthUnit::Inch;
+    if (text == "m")
+        return LengthUnit::Metre;
+    return std::nullopt;
+}
+
+const char* LengthUnitSymbol(LengthUnit unit) {
+    switch (unit) {
+    case LengthUnit::Millimetre:
+        return "mm";
+    case LengthUnit::Centimetre:
+        return "cm";
+    case LengthUnit::Inch:
+        return "in";
+    case LengthUnit::Metre:
+        return "m";
+    }
+    return "mm";
+}
+
+double MillimetresPer(LengthUnit unit) {
+    switch (unit) {
+    case LengthUnit::Millimetre:
+        return 1.0;
+    case LengthUnit::Centimetre:
+        return 10.0;
+    case LengthUnit::Inch:
+        return 25.4;
+    case LengthUnit::Metre:
+        return 1000.0;
+    }
+    return 1.0;
+}
+
+double Wavelength(double frequencyMhz, LengthUnit unit) {
+    const double millimetres = kSpeedOfLight / (frequencyMhz * 1e6) * 1000.0;
+    return millimetres / MillimetresPer(unit);
+}
+
+double FrequencyMhz(double wavelength, LengthUnit unit) {
+    const double metres = wavelength * MillimetresPer(unit) / 1000.0;
+    return kSpeedOfLight / metres / 1e6;
+}
+
+Checked<double> ReadNumber(std::string_view text, const std::string& what, Field field,
+                           char separator, std::optional<double> fallback) {
+    if (fallback && TrimBlanks(text).empty())
+        return {*fallback, std::nullopt};
+    if (auto value = ParseNumericText(text, separator))
+        return {*value, std::nullopt};
+    return Checked<double>::Refuse("Please enter a number for the " + what + ".", field);
+}
+
+std::string FixedNumber(double value, int decimals, char separator) {
+    char buffer[400];
+    auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    std::string text(buffer, result.ec == std::errc() ? result.ptr : buffer);
+    // No "-0.00": a negative value that rounds to zero shows without a sign.
+    if (!text.empty() && text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos)
+        text.erase(0, 1);
+    for (char& c : text)
+        if (c == '.')
+            c = separator;
+    return text;
+}
+
+std::string ShortNumber(double value, int decimals, char separator) {
+    std::string text = FixedNumber(value, decimals, separator);
+    if (text.find(separator) != std::string::npos) {
+        while (text.back() == '0')
+            text.pop_back();
+        if (text.back() == separator)
+            text.pop_back();
+    }
+    return text;
+}
+
+} // namespace quorvane::performance

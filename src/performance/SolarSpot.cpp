@@ -1,0 +1,43 @@
+#include "performance/SolarSpot.h"
+
+#include <cmath>
+
+#include "performance/Illumination.h"
+
+namespace quorvane::performance {
+
+Checked<SolarFigures> CalculateSolar(const SolarInputs& in, char sep) {
+    if (!std::isfinite(in.diameter) || in.diameter <= 0)
+        return Checked<SolarFigures>::Refuse("The diameter must be greater than 0.",
+                                             Field::Diameter);
+    if (!std::isfinite(in.focalLength) || in.focalLength <= 0)
+        return Checked<SolarFigures>::Refuse("The f/D must be greater than 0.", Field::FocalRatio);
+    if (in.focalLength / in.diameter <= kSmallestFeedFOverD)
+        return Checked<SolarFigures>::Refuse(
+            "The f/D must be greater than " + ShortNumber(kSmallestFeedFOverD, 2, sep) +
+                " for the focal spot: a deeper dish's rim sees the focus at 90 degrees or more, "
+                "where the rim's image has no bound.",
+            Field::FocalRatio);
+    if (!std::isfinite(in.facetWidth) || in.facetWidth < 0 || in.facetWidth > in.diameter)
+        return Checked<SolarFigures>::Refuse("The facet width must be from 0 to the diameter.",
+                                             Field::FacetWidth);
+    SolarFigures out;
+    out.inputs = in;
+    const double f = in.focalLength;
+    const double psi = RadiansFromDegrees(RimHalfAngle(f / in.diameter));
+    out.rimAngle = DegreesFromRadians(psi);
+    const double halfCos = std::cos(psi / 2.0);
+    out.rimDistance = f / (halfCos * halfCos);
+    out.imageVertex = 2.0 * f * kSunHalfAngle;
+    out.imageRim = 2.0 * out.rimDistance * kSunHalfAngle / std::cos(psi);
+    const double sunSine = std::sin(kSunHalfAngle);
+    const double limit = 4.0 * sunSine * sunSine;
+    const double doubled = std::sin(2.0 * psi);
+    out.maxConcentration = doubled * doubled / limit;
+    out.maxConcentration45 = 1.0 / limit;
+    out.concentrationShare = out.maxConcentration / out.maxConcentration45;
+    out.spotWithFacets = in.facetWidth + out.imageRim;
+    return {out, std::nullopt};
+}
+
+} // namespace quorvane::performance

@@ -1,0 +1,200 @@
+// The dish-performance inputs as typed: refusals with their messages and
+// fields, and finite figures at the edges of every accepted range.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "performance/PerformanceTexts.h"
+
+using namespace quorvane::performance;
+
+namespace {
+
+const DishSize kDish{1000, 400, LengthUnit::Millimetre};
+
+BudgetTexts Texts(const std::string& frequency = "2442") {
+    BudgetTexts t;
+    t.frequency = frequency;
+    return t;
+}
+
+} // namespace
+
+TEST(PerformanceRefusal, BudgetTexts) {
+    struct Case {
+        std::string name;
+        BudgetTexts texts;
+        DishSize dish;
+        Field field;
+        std::string message;
+    };
+    auto with = [](auto change) {
+        BudgetTexts t = Texts();
+        change(t);
+        return t;
+    };
+    const Case cases[] = {
+        {"frequency not a number", Texts("abc"), kDish, Field::Frequency,
+         "Please enter a number for the frequency (MHz)."},
+        {"frequency empty", Texts(""), kDish, Field::Frequency,
+         "Please enter a number for the frequency (MHz)."},
+        {"frequency 0", Texts("0"), kDish, Field::Frequency,
+         "The frequency must be from 1 to 1000000 MHz."},
+        {"frequency too high", Texts("1e7"), kDish, Field::Frequency,
+         "The frequency must be from 1 to 1000000 MHz."},
+        {"decimal comma with a point separator", Texts("2442,5"), kDish, Field::Frequency,
+         "Please enter a number for the frequency (MHz)."},
+        {"n not a number", with([](BudgetTexts& t) {
+             t.feed = FeedChoice::Exponent;
+             t.feedExponent = "two";
+         }),
+         kDish, Field::FeedExponent, "Please enter a number for the feed exponent n."},
+        {"n negative", with([](BudgetTexts& t) {
+             t.feed = FeedChoice::Exponent;
+             t.feedExponent = "-0.5";
+         }),
+         kDish, Field::FeedExponent, "The feed exponent n must be from 0 to 1000000."},
+        {"taper at 90 degrees", with([](BudgetTexts& t) {
+             t.feed = FeedChoice::TaperAtAngle;
+             t.feedTaper = "-10";
+             t.taperAngle = "90";
+         }),
+         kDish, Field::TaperAngle,
+         "The angle of the feed's taper must be more than 0 and less than 90 degrees."},
+        {"taper angle missing", with([](BudgetTexts& t) {
+             t.feed = FeedChoice::TaperAtAngle;
+             t.feedTaper = "-10";
+         }),
+         kDish, Field::TaperAngle, "Please enter a number for the angle of the feed's taper."},
+        {"taper too deep", with([](BudgetTexts& t) {
+             t.feed = FeedChoice::TaperAtAngle;
+             t.feedTaper = "-101";
+             t.taperAngle = "60";
+         }),
+         kDish, Field::EdgeTaper, "The feed's taper must be from -100 to 0 dB."},
+        {"taper needs too large an n", with([](BudgetTexts& t) {
+             t.feed = FeedChoice::TaperAtAngle;
+             t.feedTaper = "-100";
+             t.taperAngle = "0.001";
+         }),
+         kDish, Field::TaperAngle,
+         "That taper at that angle needs a feed exponent n above 1000000: give a larger angle or "
+         "a smaller taper."},
+        {"negative RMS", with([](BudgetTexts& t) { t.surfaceRms = "-1"; }), kDish,
+         Field::SurfaceRms, "The surface RMS error must be from 0 to the diameter (1000 mm)."},
+        {"too few petals", with([](BudgetTexts& t) {
+             t.surface = SurfaceChoice::ChordPetals;
+             t.pieceCount = 2;
+         }),
+         kDish, Field::PieceCount, "The number of petals must be from 3 to 100000."},
+        {"blockage as wide as the dish", with([](BudgetTexts& t) { t.blockage = "1000"; }), kDish,
+         Field::Blockage,
+         "The blockage diameter must be from 0 to less than the dish's diameter (1000 mm)."},
+        {"defocus of a focal length", with([](BudgetTexts& t) { t.defocus = "-400"; }), kDish,
+         Field::Defocus,
+         "The feed's offset from the focus must be smaller than the focal length (400 mm)."},
+        {"a deep dish", Texts(), DishSize{1000, 250, LengthUnit::Millimetre}, Field::FocalRatio,
+         "The f/D must be greater than 0.25 for the antenna figures: a deeper dish has its rim "
+         "beside or behind the feed, where a cos^n feed sends nothing."},
+        {"a negative f/D", Texts(), DishSize{1000, -400, LengthUnit::Millimetre}, Field::FocalRatio,
+         "The f/D must be greater than 0."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto outcome = BudgetFromTexts(c.texts, c.dish);
+        ASSERT_FALSE(outcome.value);
+        ASSERT_TRUE(outcome.refusal);
+        EXPECT_EQ(outcome.refusal->message, c.message);
+        EXPECT_EQ(outcome.refusal->field, c.field);
+    }
+}
+
+TEST(PerformanceRefusal, DecimalSeparatorAndDefaults) {
+    BudgetTexts t = Texts("2442,0");
+    t.feed = FeedChoice::TaperAtAngle;
+    t.feedTaper = "10";
+    t.taperAngle = " 60,5 ";
+    auto comma = BudgetFromTexts(t, kDish, ',');
+    ASSERT_TRUE(comma.value);
+    EXPECT_NEAR(FeedTaperDb(comma.value->feed.n, 60.5), -10, 1e-12);
+    // Empty optional boxes: a perfect surface, no blockage, the feed at the focus.
+    EXPECT_EQ(comma.value->ruze.db, 0);
+    EXPECT_FALSE(std::signbit(comma.value->ruze.db));
+    EXPECT_EQ(comma.value->blockage.db, 0);
+    EXPECT_EQ(comma.value->defocus.db, 0);
+}
+
+TEST(PerformanceRefusal, HornAndSolar) {
+    struct Case {
+        std::string name;
+        Checked<HornFigures> horn;
+        Field field;
+        std::string message;
+    };
+    const Case horns[] = {
+        {"frequency not a number", HornFromTexts({"x", "", LengthUnit::Millimetre}),
+         Field::Frequency, "Please enter a number for the frequency (MHz)."},
+        {"can diameter not a number", HornFromTexts({"2442", "9O", LengthUnit::Millimetre}),
+         Field::CanDiameter, "Please enter a number for the can's diameter."},
+        {"can of 0", HornFromTexts({"2442", "0", LengthUnit::Millimetre}), Field::CanDiameter,
+         "The can's diameter must be greater than 0."},
+        {"can too narrow", HornFromTexts({"2442", "60", LengthUnit::Millimetre}),
+         Field::CanDiameter,
+         "A can of 60 mm does not carry 2442 MHz: its TE11 cut-off is 2929 MHz. Use a diameter "
+         "from 71.9 to 94.0 mm."},
+        {"can too narrow in inches", HornFromTexts({"2442", "2", LengthUnit::Inch}),
+         Field::CanDiameter,
+         "A can of 2 in does not carry 2442 MHz: its TE11 cut-off is 3459 MHz. Use a diameter "
+         "from 2.8 to 3.7 in."},
+    };
+    for (const auto& c : horns) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.horn.refusal);
+        EXPECT_EQ(c.horn.refusal->message, c.message);
+        EXPECT_EQ(c.horn.refusal->field, c.field);
+    }
+    auto solar = SolarFromTexts(kDish, "-1");
+    ASSERT_TRUE(solar.refusal);
+    EXPECT_EQ(solar.refusal->message, "The facet width must be from 0 to the diameter.");
+    auto deep = SolarFromTexts({1000, 200, LengthUnit::Millimetre}, "");
+    ASSERT_TRUE(deep.refusal);
+    EXPECT_EQ(deep.refusal->field, Field::FocalRatio);
+}
+
+// Every accepted input, however extreme, gives finite figures.
+TEST(PerformanceRefusal, FiguresStayFiniteAtTheEdges) {
+    for (double fOverD : {0.2501, 0.3, 2.0, 2048.0})
+        for (double n : {0.0, 0.01, 1e3, 1e6})
+            for (double mhz : {1.0, 1e6})
+                for (double share : {0.0, 0.999}) {
+                    BudgetInputs in;
+                    in.diameter = 1000;
+                    in.focalLength = fOverD * 1000;
+                    in.frequencyMhz = mhz;
+                    in.feed = FeedChoice::Exponent;
+                    in.feedExponent = n;
+                    in.surfaceRms = share * in.diameter;
+                    in.blockage = share * in.diameter;
+                    in.defocus = share * in.focalLength;
+                    auto b = CalculateBudget(in);
+                    SCOPED_TRACE("f/D " + std::to_string(fOverD) + " n " + std::to_string(n) +
+                                 " MHz " + std::to_string(mhz));
+                    ASSERT_TRUE(b.value);
+                    for (double v :
+                         {b.value->feed.aperture, b.value->feed.taper, b.value->feed.edgeTaperDb,
+                          b.value->best.n, b.value->best.aperture, b.value->ruze.db,
+                          b.value->blockage.db, b.value->defocus.db, b.value->totalEfficiency,
+                          b.value->totalLossDb, b.value->gainDbi, b.value->beamwidth,
+                          b.value->effectiveArea})
+                        EXPECT_TRUE(std::isfinite(v));
+                    EXPECT_GE(b.value->defocus.efficiency, 0);
+                    EXPECT_LE(b.value->defocus.efficiency, 1);
+                }
+    for (double can : {1e-3, 1.0, 1e6}) {
+        auto horn = CalculateHorn({1e6, can, LengthUnit::Millimetre});
+        if (horn.value) {
+            EXPECT_TRUE(std::isfinite(horn.value->guideWavelength));
+        }
+    }
+}

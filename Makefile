@@ -75,5 +75,21 @@ werror: deps
 	@cmake -S . -B build-werror -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVANE_WERROR=ON >/dev/null
 	@cmake --build build-werror -j $(JOBS)
 
+# `make lint`: the checks too slow for `make test`, one target each, all run
+# (make -k lint reports every failing one).
+LINT_CHECKS = lint-reuse lint-package
+.PHONY: lint $(LINT_CHECKS)
+
+lint: $(LINT_CHECKS)
+
+# Every file carries its licence and copyright (SPDX headers, .reuse/dep5).
+lint-reuse: deps
+	reuse lint
+
+# The Debian package as Debian's own checker sees it: no error, no warning.
+lint-package: package
+	lintian --pedantic --display-info --fail-on error,warning \
+	  $(BUILD_DIR)/quorvane_$$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' $(BUILD_DIR)/CMakeCache.txt)_*.deb
+
 clean:
 	rm -rf build build-sanitize build-fuzz build-werror

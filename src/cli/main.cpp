@@ -7,13 +7,14 @@
 #include <langinfo.h>
 #include <locale>
 
+#include "Version.h"
 #include "cli/CliCommand.h"
 
 using namespace quorvane::cli;
 
 namespace {
 
-const char* kVersion = "quorvane-cli 2.0.0";
+const char* kVersion = "quorvane-cli " QUORVANE_VERSION;
 
 void PrintUsage(std::ostream& os) {
     os << "usage: quorvane-cli [--decimal-separator C] COMMAND OPTIONS\n\n";

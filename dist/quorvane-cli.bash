@@ -1,0 +1,123 @@
+# SPDX-FileCopyrightText: Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# bash completion for quorvane-cli: commands, export formats, options and
+# their fixed values. Installed as
+# share/bash-completion/completions/quorvane-cli and loaded on demand by
+# bash-completion.
+
+# The options of COMMAND, one line.
+_quorvane_cli_options()
+{
+    local dish='--diameter --depth --fd'
+    case $1 in
+        report) echo "$dish --segments --format" ;;
+        export) echo "$dish --segments -o" ;;
+        centred) echo "--freq $dish --units --format -o" ;;
+        offset) echo '--freq --large --small --depth --deepest --units --format -o' ;;
+        petals) echo "$dish --count --method --hub --allowance --unit --format --paper --margin --overlap -o" ;;
+        ribs) echo "$dish --segments --thickness --kerf --base --unit --format -o" ;;
+        performance) echo "$dish --freq --unit --feed-n --edge-taper --at-angle --rms --blockage --defocus --format" ;;
+        horn) echo '--freq --can-diameter --unit --format' ;;
+        solar) echo "$dish --facet --format" ;;
+    esac
+}
+
+# The fixed values of OPTION of COMMAND; "-" when the option takes a free
+# value (a number or a file), nothing when it takes no value.
+_quorvane_cli_values()
+{
+    case $1:$2 in
+        *:--format)
+            case $1 in
+                petals | ribs) echo 'text json svg dxf pdf' ;;
+                *) echo 'text json' ;;
+            esac
+            ;;
+        *:--units) echo 'mm in' ;;
+        performance:--unit | horn:--unit) echo 'mm cm in m' ;;
+        *:--unit) echo 'mm cm in' ;;
+        *:--method) echo 'gore chord cone flower' ;;
+        *:--paper) echo 'a4 letter' ;;
+        *:-h | *:--help) ;;
+        *:-*) echo - ;;
+    esac
+}
+
+_quorvane_cli()
+{
+    local cur prev words cword
+    _init_completion || return
+
+    local commands='report export centred offset petals ribs performance horn solar'
+    local formats='text excel-text stream tabular hpgl plt dxf inputs'
+
+    # Global options come before the command.
+    local i=1 command=
+    while ((i < cword)); do
+        case ${words[i]} in
+            --decimal-separator) ((i += 2)) ;;
+            -*) ((i++)) ;;
+            *)
+                command=${words[i]}
+                break
+                ;;
+        esac
+    done
+
+    if [[ -z $command ]]; then
+        if [[ $prev == --decimal-separator ]]; then
+            COMPREPLY=($(compgen -W '. ,' -- "$cur"))
+        elif [[ $cur == -* ]]; then
+            COMPREPLY=($(compgen -W '--decimal-separator --help --version' -- "$cur"))
+        else
+            COMPREPLY=($(compgen -W "$commands" -- "$cur"))
+        fi
+        return
+    fi
+
+    local command_at=$i
+    if ((cword > command_at + 1)); then
+        local values
+        values=$(_quorvane_cli_values "$command" "$prev")
+        if [[ $values == - ]]; then
+            [[ $prev == -o ]] && _filedir
+            return
+        elif [[ -n $values ]]; then
+            COMPREPLY=($(compgen -W "$values" -- "$cur"))
+            return
+        fi
+    fi
+
+    if [[ $command == export && $cur != -* ]]; then
+        # The format is the one word after export that is no option or value.
+        local j=$((command_at + 1)) have_format=
+        while ((j < cword)); do
+            if [[ ${words[j]} == -* ]]; then
+                [[ $(_quorvane_cli_values export "${words[j]}") == - ]] && ((j++))
+            else
+                have_format=1
+            fi
+            ((j++))
+        done
+        if [[ -z $have_format ]]; then
+            COMPREPLY=($(compgen -W "$formats" -- "$cur"))
+            return
+        fi
+    fi
+
+    # Options not given yet; --depth and --fd exclude each other.
+    local options=() option word given
+    for option in $(_quorvane_cli_options "$command") --help; do
+        given=
+        for word in "${words[@]:command_at+1:cword-command_at-1}"; do
+            case $option:$word in
+                --depth:--fd | --fd:--depth) given=1 ;;
+                *) [[ $word == "$option" ]] && given=1 ;;
+            esac
+        done
+        [[ -z $given ]] && options+=("$option")
+    done
+    COMPREPLY=($(compgen -W "${options[*]}" -- "$cur"))
+}
+complete -F _quorvane_cli quorvane-cli

@@ -4,13 +4,14 @@
 #include <filesystem>
 
 #include "cli_runner.h"
+#include "test_support.h"
 
-using namespace quorvane::testing;
+using namespace quorvane::test;
 
 TEST(Cli, ReportMatchesTheReportBoxByteForByte) {
     auto run = RunCli({"report", "--diameter", "100", "--depth", "10", "--segments", "16"});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, ReadFileBytes(TestDataPath("cli/report_100_10_16.txt")));
+    EXPECT_TRUE(SameBytes(run.out, ReadBytes(TestDataPath("cli/report_100_10_16.txt"))));
     EXPECT_EQ(run.err, "");
     // 16 segments is the default.
     EXPECT_EQ(RunCli({"report", "--diameter", "100", "--depth", "10"}).out, run.out);
@@ -21,7 +22,7 @@ TEST(Cli, ReportWritesTheFileNamedByO) {
     auto run = RunCli({"report", "--diameter", "100", "--depth", "10", "-o", path});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(ReadFileBytes(path), ReadFileBytes(TestDataPath("cli/report_100_10_16.txt")));
+    EXPECT_TRUE(SameBytes(ReadBytes(path), ReadBytes(TestDataPath("cli/report_100_10_16.txt"))));
     std::remove(path.c_str());
 }
 

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace quorvane::testing {
+namespace quorvane::test {
 
 namespace {
 std::string Slurp(int fd) {
@@ -58,15 +58,8 @@ CliRun RunCli(const std::vector<std::string>& args, const std::string& locale) {
     return run;
 }
 
-std::string ReadFileBytes(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::ostringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
-
 std::string TestDataPath(const std::string& relative) {
     return std::string(QUORVANE_TEST_DATA) + "/" + relative;
 }
 
-} // namespace quorvane::testing
+} // namespace quorvane::test

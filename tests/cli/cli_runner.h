@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace quorvane::testing {
+namespace quorvane::test {
 
 struct CliRun {
     int status = -1;
@@ -15,7 +15,6 @@ struct CliRun {
 // C locale unless `locale` names another.
 CliRun RunCli(const std::vector<std::string>& args, const std::string& locale = "C");
 
-std::string ReadFileBytes(const std::string& path);
 std::string TestDataPath(const std::string& relative);
 
-} // namespace quorvane::testing
+} // namespace quorvane::test

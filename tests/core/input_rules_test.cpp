@@ -53,44 +53,32 @@ TEST(InputRules, SegmentBoxLosingFocus) {
     struct Case {
         const char* text;
         int lastCount;
-        const char* message; // first part of the message, nullptr for none
+        const char* message; // nullptr for none
         const char* caption;
+        MessageIcon icon;
         std::optional<std::string> newText;
         std::optional<int> slider;
     };
-    const std::string range =
-        "Please enter a value between 1 and 1000.\r\nThe value you entered was ";
+    const auto none = MessageIcon::None;
+    const auto stop = MessageIcon::Stop;
+    const char* const kSegmentsNumber = "Please Enter a Number in the Number of Segments Textbox";
+    const char* const kEven = "Please Enter an Even Number of Points";
+    const char* const kOdd = "Odd Number of Segments Entered";
+    const char* const kTooSmall =
+        "Please enter a value between 1 and 1000.\r\nThe value you entered was too small";
+    const char* const kTooLarge =
+        "Please enter a value between 1 and 1000.\r\nThe value you entered was too large";
     const Case cases[] = {
-        {"abc",
-         16,
-         "Please Enter a Number in the Number of Segments Textbox",
-         "Non-Numeric Entry",
-         {},
-         {}},
-        {"17",
-         16,
-         "Please Enter an Even Number of Points",
-         "Odd Number of Segments Entered",
-         {},
-         {}},
-        {"16.6",
-         16,
-         "Please Enter an Even Number of Points",
-         "Odd Number of Segments Entered",
-         {},
-         {}},
-        {"-3",
-         16,
-         "Please Enter an Even Number of Points",
-         "Odd Number of Segments Entered",
-         {},
-         {}},
-        {"0", 0, "too small", "Entry Too Small", std::string("0"), {}},
-        {"-4", 16, "too small", "Entry Too Small", std::string("16"), {}},
-        {"1002", 16, "too large", "Entry Too Large", std::string("16"), {}},
-        {"40", 16, nullptr, nullptr, {}, 20},
-        {"16", 16, nullptr, nullptr, {}, {}}, // the slider already holds 8
-        {"1000", 16, nullptr, nullptr, {}, 500},
+        {"abc", 16, kSegmentsNumber, "Non-Numeric Entry", none, {}, {}},
+        {"17", 16, kEven, kOdd, stop, {}, {}},
+        {"16.6", 16, kEven, kOdd, stop, {}, {}},
+        {"-3", 16, kEven, kOdd, stop, {}, {}},
+        {"0", 0, kTooSmall, "Entry Too Small", stop, std::string("0"), {}},
+        {"-4", 16, kTooSmall, "Entry Too Small", stop, std::string("16"), {}},
+        {"1002", 16, kTooLarge, "Entry Too Large", stop, std::string("16"), {}},
+        {"40", 16, nullptr, nullptr, none, {}, 20},
+        {"16", 16, nullptr, nullptr, none, {}, {}}, // the slider already holds 8
+        {"1000", 16, nullptr, nullptr, none, {}, 500},
     };
     Slider segments{1, 1000, 8};
     for (const auto& c : cases) {
@@ -98,14 +86,9 @@ TEST(InputRules, SegmentBoxLosingFocus) {
         auto out = CheckSegmentBox(c.text, segments, c.lastCount, '.');
         ASSERT_EQ(out.message.has_value(), c.message != nullptr);
         if (out.message) {
-            std::string expected = c.message;
-            if (expected == "too small" || expected == "too large")
-                expected = range + expected;
-            EXPECT_EQ(out.message->text, expected);
+            EXPECT_EQ(out.message->text, c.message);
             EXPECT_EQ(out.message->caption, c.caption);
-            EXPECT_EQ(out.message->icon, std::string(c.caption) == "Non-Numeric Entry"
-                                             ? MessageIcon::None
-                                             : MessageIcon::Stop);
+            EXPECT_EQ(out.message->icon, c.icon);
         }
         EXPECT_EQ(out.newText, c.newText);
         EXPECT_EQ(out.newSliderValue, c.slider);
@@ -116,30 +99,35 @@ TEST(InputRules, CalculateRoundsAndRewritesTheBoxes) {
     struct Case {
         const char* diameter;
         const char* points;
-        int sliderBefore;
+        int diameterSliderBefore;
+        int segmentSliderBefore;
         const char* diameterAfter;
         const char* pointsAfter;
+        double diameterValue;
         int segments;
     };
     const Case cases[] = {
-        {"100.5", "16", 4, "100", "16", 16},     {"101.5", "16", 4, "102", "16", 16},
-        {"100.4", "16", 100, "100.4", "16", 16}, // the slider held the value: the text stays
-        {"100", "15", 4, "100", "16", 16},       // 7.5 goes to the even neighbour
-        {"100", "13", 4, "100", "12", 12},       {"100", "17", 4, "100", "16", 16}, // 8.5 goes to 8
-        {"100.4", "15", 8, "100", "15", 16}, // the segment slider held 8: the text stays
+        {"100.5", "16", 4, 1, "100", "16", 100, 16},
+        {"101.5", "16", 4, 1, "102", "16", 102, 16},
+        {"100.4", "16", 100, 1, "100.4", "16", 100,
+         16},                                      // the slider held the value: the text stays
+        {"100", "15", 4, 1, "100", "16", 100, 16}, // 7.5 goes to the even neighbour
+        {"100", "13", 4, 1, "100", "12", 100, 12},
+        {"100", "17", 4, 1, "100", "16", 100, 16},   // 8.5 goes to 8
+        {"100.4", "15", 8, 8, "100", "15", 100, 16}, // the segment slider held 8: the text stays
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.diameter) + " " + c.points);
         CalculateState st;
         st.texts = {c.diameter, "10", c.points};
-        st.sliders.diameter.value = c.sliderBefore;
-        st.sliders.segments.value = std::string(c.points) == "15" && c.sliderBefore == 8 ? 8 : 1;
+        st.sliders.diameter.value = c.diameterSliderBefore;
+        st.sliders.segments.value = c.segmentSliderBefore;
         ParabolaResults r;
         ASSERT_FALSE(CalculateFromTexts(st, r, '.').has_value());
         EXPECT_EQ(st.texts.diameter, c.diameterAfter);
         EXPECT_EQ(st.texts.points, c.pointsAfter);
         EXPECT_EQ(r.model.segmentCount, c.segments);
-        EXPECT_EQ(r.model.diameter, 100 + (std::string(c.diameter) == "101.5" ? 2 : 0));
+        EXPECT_EQ(r.model.diameter, c.diameterValue);
     }
 }
 

@@ -5,8 +5,10 @@
 
 #include "core/NumberText.h"
 #include "core/RuntimeError.h"
+#include "test_support.h"
 
 using namespace quorvane;
+using quorvane::test::ExpectRuntimeError;
 
 TEST(NumberText, GeneralForm) {
     struct Case {
@@ -145,16 +147,6 @@ TEST(NumberText, WholeNumberConversion) {
     EXPECT_EQ(ToWholeNumber("16.6", '.'), 17);
     EXPECT_EQ(ToWholeNumber("12.5", '.'), 12);
     EXPECT_EQ(ToWholeNumber("-4", '.'), -4);
-    try {
-        ToWholeNumber("x", '.');
-        FAIL();
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.Number(), errors::kTypeMismatch);
-    }
-    try {
-        ToWholeNumber("1e12", '.');
-        FAIL();
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.Number(), errors::kOverflow);
-    }
+    ExpectRuntimeError(errors::kTypeMismatch, [] { ToWholeNumber("x", '.'); });
+    ExpectRuntimeError(errors::kOverflow, [] { ToWholeNumber("1e12", '.'); });
 }

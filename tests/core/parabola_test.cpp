@@ -7,8 +7,10 @@
 #include "core/NumberText.h"
 #include "core/Parabola.h"
 #include "core/RuntimeError.h"
+#include "test_support.h"
 
 using namespace quorvane;
+using quorvane::test::ExpectRuntimeError;
 
 namespace {
 
@@ -135,13 +137,11 @@ TEST(Parabola, ColumnWidthFollowsTheTrimmedTexts) {
 
 TEST(Parabola, ZeroFocalRatioIsDivisionByZero) {
     ParabolaResults r;
-    try {
+    auto e = ExpectRuntimeError(errors::kDivisionByZero, [&] {
         CalculateParabola(r, 100, InputMode::DiameterFocalRatio, 0, 16, "100", "0", '.');
-        FAIL();
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.Number(), errors::kDivisionByZero);
-        EXPECT_EQ(e.Description(), "Division by zero");
-    }
+    });
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->Description(), "Division by zero");
     EXPECT_EQ(r.model.segmentCount, 0);
 }
 
@@ -156,12 +156,9 @@ TEST(Parabola, NegativeFocalRatioOpensDownwards) {
 TEST(Parabola, ValueWiderThanItsColumnFailsAtTheRows) {
     // Short box texts make narrow columns; a tiny f/D makes a very deep dish.
     ParabolaResults r;
-    try {
+    ExpectRuntimeError(errors::kInvalidArgument, [&] {
         CalculateParabola(r, 9, InputMode::DiameterFocalRatio, 0.0001, 2, "9", "1", '.');
-        FAIL();
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.Number(), errors::kInvalidArgument);
-    }
+    });
     EXPECT_EQ(r.model.segmentCount, 0);
     EXPECT_GT(r.model.area, 0); // fields before the failing step keep their values
 }

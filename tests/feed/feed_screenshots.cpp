@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "FakeMainWindow.h"
+#include "fake_main_window.h"
 #include "platform/ScriptedPlatform.h"
 #include "ui/feed/CentredFeedDialog.h"
 #include "ui/feed/FeedPictureSurface.h"

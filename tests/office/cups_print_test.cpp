@@ -12,7 +12,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include "OfficeTestSupport.h"
+#include "office_test_support.h"
 
 namespace quorvane {
 namespace {

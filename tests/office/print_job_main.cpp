@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "OfficeTestSupport.h"
 #include "office/PrintForm.h"
+#include "office_test_support.h"
 #include "platform/ScriptedPlatform.h"
 
 int main(int argc, char** argv) {

@@ -10,10 +10,10 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "OfficeTestSupport.h"
 #include "office/OfficeErrors.h"
 #include "office/PrintForm.h"
 #include "office/ScriptedPrinting.h"
+#include "office_test_support.h"
 #include "platform/ScriptedPlatform.h"
 
 namespace quorvane {

@@ -6,12 +6,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "OfficeTestSupport.h"
 #include "core/RuntimeError.h"
 #include "office/CalcSpreadsheet.h"
 #include "office/ScriptedSpreadsheet.h"
 #include "office/SpreadsheetTransfer.h"
 #include "office/XlsxWorkbook.h"
+#include "office_test_support.h"
 #include "platform/Platform.h"
 #include "platform/ScriptedPlatform.h"
 

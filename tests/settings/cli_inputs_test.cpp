@@ -7,7 +7,7 @@
 
 #include "settings_test_support.h"
 
-using namespace quorvane::testing;
+using namespace quorvane::test;
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "settings_test_support.h"
 
 using namespace quorvane;
-using namespace quorvane::testing;
+using namespace quorvane::test;
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <QCoreApplication>
 #include <QDir>
 
-#include "fake_window.h"
+#include "fake_main_window.h"
 #include "flows/InputValuesFlows.h"
 #include "platform/ScriptedPlatform.h"
 #include "settings_test_support.h"
 
 using namespace quorvane;
-using namespace quorvane::testing;
+using namespace quorvane::test;
 
 namespace {
 
@@ -32,7 +32,7 @@ TEST(SettingsInputValuesFlow, SaveRunsTheSaveSequenceWithItsOwnNameAndLines) {
         ScriptedPlatform platform;
         platform.folderAnswers = {Q(dir.path())};
         platform.inputAnswers = {c.answer};
-        FakeWindow window;
+        FakeMainWindow window = WindowWithDrawing();
         window.diameter = " 48 ";
         window.depth = "12";
         window.points = "16";
@@ -61,7 +61,7 @@ TEST(SettingsInputValuesFlow, LoadAsksForAFileFillsTheBoxesAndCalculates) {
     ScriptedPlatform platform;
     const QString path = QString::fromStdString(SettingsDataPath("inputs_48_12_16.txt"));
     platform.openFileAnswers = {path};
-    FakeWindow window;
+    FakeMainWindow window = WindowWithDrawing();
     LoadInputValues(window);
 
     ASSERT_EQ(platform.openFiles.size(), 1u);
@@ -84,13 +84,13 @@ TEST(SettingsInputValuesFlow, InputsRoundTripThroughAFile) {
     ScriptedPlatform platform;
     platform.folderAnswers = {Q(dir.path())};
     platform.inputAnswers = {QString("dish")};
-    FakeWindow saved;
+    FakeMainWindow saved = WindowWithDrawing();
     saved.diameter = "  1000 ";
     saved.depth = "0,45";
     saved.points = " 24";
     SaveInputValues(saved);
     platform.openFileAnswers = {Q(dir / "dish.txt")};
-    FakeWindow loaded;
+    FakeMainWindow loaded = WindowWithDrawing();
     LoadInputValues(loaded);
     EXPECT_EQ(loaded.diameter, "1000");
     EXPECT_EQ(loaded.depth, "0,45");
@@ -115,7 +115,7 @@ TEST(SettingsInputValuesFlow, AFileThatDoesNotHoldThreeLinesFillsWhatItCanAndSho
         WriteBytes(dir / "in.txt", c.bytes);
         ScriptedPlatform platform;
         platform.openFileAnswers = {Q(dir / "in.txt")};
-        FakeWindow window;
+        FakeMainWindow window = WindowWithDrawing();
         window.diameter = "old diameter";
         window.depth = "old depth";
         LoadInputValues(window);
@@ -133,7 +133,7 @@ TEST(SettingsInputValuesFlow, ExtraTabFieldsAreIgnored) {
     WriteBytes(dir / "in.txt", "Diameter\t48\tsecond tab\r\ndepth\t12\r\nSegments\t16\r\n");
     ScriptedPlatform platform;
     platform.openFileAnswers = {Q(dir / "in.txt")};
-    FakeWindow window;
+    FakeMainWindow window = WindowWithDrawing();
     LoadInputValues(window);
     EXPECT_EQ(window.diameter, "48");
     EXPECT_EQ(window.calculations, 1);
@@ -142,7 +142,7 @@ TEST(SettingsInputValuesFlow, ExtraTabFieldsAreIgnored) {
 TEST(SettingsInputValuesFlow, CancellingTheOpenDialogShowsItsMessage) {
     ScriptedPlatform platform;
     platform.openFileAnswers = {QString()};
-    FakeWindow window;
+    FakeMainWindow window = WindowWithDrawing();
     LoadInputValues(window);
     ASSERT_EQ(platform.boxes.size(), 1u);
     EXPECT_EQ(platform.boxes[0].text, "There was a problem reading the file");
@@ -157,7 +157,7 @@ TEST(SettingsInputValuesFlow, AgreeingToCreateANewFileLeavesItEmptyAndFails) {
     ScratchFolder dir;
     ScriptedPlatform platform;
     platform.openFileAnswers = {Q(dir / "new.txt")}; // the dialog's create prompt was answered Yes
-    FakeWindow window;
+    FakeMainWindow window = WindowWithDrawing();
     LoadInputValues(window);
     EXPECT_TRUE(std::filesystem::is_regular_file(dir / "new.txt"));
     EXPECT_EQ(std::filesystem::file_size(dir / "new.txt"), 0u);
@@ -170,7 +170,7 @@ TEST(SettingsInputValuesFlow, AFileThatCannotBeReadShowsBothErrorBoxes) {
     ScratchFolder dir;
     ScriptedPlatform platform;
     platform.openFileAnswers = {Q(dir.path())}; // a folder
-    FakeWindow window;
+    FakeMainWindow window = WindowWithDrawing();
     LoadInputValues(window);
     EXPECT_EQ(platform.ErrorTexts(),
               (std::vector<QString>{ErrorBoxText("75", "Path/File access error"),

@@ -17,7 +17,7 @@
 #include "ui/main/MainWindow.h"
 
 using namespace quorvane;
-using namespace quorvane::testing;
+using namespace quorvane::test;
 
 namespace {
 
@@ -39,14 +39,16 @@ int CountColour(const QImage& image, const QColor& colour) {
 class SettingsMainWindow : public ::testing::Test {
 protected:
     void SetUp() override {
+        previousFolders = CurrentConfigsFolders();
         SetConfigsFoldersForTesting(ConfigsFolders{Q(settings.path()), Q(settings / "user")});
         Open();
     }
     void TearDown() override {
         EXPECT_TRUE(platform.unexpected.empty()) << platform.unexpected.front().toStdString();
         window.reset();
-        SetConfigsFoldersForTesting(std::nullopt);
+        SetConfigsFoldersForTesting(previousFolders);
     }
+    ConfigsFolders previousFolders; // this run's, restored afterwards
     void Open() {
         window = std::make_unique<MainWindow>();
         window->show();

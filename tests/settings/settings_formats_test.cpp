@@ -12,21 +12,9 @@
 #include "settings_test_support.h"
 
 using namespace quorvane;
-using namespace quorvane::testing;
+using namespace quorvane::test;
 
-namespace {
-
-// The error number a call raises, 0 when it returns.
-template <typename F> int ErrorNumberOf(F&& f) {
-    try {
-        f();
-    } catch (const RuntimeError& e) {
-        return e.Number();
-    }
-    return 0;
-}
-
-} // namespace
+namespace {} // namespace
 
 TEST(SettingsConfigsFile, WritesASignPositionBeforeEachNumber) {
     EXPECT_EQ(FormatConfigs(kDefaultForegroundColor, kDefaultBackgroundColor),
@@ -62,7 +50,7 @@ TEST(SettingsConfigsFile, ReadsTwoLinesAndStopsAtTheFirstFailure) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::int32_t fg = kFg, bg = kBg;
-        EXPECT_EQ(ErrorNumberOf([&] { ReadConfigs(c.bytes, fg, bg); }), c.error);
+        EXPECT_EQ(RuntimeErrorNumber([&] { ReadConfigs(c.bytes, fg, bg); }), c.error);
         EXPECT_EQ(fg, c.foreground);
         EXPECT_EQ(bg, c.background);
     }
@@ -117,7 +105,7 @@ TEST(SettingsInputValuesFile, ReadsValuesByPositionUntilALineFails) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> got;
-        int error = ErrorNumberOf([&] {
+        int error = RuntimeErrorNumber([&] {
             ReadInputValues(c.bytes, [&](int k, std::string v) {
                 EXPECT_EQ(k, static_cast<int>(got.size()));
                 got.push_back(std::move(v));
@@ -166,8 +154,8 @@ TEST(SettingsFileIntoString, CreatesAMissingFileEmptyAndReportsWhatCannotBeRead)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
-        EXPECT_EQ(ErrorNumberOf([&] { ReadFileIntoString(c.path); }), c.error);
-        EXPECT_EQ(ErrorNumberOf([&] { WriteStringToFile(c.path, "1"); }), c.error);
+        EXPECT_EQ(RuntimeErrorNumber([&] { ReadFileIntoString(c.path); }), c.error);
+        EXPECT_EQ(RuntimeErrorNumber([&] { WriteStringToFile(c.path, "1"); }), c.error);
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
 }

@@ -8,19 +8,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "test_support.h"
+
+using quorvane::test::ReadBytes;
+
 namespace {
 
 struct CliRun {
     int status = -1;
     std::string out, err;
 };
-
-std::string ReadBytes(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
 
 // Runs the tool directly (no shell) in the C locale.
 CliRun RunCli(std::vector<std::string> args) {

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "FakeMainWindow.h"
+#include "fake_main_window.h"
 #include "platform/ScriptedPlatform.h"
 #include "ui/feed/FeedPictureSurface.h"
 #include "ui/feed/OffsetFeedDialog.h"

@@ -1,15 +1,15 @@
-#include "MainWindowFixture.h"
+#include "main_window_fixture.h"
 
 #include <QApplication>
 #include <QFile>
 
+#include "flows/ConfigsFlows.h"
+
 namespace quorvane::test {
 
-namespace {
-QString SettingsFile() {
-    return QCoreApplication::applicationDirPath() + "/configs.txt";
+QString MainWindowTest::SettingsFile() {
+    return CurrentConfigsFolders().userFolder + "/configs.txt";
 }
-} // namespace
 
 void MainWindowTest::SetUp() {
     QFile::remove(SettingsFile());

@@ -6,13 +6,13 @@
 #include <QDir>
 #include <QImage>
 
-#include "fake_window.h"
+#include "fake_main_window.h"
 #include "office/bitmap/GraphicToBitmap.h"
 #include "platform/ScriptedPlatform.h"
-#include "settings_test_support.h"
+#include "test_support.h"
 
 using namespace quorvane;
-using namespace quorvane::testing;
+using namespace quorvane::test;
 
 namespace {
 
@@ -27,7 +27,7 @@ std::uint16_t Le16(const std::string& b, size_t at) {
 
 } // namespace
 
-TEST(SettingsBitmap, SavesThePersistentDrawingUnderTheAnsweredName) {
+TEST(OfficeBitmap, SavesThePersistentDrawingUnderTheAnsweredName) {
     struct Case {
         std::optional<QString> answer; // nullopt: accept the default
         const char* fileName;
@@ -43,7 +43,7 @@ TEST(SettingsBitmap, SavesThePersistentDrawingUnderTheAnsweredName) {
         ScriptedPlatform platform;
         platform.inputAnswers = {c.answer.value_or("Parabola.bmp")};
         platform.folderAnswers = {Q(dir.path())};
-        FakeWindow window;
+        FakeMainWindow window = WindowWithDrawing();
         SaveGraphicToBitmap(window);
 
         ASSERT_EQ(platform.inputs.size(), 1u);
@@ -72,7 +72,7 @@ TEST(SettingsBitmap, SavesThePersistentDrawingUnderTheAnsweredName) {
     }
 }
 
-TEST(SettingsBitmap, ABlankAnswerOrCancelWritesNothing) {
+TEST(OfficeBitmap, ABlankAnswerOrCancelWritesNothing) {
     struct Case {
         const char* name;
         std::optional<QString> answer;
@@ -90,7 +90,7 @@ TEST(SettingsBitmap, ABlankAnswerOrCancelWritesNothing) {
         platform.inputAnswers = {c.answer};
         if (c.folderDialogs)
             platform.folderAnswers = {c.folder};
-        FakeWindow window;
+        FakeMainWindow window = WindowWithDrawing();
         const QString cwd = QDir::currentPath();
         QDir::setCurrent(Q(dir.path()));
         SaveGraphicToBitmap(window);
@@ -102,12 +102,12 @@ TEST(SettingsBitmap, ABlankAnswerOrCancelWritesNothing) {
     }
 }
 
-TEST(SettingsBitmap, AFailedWriteShowsTheErrorBox) {
+TEST(OfficeBitmap, AFailedWriteShowsTheErrorBox) {
     ScratchFolder dir;
     ScriptedPlatform platform;
     platform.inputAnswers = {QString("graph")};
     platform.folderAnswers = {Q(dir / "missing")};
-    FakeWindow window;
+    FakeMainWindow window = WindowWithDrawing();
     SaveGraphicToBitmap(window);
     EXPECT_EQ(platform.ErrorTexts(), std::vector<QString>{ErrorBoxText("76", "Path not found")});
     EXPECT_EQ(platform.boxes.size(), 1u);

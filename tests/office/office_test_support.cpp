@@ -1,4 +1,4 @@
-#include "OfficeTestSupport.h"
+#include "office_test_support.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,15 +48,6 @@ double ToInches(const QString& length) {
 }
 
 } // namespace
-
-FakeMainWindow::FakeMainWindow(const QString& d, const QString& e, int segments, char sep)
-    : diameter(d), depth(e), points(QString::number(segments)), separator(sep) {
-    CalculateParabola(state.results, d.toDouble(), InputMode::DiameterDepth, e.toDouble(), segments,
-                      d.toStdString(), e.toStdString(), sep);
-    state.resultsReady = true;
-    focalLengthCaption =
-        QString::fromStdString(FormatFixed00(state.results.model.focalLength, sep));
-}
 
 ProcessResult RunBounded(const QString& program, const QStringList& arguments, int timeoutMs) {
     ProcessResult result;

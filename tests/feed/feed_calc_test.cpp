@@ -10,24 +10,14 @@
 #include "feed/CentredFeed.h"
 #include "feed/FeedMath.h"
 #include "feed/OffsetFeed.h"
+#include "test_support.h"
 
 using namespace quorvane;
+using quorvane::test::ExpectRuntimeError;
+using quorvane::test::SplitLines;
 using namespace quorvane::feed;
 
 namespace {
-
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (;;) {
-        size_t end = text.find("\r\n", start);
-        lines.push_back(text.substr(start, end - start));
-        if (end == std::string::npos)
-            break;
-        start = end + 2;
-    }
-    return lines;
-}
 
 const std::vector<std::string> kExampleLines = {
     "f/D = 0.68",
@@ -186,15 +176,13 @@ TEST(Feed, CentredFailuresKeepWhatWasAssigned) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         double depth = -1, fOverD = -1;
-        try {
-            RunCentredFeed(c.texts, c.mode, CentredUnit::Millimetres, {depth, fOverD}, '.');
-            ADD_FAILURE() << "no failure";
-        } catch (const RuntimeError& e) {
-            EXPECT_EQ(e.Number(), c.number);
+        if (auto e = ExpectRuntimeError(c.number, [&] {
+                RunCentredFeed(c.texts, c.mode, CentredUnit::Millimetres, {depth, fOverD}, '.');
+            })) {
             const std::string suffix = "\r\n\r\nPlease Verify the the Dimensions";
-            ASSERT_GT(e.Description().size(), suffix.size());
-            EXPECT_EQ(e.Description().substr(e.Description().size() - suffix.size()), suffix);
-            EXPECT_EQ(e.Description().find("inf"), std::string::npos);
+            ASSERT_GT(e->Description().size(), suffix.size());
+            EXPECT_EQ(e->Description().substr(e->Description().size() - suffix.size()), suffix);
+            EXPECT_EQ(e->Description().find("inf"), std::string::npos);
         }
         EXPECT_EQ(depth, c.depth);
         EXPECT_EQ(fOverD, c.fOverD);
@@ -274,20 +262,12 @@ TEST(Feed, SharedFunctions) {
     EXPECT_NEAR(ArcSin(0.5), std::asin(0.5), 1e-15);
     EXPECT_NEAR(Log10(1000), 3, 1e-15);
     for (double bad : {1.0000001, -2.0}) {
-        try {
-            ArcSin(bad);
-            ADD_FAILURE() << bad;
-        } catch (const RuntimeError& e) {
-            EXPECT_EQ(e.Number(), errors::kInvalidArgument);
-        }
+        SCOPED_TRACE(bad);
+        ExpectRuntimeError(errors::kInvalidArgument, [&] { ArcSin(bad); });
     }
     for (double bad : {0.0, -1.0}) {
-        try {
-            Log10(bad);
-            ADD_FAILURE() << bad;
-        } catch (const RuntimeError& e) {
-            EXPECT_EQ(e.Number(), errors::kInvalidArgument);
-        }
+        SCOPED_TRACE(bad);
+        ExpectRuntimeError(errors::kInvalidArgument, [&] { Log10(bad); });
     }
 }
 
@@ -461,15 +441,13 @@ TEST(Feed, OffsetFailures) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         double fOverD = 0.5;
-        try {
-            CalculateOffsetFeed(c.f, c.large, c.small, c.depth, c.deepest, false, fOverD, '.');
-            ADD_FAILURE() << "no failure";
-        } catch (const RuntimeError& e) {
-            EXPECT_EQ(e.Number(), c.number) << e.Description();
+        if (auto e = ExpectRuntimeError(c.number, [&] {
+                CalculateOffsetFeed(c.f, c.large, c.small, c.depth, c.deepest, false, fOverD, '.');
+            })) {
             const std::string suffix =
                 "\r\n\r\nPlease Verify the Dimensions that are entered into this program.";
-            ASSERT_GT(e.Description().size(), suffix.size());
-            EXPECT_EQ(e.Description().substr(e.Description().size() - suffix.size()), suffix);
+            ASSERT_GT(e->Description().size(), suffix.size());
+            EXPECT_EQ(e->Description().substr(e->Description().size() - suffix.size()), suffix);
         }
         if (c.fOverD >= 0)
             EXPECT_EQ(fOverD, c.fOverD);

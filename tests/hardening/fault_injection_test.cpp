@@ -18,9 +18,9 @@
 #include <memory>
 #include <sys/stat.h>
 
-#include "HardeningSupport.h"
 #include "core/RuntimeError.h"
 #include "flows/ConfigsFlows.h"
+#include "hardening_support.h"
 #include "office/ScriptedPrinting.h"
 #include "office/ScriptedSpreadsheet.h"
 #include "platform/ScriptedPlatform.h"
@@ -128,6 +128,7 @@ class HardeningFiles : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(scratch.isValid());
+        previousFolders = CurrentConfigsFolders();
         SetConfigsFoldersForTesting(ConfigsFolders{Path("program"), Path("user")});
         window = std::make_unique<MainWindow>();
         window->show();
@@ -138,9 +139,11 @@ protected:
     }
     void TearDown() override {
         window.reset();
-        SetConfigsFoldersForTesting(std::nullopt);
+        SetConfigsFoldersForTesting(previousFolders);
         EXPECT_TRUE(platform.unexpected.empty());
     }
+
+    ConfigsFolders previousFolders; // this run's, restored afterwards
 
     QString Path(const QString& name) const { return scratch.path() + "/" + name; }
 

@@ -43,6 +43,10 @@ protected:
     void MoveMouse(QWidget* w, QPoint pos);
     void RightClick(QWidget* w, QPoint pos);
 
+    // The settings file of this run (see gui_test_main.cpp), removed before
+    // and after each test so that each starts with the default colours.
+    static QString SettingsFile();
+
     // The boxes shown since the last call, as (caption, text).
     std::vector<RecordedBox> TakeBoxes();
 

@@ -1,4 +1,4 @@
-#include "HardeningSupport.h"
+#include "hardening_support.h"
 
 #include <QDir>
 #include <QFile>

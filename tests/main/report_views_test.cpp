@@ -1,6 +1,6 @@
 // The coefficients, linear distance and volume views.
 #include "core/ReportViews.h"
-#include "MainWindowFixture.h"
+#include "main_window_fixture.h"
 
 namespace quorvane::test {
 namespace {

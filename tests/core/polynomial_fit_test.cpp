@@ -2,8 +2,10 @@
 
 #include "core/PolynomialFit.h"
 #include "core/RuntimeError.h"
+#include "test_support.h"
 
 using namespace quorvane;
+using quorvane::test::ExpectRuntimeError;
 
 TEST(Regression, ThreeRimAndVertexPointsGiveTheParabola) {
     PolynomialFit r;
@@ -64,15 +66,12 @@ TEST(Regression, InvalidDegreeFailsWithError6000AndKeepsThePoints) {
     r.AddPoint(1, 1);
     r.AddPoint(2, 2);
     for (int bad : {26, -1, 30}) {
-        try {
-            r.SetDegree(bad);
-            FAIL() << bad;
-        } catch (const RuntimeError& e) {
-            EXPECT_EQ(e.Number(), 6000);
-            EXPECT_EQ(e.Source(), "PolynomialFit");
-            EXPECT_EQ(e.Description(),
-                      std::to_string(bad) + " is an invalid property value! Use 0<= Degree <= 25");
-        }
+        SCOPED_TRACE(bad);
+        auto e = ExpectRuntimeError(6000, [&] { r.SetDegree(bad); });
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->Source(), "PolynomialFit");
+        EXPECT_EQ(e->Description(),
+                  std::to_string(bad) + " is an invalid property value! Use 0<= Degree <= 25");
     }
     EXPECT_EQ(r.PointCount(), 2);
     EXPECT_EQ(r.Degree(), 2);

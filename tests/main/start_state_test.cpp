@@ -5,7 +5,7 @@
 #include <QMenuBar>
 #include <QStyle>
 
-#include "MainWindowFixture.h"
+#include "main_window_fixture.h"
 #include "ui/main/ColorNumbers.h"
 #include "ui/main/TextBoxFont.h"
 
@@ -261,7 +261,7 @@ TEST_F(MainWindowTest, RightButtonPopsUpTheFileMenuWithItsCurrentStates) {
 }
 
 TEST_F(MainWindowTest, ExitAndTheCloseBoxWriteTheSettingsFile) {
-    const QString settings = QCoreApplication::applicationDirPath() + "/configs.txt";
+    const QString settings = SettingsFile();
     CalculateWith("100", "10");
     QTest::mouseClick(Button("btnExit"), Qt::LeftButton);
     EXPECT_FALSE(window->isVisible());

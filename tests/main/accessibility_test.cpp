@@ -1,7 +1,7 @@
 // Names, descriptions and the keyboard path through the main window.
 #include <QAccessible>
 
-#include "MainWindowFixture.h"
+#include "main_window_fixture.h"
 
 namespace quorvane::test {
 namespace {

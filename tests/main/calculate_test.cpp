@@ -1,7 +1,7 @@
 // The Calculate action and every way it starts: the button, Enter, the
 // sliders, the segment box losing the focus; its checks and failures.
-#include "MainWindowFixture.h"
-#include "ResultItems.h"
+#include "main_window_fixture.h"
+#include "result_items.h"
 
 namespace quorvane::test {
 namespace {

@@ -2,8 +2,8 @@
 // colour items.
 #include <QGroupBox>
 
-#include "MainWindowFixture.h"
 #include "core/PointerReadout.h"
+#include "main_window_fixture.h"
 
 namespace quorvane::test {
 namespace {

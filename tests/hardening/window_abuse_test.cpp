@@ -7,7 +7,7 @@
 // no question went unanswered, and no number text reads inf or nan.
 //
 // QUORVANE_ABUSE_SEED and QUORVANE_ABUSE_ACTIONS replay or lengthen a run.
-#include "ResultItems.h"
+#include "result_items.h"
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -170,6 +170,7 @@ class HardeningWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(scratch.isValid());
+        previousFolders = CurrentConfigsFolders();
         SetConfigsFoldersForTesting(
             ConfigsFolders{scratch.path() + "/program", scratch.path() + "/user"});
         window = std::make_unique<MainWindow>();
@@ -179,8 +180,10 @@ protected:
     }
     void TearDown() override {
         window.reset();
-        SetConfigsFoldersForTesting(std::nullopt);
+        SetConfigsFoldersForTesting(previousFolders);
     }
+
+    ConfigsFolders previousFolders; // this run's, restored afterwards
 
     template <class T> T* Find(const char* name) const {
         T* w = window->findChild<T*>(name);

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "GoldenBytes.h"
+#include "export_test_data.h"
 #include "flows/ExportSaves.h"
 #include "platform/ScriptedPlatform.h"
 #include "ui/main/MainWindow.h"

@@ -12,8 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "FakeMainWindow.h"
 #include "core/NumberText.h"
+#include "fake_main_window.h"
 #include "feed/FeedTexts.h"
 #include "platform/ScriptedPlatform.h"
 #include "ui/feed/CentredFeedDialog.h"
@@ -45,7 +45,10 @@ template <class W> QString Output(W& w) {
 
 class FeedWindows : public ::testing::Test {
 protected:
-    void SetUp() override { main.state.lastFolder = dir.path().toStdString(); }
+    void SetUp() override {
+        main.window = &owner;
+        main.state.lastFolder = dir.path().toStdString();
+    }
 
     void FillCentred(CentredFeedDialog& w, const char* f, const char* d, const char* t) {
         Box(w, "txtFreq")->setText(f);
@@ -69,6 +72,7 @@ protected:
 
     QTemporaryDir dir;
     ScriptedPlatform platform;
+    QWidget owner;
     test::FakeMainWindow main;
 };
 

@@ -2,9 +2,9 @@
 // examples give.
 #include <gtest/gtest.h>
 
-#include "GoldenBytes.h"
 #include "core/RuntimeError.h"
 #include "export/ExportFormats.h"
+#include "export_test_data.h"
 
 using namespace quorvane;
 using quorvane::test::ExportDataPath;

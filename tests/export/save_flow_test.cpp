@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
-#include "GoldenBytes.h"
 #include "core/RuntimeError.h"
+#include "export_test_data.h"
+#include "fake_main_window.h"
 #include "flows/ExportSaves.h"
-#include "flows/MainWindowAccess.h"
 #include "flows/SaveFlow.h"
 #include "platform/ScriptedPlatform.h"
 
@@ -18,32 +18,20 @@ using quorvane::test::SameBytes;
 
 namespace {
 
-class FakeWindow : public MainWindowAccess {
-public:
-    FakeWindow() {
-        state.results.table = {{-24, 6}, {-12, 1.5}, {0, 0}, {12, 1.5}, {24, 6}};
-        state.results.hasTable = true;
-        state.resultsReady = true;
-        state.lastFolder = "/start";
-    }
-    QWidget* Window() override { return nullptr; }
-    AppState& State() override { return state; }
-    QString DiameterText() const override { return diameter; }
-    QString DepthText() const override { return depth; }
-    QString PointsText() const override { return "4"; }
-    QString FocalLengthCaption() const override { return "24.00"; }
-    QString ReportText() const override { return report; }
-    bool DiameterDepthChecked() const override { return true; }
-    void SetInputTexts(const QString&, const QString&, const QString&) override {}
-    void Calculate() override {}
-    QImage PersistentDrawing() const override { return {}; }
-    char DecimalSeparator() const override { return '.'; }
-
-    AppState state;
-    QString diameter = "48";
-    QString depth = "6";
-    QString report = "Linear Diam. \t54.00\r\nedited by hand";
-};
+// A window after a calculation of five rows.
+test::FakeMainWindow SavingWindow() {
+    test::FakeMainWindow w;
+    w.state.results.table = {{-24, 6}, {-12, 1.5}, {0, 0}, {12, 1.5}, {24, 6}};
+    w.state.results.hasTable = true;
+    w.state.resultsReady = true;
+    w.state.lastFolder = "/start";
+    w.diameter = "48";
+    w.depth = "6";
+    w.points = "4";
+    w.focalLengthCaption = "24.00";
+    w.report = "Linear Diam. \t54.00\r\nedited by hand";
+    return w;
+}
 
 const QString kSaved = "The Parabola Data was saved to \r\n";
 
@@ -55,7 +43,7 @@ protected:
 
     QTemporaryDir dir;
     ScriptedPlatform platform;
-    FakeWindow window;
+    test::FakeMainWindow window = SavingWindow();
 };
 
 TEST_F(ExportSaveFlow, EachExportAsksWritesAndEndsByItsMode) {

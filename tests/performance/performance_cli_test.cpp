@@ -10,7 +10,7 @@
 
 #include "cli_runner.h"
 
-using namespace quorvane::testing;
+using namespace quorvane::test;
 using Json = nlohmann::json;
 
 namespace {

@@ -11,8 +11,9 @@
 #include <nlohmann/json.hpp>
 
 #include "cli_runner.h"
+#include "test_support.h"
 
-using namespace quorvane::testing;
+using namespace quorvane::test;
 namespace fs = std::filesystem;
 
 namespace {
@@ -117,9 +118,9 @@ TEST(TemplatesCli, DrawingsGoToTheFileNamedByO) {
         const CliRun run = RunCli(args);
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(ReadFileBytes(path.string()).rfind(row.starts, 0), 0u);
+        EXPECT_EQ(ReadBytes(path.string()).rfind(row.starts, 0), 0u);
         // Without -o the same bytes go to standard output.
-        EXPECT_EQ(RunCli(row.args).out, ReadFileBytes(path.string()));
+        EXPECT_EQ(RunCli(row.args).out, ReadBytes(path.string()));
         fs::remove(path);
     }
 }

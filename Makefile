@@ -17,7 +17,7 @@ ifeq ($(SANITIZE),1)
   export UBSAN_OPTIONS := print_stacktrace=1:halt_on_error=1
 endif
 
-.PHONY: all deps configure build run test bench install package fuzz clean format format-check werror
+.PHONY: all deps configure build run test bench install package fuzz clean format format-check werror lint
 
 FUZZ_SECONDS ?= 60
 
@@ -69,6 +69,13 @@ format:
 
 format-check:
 	@$(CXX_SOURCES) | xargs clang-format --dry-run --Werror
+
+# clang-tidy with the committed .clang-tidy over every source file of src/,
+# using the compile commands of the build; any finding fails.
+lint: build
+	@run-clang-tidy -quiet -j $(JOBS) -p $(BUILD_DIR) "$(CURDIR)/src/.*\.cpp$$" > $(BUILD_DIR)/lint.log 2>&1; \
+	  rc=$$?; grep -E "(warning|error):" $(BUILD_DIR)/lint.log | sort -u; \
+	  [ $$rc -eq 0 ] && echo "lint: no findings" || { echo "lint: findings above (full log: $(BUILD_DIR)/lint.log)"; exit 1; }
 
 # The whole tree built with warnings as errors (CI runs it).
 werror: deps

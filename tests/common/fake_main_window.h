@@ -24,8 +24,8 @@ public:
         : diameter(diameterText), depth(depthText), points(QString::number(segments)),
           separator(decimalSeparator) {
         CalculateParabola(state.results, diameter.toDouble(), InputMode::DiameterDepth,
-                          depth.toDouble(), segments, diameter.toStdString(),
-                          depth.toStdString(), separator);
+                          depth.toDouble(), segments, diameter.toStdString(), depth.toStdString(),
+                          separator);
         state.resultsReady = true;
         focalLengthCaption =
             QString::fromStdString(FormatFixed00(state.results.model.focalLength, separator));

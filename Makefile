@@ -17,7 +17,7 @@ ifeq ($(SANITIZE),1)
   export UBSAN_OPTIONS := print_stacktrace=1:halt_on_error=1
 endif
 
-.PHONY: all deps configure build run test bench install package fuzz clean format format-check werror
+.PHONY: all deps configure build run test bench install package fuzz clean format format-check werror lint
 
 FUZZ_SECONDS ?= 60
 
@@ -70,6 +70,13 @@ format:
 format-check:
 	@$(CXX_SOURCES) | xargs clang-format --dry-run --Werror
 
+# clang-tidy with the committed .clang-tidy over every source file of src/,
+# using the compile commands of the build; any finding fails.
+lint-tidy: build
+	@run-clang-tidy -quiet -j $(JOBS) -p $(BUILD_DIR) "$(CURDIR)/src/.*\.cpp$$" > $(BUILD_DIR)/lint.log 2>&1; \
+	  rc=$$?; grep -E "(warning|error):" $(BUILD_DIR)/lint.log | sort -u; \
+	  [ $$rc -eq 0 ] && echo "lint: no findings" || { echo "lint: findings above (full log: $(BUILD_DIR)/lint.log)"; exit 1; }
+
 # The whole tree built with warnings as errors (CI runs it).
 werror: deps
 	@cmake -S . -B build-werror -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVANE_WERROR=ON >/dev/null
@@ -77,7 +84,7 @@ werror: deps
 
 # `make lint`: the checks too slow for `make test`, one target each, all run
 # (make -k lint reports every failing one).
-LINT_CHECKS = lint-reuse lint-package
+LINT_CHECKS = lint-tidy lint-reuse lint-package
 .PHONY: lint $(LINT_CHECKS)
 
 lint: $(LINT_CHECKS)

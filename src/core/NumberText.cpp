@@ -115,8 +115,8 @@ int FormatFixedFast(double value, int decimals, int minIntDigits, char separator
     while (n >= 100) {
         unsigned r = static_cast<unsigned>(n % 100);
         n /= 100;
-        *--p = kDigitPairs[2 * r + 1];
-        *--p = kDigitPairs[2 * r];
+        *--p = kDigitPairs[2 * size_t{r} + 1];
+        *--p = kDigitPairs[2 * size_t{r}];
     }
     if (n >= 10) {
         *--p = kDigitPairs[2 * n + 1];

@@ -67,7 +67,8 @@ void CalculatePoints(ParabolaResults& results, int segmentCount, const std::stri
         std::max(TextLength(TrimBlanks(diameterText)), TextLength(TrimBlanks(secondText))) + 5;
 
     std::string report;
-    report.reserve(static_cast<size_t>(200 + (segmentCount + 3) * (2 * m.columnWidth + 10)));
+    report.reserve(200 + static_cast<size_t>(segmentCount + 3) *
+                             static_cast<size_t>(2 * m.columnWidth + 10));
     auto headLine = [&](const char* label, double value) {
         report += label;
         report += '\t';
@@ -130,6 +131,8 @@ void CalculatePoints(ParabolaResults& results, int segmentCount, const std::stri
         std::memcpy(line + k, text, static_cast<size_t>(n));
         k += n;
     };
+    // `line` holds a row's bytes, never a C string.
+    // NOLINTBEGIN(bugprone-not-null-terminated-result)
     try {
         for (const Point& p : table) {
             int k = 0;
@@ -143,6 +146,7 @@ void CalculatePoints(ParabolaResults& results, int segmentCount, const std::stri
             k += 2;
             report.append(line, static_cast<size_t>(k));
         }
+        // NOLINTEND(bugprone-not-null-terminated-result)
     } catch (const RuntimeError&) {
         // The report keeps what was built up to the failing row.
         m.resultReport = std::move(report);

@@ -101,8 +101,9 @@ void PolynomialFit::BuildMatrix(int n) {
     for (int i = 0; i <= n; ++i) {
         auto& row = normalMatrix_[static_cast<size_t>(i)];
         for (int j = 0; j <= n; ++j)
-            row[static_cast<size_t>(j)] = powerSums_[static_cast<size_t>(i + j)];
-        row[static_cast<size_t>(n + 1)] = crossSums_[static_cast<size_t>(i)];
+            row[static_cast<size_t>(j)] =
+                powerSums_[static_cast<size_t>(i) + static_cast<size_t>(j)];
+        row[static_cast<size_t>(n) + 1] = crossSums_[static_cast<size_t>(i)];
     }
 }
 
@@ -147,7 +148,7 @@ bool PolynomialFit::Eliminate(int n) {
 
 void PolynomialFit::LoadRightColumn(int n) {
     for (int i = 0; i <= n; ++i)
-        normalMatrix_[static_cast<size_t>(i)][static_cast<size_t>(n + 1)] =
+        normalMatrix_[static_cast<size_t>(i)][static_cast<size_t>(n) + 1] =
             crossSums_[static_cast<size_t>(i)];
 }
 

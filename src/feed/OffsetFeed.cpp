@@ -39,7 +39,9 @@ std::optional<FeedMessage> CheckOffsetTexts(const OffsetTexts& texts, char separ
     return std::nullopt;
 }
 
-OffsetSearch SearchOffsetParabola(double A, double B, double d, double p, SearchLimits limits) {
+OffsetSearch SearchOffsetParabola(double largeAxis, double smallAxis, double depth,
+                                  double deepestPosition, SearchLimits limits) {
+    const double A = largeAxis, B = smallAxis, d = depth, p = deepestPosition;
     OffsetSearch s;
     s.theta0 = ArcSin(Div(B, A));
     s.step = kSearchFirstStep;

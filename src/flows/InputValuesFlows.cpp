@@ -49,7 +49,7 @@ void LoadInputValues(MainWindowAccess& window) {
     std::array<QString, 3> texts = {window.DiameterText(), window.DepthText(), window.PointsText()};
     int filled = 0;
     try {
-        ReadInputValues(FileIntoString(path), [&](int k, std::string value) {
+        ReadInputValues(FileIntoString(path), [&](int k, const std::string& value) {
             texts[static_cast<size_t>(k)] = QString::fromStdString(value);
             filled = k + 1;
         });

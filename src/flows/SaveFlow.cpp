@@ -40,6 +40,7 @@ public:
             ::close(fd_);
     }
 
+    // Not const: it changes the file. NOLINTNEXTLINE(readability-make-member-function-const)
     void Write(const std::string& bytes) {
         const char* p = bytes.data();
         size_t left = bytes.size();

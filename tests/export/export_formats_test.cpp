@@ -9,6 +9,7 @@
 using namespace quorvane;
 using quorvane::test::ExportDataPath;
 using quorvane::test::ReadBytes;
+using quorvane::test::RuntimeErrorNumber;
 using quorvane::test::SameBytes;
 
 namespace {
@@ -124,14 +125,8 @@ TEST(ExportFormats, TooShortTablesFailAfterTheLinesBeforeTheFirstPoint) {
         s.table = c.table;
         s.focalLengthText = "9.00";
         std::string out;
-        bool failed = false;
-        try {
-            AppendExport(c.format, s, out);
-        } catch (const RuntimeError& e) {
-            failed = true;
-            EXPECT_EQ(e.Number(), errors::kSubscriptOutOfRange);
-        }
-        EXPECT_EQ(failed, c.fails);
+        EXPECT_EQ(RuntimeErrorNumber([&] { AppendExport(c.format, s, out); }),
+                  c.fails ? errors::kSubscriptOutOfRange : 0);
         EXPECT_TRUE(SameBytes(out, c.written));
     }
 }

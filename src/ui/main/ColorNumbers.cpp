@@ -26,10 +26,9 @@ QColor SystemColor(int index, const QPalette& p) {
         return active(R::Text); // window text
     case 9:
         return active(R::HighlightedText); // title bar text
-    case 10:
-        return active(R::Window); // active border
-    case 11:
-        return active(R::Window); // inactive border
+    case 10:                               // active border
+    case 11:                               // inactive border
+        return active(R::Window);
     case 12:
         return active(R::Dark); // application workspace
     case 13:

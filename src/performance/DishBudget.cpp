@@ -119,7 +119,7 @@ double HalfPowerBeamwidth(double diameter, double wavelength) {
 }
 
 Checked<DishBudget> CalculateBudget(const BudgetInputs& in, char separator) {
-    for (auto refusal : {CheckDish(in, separator), CheckFeed(in, separator)})
+    for (const auto& refusal : {CheckDish(in, separator), CheckFeed(in, separator)})
         if (refusal)
             return {std::nullopt, refusal};
     if (auto refusal = CheckRest(in, separator))

@@ -42,7 +42,7 @@ void FactorRow(std::ostream& out, const std::string& label, double efficiency, d
 }
 
 std::string FeedText(const DishBudget& b, char sep) {
-    const std::string n = "cos^n feed, n = " + FixedNumber(b.feed.n, 2, sep);
+    std::string n = "cos^n feed, n = " + FixedNumber(b.feed.n, 2, sep);
     switch (b.inputs.feed) {
     case FeedChoice::Best:
         return n + " (the best for this dish)";

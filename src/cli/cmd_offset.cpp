@@ -53,8 +53,8 @@ int RunOffset(const CliArgs& args, CliIo& io) {
 
 const CliCommandRegistrar
     reg({"offset",
-         "offset --freq T --large T --small T --depth T --deepest T --units mm|in\n"
-         "      [--format text|json] [-o FILE]",
+         "offset --freq T --large T --small T --depth T --deepest T --units mm|in "
+         "[--format text|json] [-o FILE]",
          "The offset-feed calculator's result text for an oval dish given by its large and\n"
          "small axes, its depth and the distance of its deepest point from the bottom edge\n"
          "of the large axis, or with -o the result file its Save writes; with --format\n"

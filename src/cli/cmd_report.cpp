@@ -29,8 +29,7 @@ std::vector<std::string> ReportOptions() {
 
 const CliCommandRegistrar
     reg({"report",
-         "report --diameter T (--depth T | --fd T) [--segments N] [--format text|json]\n"
-         "      [-o FILE]",
+         "report --diameter T (--depth T | --fd T) [--segments N] [--format text|json] [-o FILE]",
          "The result report as the main window's report box shows it. With --format json:\n"
          "the inputs as understood, every figure unrounded, the points as [x, y] pairs.",
          "quorvane-cli report --diameter 100 --depth 10 --segments 16",

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two feed calculators' results as one JSON object each: the inputs as
 // understood and every figure unrounded. Lengths are in the chosen unit

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "export/json/ParabolaJson.h"
 
 #include <nlohmann/json.hpp>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main calculation's results as one JSON object: the inputs as the
 // Calculate action understood them (rounded as the window rounds them), every

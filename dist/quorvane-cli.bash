@@ -11,15 +11,15 @@ _quorvane_cli_options()
 {
     local dish='--diameter --depth --fd'
     case $1 in
-        report) echo "$dish --segments --format" ;;
+        report) echo "$dish --segments --format -o" ;;
         export) echo "$dish --segments -o" ;;
         centred) echo "--freq $dish --units --format -o" ;;
         offset) echo '--freq --large --small --depth --deepest --units --format -o' ;;
         petals) echo "$dish --count --method --hub --allowance --unit --format --paper --margin --overlap -o" ;;
-        ribs) echo "$dish --segments --thickness --kerf --base --unit --format -o" ;;
-        performance) echo "$dish --freq --unit --feed-n --edge-taper --at-angle --rms --blockage --defocus --format" ;;
-        horn) echo '--freq --can-diameter --unit --format' ;;
-        solar) echo "$dish --facet --format" ;;
+        ribs) echo "$dish --segments --thickness --kerf --base --hub --rings --unit --format --paper --margin --overlap -o" ;;
+        performance) echo "$dish --freq --unit --feed-n --edge-taper --at-angle --rms --blockage --defocus --format -o" ;;
+        horn) echo '--freq --can-diameter --unit --format -o' ;;
+        solar) echo "$dish --facet --format -o" ;;
     esac
 }
 

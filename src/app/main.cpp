@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QTimer>
 
+#include "Version.h"
 #include "app/GrabHook.h"
 #include "platform/QtPlatform.h"
 #include "ui/main/MainWindow.h"
@@ -11,7 +12,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quorvane");
-    QApplication::setApplicationVersion("2.0");
+    QApplication::setApplicationVersion(QUORVANE_VERSION);
     QApplication::setDesktopFileName("quorvane");
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128, 256})

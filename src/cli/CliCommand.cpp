@@ -40,6 +40,15 @@ bool WriteOutput(const CliArgs& args, const std::string& bytes, CliIo& io) {
     return true;
 }
 
+ReportFormat FormatOption(const CliArgs& args) {
+    const std::string format = args.Get("--format").value_or("text");
+    if (format == "text")
+        return ReportFormat::Text;
+    if (format == "json")
+        return ReportFormat::Json;
+    throw UsageError{"--format takes text or json"};
+}
+
 std::string RequiredOption(const CliArgs& args, const std::string& name) {
     auto v = args.Get(name);
     if (!v)

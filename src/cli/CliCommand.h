@@ -40,6 +40,8 @@ struct UsageError {
 struct CliCommand {
     std::string name;
     std::string usage;                     // one or more lines, without the program name
+    std::string description;               // what it writes, one or more lines
+    std::string example;                   // one command line, with the program name
     std::vector<std::string> valueOptions; // options that take a value, e.g. "--diameter"
     std::vector<std::string> flagOptions;  // options without a value
     std::function<int(const CliArgs&, CliIo&)> run;
@@ -54,6 +56,11 @@ struct CliCommandRegistrar {
 // Writes bytes exactly as given to stdout or to the file named by -o.
 // Returns false (after a message on err) when the file cannot be written.
 bool WriteOutput(const CliArgs& args, const std::string& bytes, CliIo& io);
+
+enum class ReportFormat { Text, Json };
+
+// --format text|json (text when absent); a usage error for anything else.
+ReportFormat FormatOption(const CliArgs& args);
 
 // The value of a required option; a usage error when it is missing.
 std::string RequiredOption(const CliArgs& args, const std::string& name);

@@ -4,15 +4,6 @@
 
 namespace quorvane::cli {
 
-ReportFormat FormatOption(const CliArgs& args) {
-    const std::string format = args.Get("--format").value_or("text");
-    if (format == "text")
-        return ReportFormat::Text;
-    if (format == "json")
-        return ReportFormat::Json;
-    throw UsageError{"--format takes text or json"};
-}
-
 performance::LengthUnit LengthUnitOption(const CliArgs& args) {
     const std::string text = args.Get("--unit").value_or("mm");
     if (auto unit = performance::LengthUnitFromText(text))

@@ -10,11 +10,6 @@
 
 namespace quorvane::cli {
 
-enum class ReportFormat { Text, Json };
-
-// --format text|json (text when absent); a usage error for anything else.
-ReportFormat FormatOption(const CliArgs& args);
-
 // --unit mm|cm|in|m (mm when absent); a usage error for anything else.
 performance::LengthUnit LengthUnitOption(const CliArgs& args);
 

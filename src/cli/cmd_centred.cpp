@@ -1,9 +1,12 @@
 // quorvane-cli centred: the centred-feed calculator's result text, or with
-// -o its result file.
+// -o its result file; or its results as one JSON object.
 #include <ostream>
+#include <sstream>
 
 #include "cli/CliCommand.h"
+#include "core/NumberText.h"
 #include "core/RuntimeError.h"
+#include "export/json/FeedJson.h"
 #include "feed/CentredFeed.h"
 #include "feed/FeedTexts.h"
 
@@ -11,6 +14,7 @@ namespace quorvane::cli {
 namespace {
 
 int RunCentred(const CliArgs& args, CliIo& io) {
+    const ReportFormat format = FormatOption(args);
     feed::CentredTexts texts;
     texts.frequency = RequiredOption(args, "--freq");
     texts.diameter = RequiredOption(args, "--diameter");
@@ -32,6 +36,13 @@ int RunCentred(const CliArgs& args, CliIo& io) {
     }
     if (out.refusal)
         return Refused(io, out.refusal->text);
+    if (format == ReportFormat::Json) {
+        std::ostringstream json;
+        feed::WriteCentredFeedJson(
+            json, out.values,
+            {mode, *ParseNumericText(texts.diameter, args.separator), sharedDepth, feedFOverD});
+        return WriteOutput(args, json.str(), io) ? kExitOk : kExitRefused;
+    }
     if (!args.Has("-o"))
         return WriteOutput(args, out.values.resultText + "\n", io) ? kExitOk : kExitRefused;
     const std::string bytes =
@@ -43,8 +54,12 @@ int RunCentred(const CliArgs& args, CliIo& io) {
 
 const CliCommandRegistrar
     reg({"centred",
-         "centred --freq T --diameter T (--depth T | --fd T) --units mm|in [-o FILE]",
-         {"--freq", "--diameter", "--depth", "--fd", "--units"},
+         "centred --freq T --diameter T (--depth T | --fd T) --units mm|in [--format text|json] "
+         "[-o FILE]",
+         "The centred-feed calculator's result text (frequency in MHz), or with -o the\n"
+         "result file its Save writes; with --format json its figures unrounded.",
+         "quorvane-cli centred --freq 2450 --diameter 600 --depth 55 --units mm",
+         {"--freq", "--diameter", "--depth", "--fd", "--units", "--format"},
          {},
          RunCentred});
 

@@ -94,6 +94,9 @@ int RunExport(const CliArgs& args, CliIo& io) {
 const CliCommandRegistrar reg({"export",
                                "export FORMAT --diameter T (--depth T | --fd T) [--segments N] "
                                "[-o FILE]",
+                               "The file the matching save of the main window writes. FORMAT is\n"
+                               "one of text, excel-text, stream, tabular, hpgl, plt, dxf, inputs.",
+                               "quorvane-cli export dxf --diameter 48 --depth 6 -o dish.dxf",
                                kParabolaOptions,
                                {},
                                RunExport});

@@ -33,6 +33,11 @@ int RunHorn(const CliArgs& args, CliIo& io) {
 const CliCommandRegistrar reg({"horn",
                                "horn --freq MHz [--can-diameter DC] [--unit mm|cm|in|m] "
                                "[--format text|json] [-o FILE]",
+                               "A feed horn made from a can (a circular waveguide): the usable\n"
+                               "diameters for the frequency and, for a can of diameter DC, its\n"
+                               "cut-off frequencies, guide wavelength, probe distance and least\n"
+                               "length.",
+                               "quorvane-cli horn --freq 2442 --can-diameter 90 --unit mm",
                                {"--freq", "--can-diameter", "--unit", "--format"},
                                {},
                                RunHorn});

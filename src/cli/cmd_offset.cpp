@@ -1,9 +1,12 @@
 // quorvane-cli offset: the offset-feed calculator's result text, or with -o
-// its result file.
+// its result file; or its results as one JSON object.
 #include <ostream>
+#include <sstream>
 
 #include "cli/CliCommand.h"
+#include "core/NumberText.h"
 #include "core/RuntimeError.h"
+#include "export/json/FeedJson.h"
 #include "feed/FeedTexts.h"
 #include "feed/OffsetFeed.h"
 
@@ -11,6 +14,7 @@ namespace quorvane::cli {
 namespace {
 
 int RunOffset(const CliArgs& args, CliIo& io) {
+    const ReportFormat format = FormatOption(args);
     feed::OffsetTexts texts;
     texts.frequency = RequiredOption(args, "--freq");
     texts.largeAxis = RequiredOption(args, "--large");
@@ -28,6 +32,17 @@ int RunOffset(const CliArgs& args, CliIo& io) {
     }
     if (out.refusal)
         return Refused(io, out.refusal->text);
+    if (format == ReportFormat::Json) {
+        auto number = [&](const std::string& text) {
+            return *ParseNumericText(text, args.separator);
+        };
+        std::ostringstream json;
+        feed::WriteOffsetFeedJson(json, out.values,
+                                  {number(texts.largeAxis), number(texts.smallAxis),
+                                   number(texts.depth), number(texts.deepestPosition)},
+                                  feedFOverD);
+        return WriteOutput(args, json.str(), io) ? kExitOk : kExitRefused;
+    }
     if (!args.Has("-o"))
         return WriteOutput(args, out.values.resultText + "\n", io) ? kExitOk : kExitRefused;
     const std::string bytes = feed::OffsetResultFileBytes(
@@ -38,8 +53,15 @@ int RunOffset(const CliArgs& args, CliIo& io) {
 
 const CliCommandRegistrar
     reg({"offset",
-         "offset --freq T --large T --small T --depth T --deepest T --units mm|in [-o FILE]",
-         {"--freq", "--large", "--small", "--depth", "--deepest", "--units"},
+         "offset --freq T --large T --small T --depth T --deepest T --units mm|in "
+         "[--format text|json] [-o FILE]",
+         "The offset-feed calculator's result text for an oval dish given by its large and\n"
+         "small axes, its depth and the distance of its deepest point from the bottom edge\n"
+         "of the large axis, or with -o the result file its Save writes; with --format\n"
+         "json its figures unrounded.",
+         "quorvane-cli offset --freq 2750 --large 333 --small 222 --depth 11 --deepest 123 "
+         "--units mm",
+         {"--freq", "--large", "--small", "--depth", "--deepest", "--units", "--format"},
          {},
          RunOffset});
 

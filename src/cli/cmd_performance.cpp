@@ -55,6 +55,10 @@ const CliCommandRegistrar
          "performance --diameter T (--depth T | --fd T) --freq MHz [--unit mm|cm|in|m]\n"
          "      [--feed-n N | --edge-taper DB --at-angle DEG] [--rms E] [--blockage B]\n"
          "      [--defocus DELTA] [--format text|json] [-o FILE]",
+         "The antenna budget of the dish at a frequency: the feed's edge taper, spillover,\n"
+         "taper and aperture efficiency, the losses of a surface error, a central blockage\n"
+         "and a feed offset, the gain and beamwidth, and the feed this dish wants.",
+         "quorvane-cli performance --diameter 1 --fd 0.4 --unit m --freq 2442 --feed-n 2",
          {"--diameter", "--depth", "--fd", "--freq", "--unit", "--feed-n", "--edge-taper",
           "--at-angle", "--rms", "--blockage", "--defocus", "--format"},
          {},

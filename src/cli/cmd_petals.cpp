@@ -49,6 +49,11 @@ const CliCommandRegistrar reg({"petals",
                                "[--method gore|chord|cone|flower] [--hub R] [--allowance A] "
                                "[--unit mm|cm|in] [--format text|json|svg|dxf|pdf] "
                                "[--paper a4|letter] [--margin M] [--overlap V] [-o FILE]",
+                               "Cutting templates for a dish built from N flat petals, or one\n"
+                               "disc with wedges cut out (flower), as a report, JSON, or a\n"
+                               "drawing at true size (SVG, DXF, or PDF tiled over pages).",
+                               "quorvane-cli petals --diameter 1000 --fd 0.4 --count 12 "
+                               "--format pdf -o petals.pdf",
                                {"--diameter", "--depth", "--fd", "--count", "--method", "--hub",
                                 "--allowance", "--unit", "--format", "--paper", "--margin",
                                 "--overlap"},

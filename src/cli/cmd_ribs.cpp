@@ -44,6 +44,10 @@ const CliCommandRegistrar
          "[--thickness T] [--kerf K] [--base B] [--hub R] [--rings \"R ...\"] "
          "[--unit mm|cm|in] [--format text|json|svg|dxf|pdf] "
          "[--paper a4|letter] [--margin M] [--overlap V] [-o FILE]",
+         "The template of one rib: the dish's profile offset by the skin thickness, ticked\n"
+         "at the segment end points, slotted for rings, closed by a base line, as a report,\n"
+         "JSON, or a drawing at true size (SVG, DXF, or PDF tiled over pages).",
+         "quorvane-cli ribs --diameter 1000 --fd 0.4 --thickness 3 --format svg -o rib.svg",
          {"--diameter", "--depth", "--fd", "--segments", "--thickness", "--kerf", "--base", "--hub",
           "--rings", "--unit", "--format", "--paper", "--margin", "--overlap"},
          {},

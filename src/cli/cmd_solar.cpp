@@ -34,6 +34,10 @@ int RunSolar(const CliArgs& args, CliIo& io) {
 const CliCommandRegistrar reg({"solar",
                                "solar --diameter T (--depth T | --fd T) [--facet W] "
                                "[--format text|json] [-o FILE]",
+                               "The sun's image at the focus: its width at the vertex and at the\n"
+                               "rim, the largest concentration, and the spot made by flat facets\n"
+                               "or segments of width W.",
+                               "quorvane-cli solar --diameter 1000 --fd 0.4 --facet 50",
                                {"--diameter", "--depth", "--fd", "--facet", "--format"},
                                {},
                                RunSolar});

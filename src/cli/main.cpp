@@ -16,18 +16,45 @@ namespace {
 
 const char* kVersion = "quorvane-cli " QUORVANE_VERSION;
 
-void PrintUsage(std::ostream& os) {
+// Each line of `text`, indented.
+void PrintIndented(std::ostream& os, const std::string& text, const char* indent) {
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        os << indent << text.substr(start, end - start) << "\n";
+        start = end + 1;
+    }
+}
+
+// A command's usage and, in the help text, what it does and its example.
+void PrintCommand(std::ostream& os, const CliCommand& c, const char* indent, bool described) {
+    os << indent << "quorvane-cli [--decimal-separator C] " << c.usage << "\n";
+    if (!described)
+        return;
+    PrintIndented(os, c.description, "      ");
+    os << "      Example: " << c.example << "\n";
+}
+
+// The help text (`described`) or the short usage text of a usage error.
+void PrintUsage(std::ostream& os, bool described) {
     os << "usage: quorvane-cli [--decimal-separator C] COMMAND OPTIONS\n\n";
     std::vector<const CliCommand*> sorted;
     for (const auto& c : Commands())
         sorted.push_back(&c);
     std::sort(sorted.begin(), sorted.end(),
               [](const CliCommand* a, const CliCommand* b) { return a->name < b->name; });
-    for (const auto* c : sorted)
-        os << "  quorvane-cli [--decimal-separator C] " << c->usage << "\n";
-    os << "\n  T is a text exactly as typed into the matching box of the window.\n"
+    for (const auto* c : sorted) {
+        PrintCommand(os, *c, "  ", described);
+        if (described)
+            os << "\n";
+    }
+    os << (described ? "" : "\n")
+       << "  T is a text exactly as typed into the matching box of the window.\n"
           "  Exit status: 0 success, 1 refused input or failed calculation, 2 usage error.\n"
-          "  --help shows this text, --version the version.\n";
+          "  --format json prints one JSON object with unrounded numbers; quorvane-cli(1)\n"
+          "  names its keys. --help shows this text, --version the version.\n";
 }
 
 // The decimal separator of the environment's locale.
@@ -42,7 +69,7 @@ char LocaleSeparator() {
 int Usage(const std::string& message) {
     if (!message.empty())
         std::cerr << "quorvane-cli: " << message << "\n";
-    PrintUsage(std::cerr);
+    PrintUsage(std::cerr, false);
     return kExitUsage;
 }
 
@@ -56,7 +83,7 @@ int main(int argc, char** argv) {
     for (; i < words.size(); ++i) {
         const std::string& w = words[i];
         if (w == "--help" || w == "-h") {
-            PrintUsage(std::cout);
+            PrintUsage(std::cout, true);
             return kExitOk;
         }
         if (w == "--version") {
@@ -83,7 +110,7 @@ int main(int argc, char** argv) {
     for (; i < words.size(); ++i) {
         const std::string& w = words[i];
         if (w == "--help" || w == "-h") {
-            std::cout << "usage: quorvane-cli [--decimal-separator C] " << cmd.usage << "\n";
+            PrintCommand(std::cout, cmd, "usage: ", true);
             return kExitOk;
         }
         bool takesValue = w == "-o" || std::find(cmd.valueOptions.begin(), cmd.valueOptions.end(),

@@ -60,6 +60,9 @@ cases=(
     'quorvane-cli petals --paper ' 'a4 letter'
     'quorvane-cli petals --unit ' 'cm in mm'
     'quorvane-cli ribs --k' '--kerf'
+    'quorvane-cli ribs --r' '--rings'
+    'quorvane-cli ribs --paper ' 'a4 letter'
+    'quorvane-cli report --format json -' '--depth --diameter --fd --help --segments -o'
     'quorvane-cli performance --unit ' 'cm in m mm'
     'quorvane-cli performance --e' '--edge-taper'
     'quorvane-cli horn --' '--can-diameter --format --freq --help --unit'
@@ -74,6 +77,17 @@ offered=" $(complete_line 'quorvane-cli ') "
 for command in $("$here/cli_commands.sh" "$cli"); do
     if [[ $offered != *" $command "* ]]; then
         echo "FAIL: the completion does not offer the command '$command'"
+        failures=$((failures + 1))
+    fi
+done
+
+# Each command's options are those its own --help names, no more, no fewer.
+for command in $("$here/cli_commands.sh" "$cli"); do
+    named=$("$cli" "$command" --help | grep -oE '(^|[][ (|])(--[a-z][a-z-]*|-o)\b' |
+        sed 's/^[][ (|]//' | grep -vx -- --decimal-separator | sort -u | tr '\n' ' ')
+    offered=$(_quorvane_cli_options "$command" | tr ' ' '\n' | sort -u | tr '\n' ' ')
+    if [[ $named != "$offered" ]]; then
+        echo "FAIL: '$command' offers '$offered', its --help names '$named'"
         failures=$((failures + 1))
     fi
 done

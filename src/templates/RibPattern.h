@@ -58,6 +58,7 @@ struct RibPattern {
 // Refuses a thickness or kerf that is negative or not finite, a kerf not
 // smaller than the thickness when there are slots, a base line that would
 // cross the top edge, and ring radii outside the rib or too close together.
-RibPattern MakeRib(const Dish& dish, const RibOptions& options);
+// Numbers in the refusals use `separator` as the decimal separator.
+RibPattern MakeRib(const Dish& dish, const RibOptions& options, char separator);
 
 } // namespace quorvane::templates

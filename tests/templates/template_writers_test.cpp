@@ -62,11 +62,11 @@ std::vector<Part> Parts() {
     rib.kerf = 0.01;
     rib.ringRadii = {8, 14};
     return {
-        {"gore-mm", CalculatePetals(dish, gore, LengthUnit::Millimetre, a4).drawing, 4},
+        {"gore-mm", CalculatePetals(dish, gore, LengthUnit::Millimetre, a4, '.').drawing, 4},
         {"flower-cm",
-         CalculatePetals(MakeDish(100, 40), flower, LengthUnit::Centimetre, a4).drawing, 5},
-        {"rib-in", CalculateRib(inchDish, rib, {-20, -10, 0, 10, 20}, LengthUnit::Inch, a4).drawing,
-         1},
+         CalculatePetals(MakeDish(100, 40), flower, LengthUnit::Centimetre, a4, '.').drawing, 5},
+        {"rib-in",
+         CalculateRib(inchDish, rib, {-20, -10, 0, 10, 20}, LengthUnit::Inch, a4, '.').drawing, 1},
     };
 }
 
@@ -164,11 +164,11 @@ TEST(TemplateWriters, PdfPagesAndCalibrationSquare) {
     RibOptions rib;
     const Row rows[] = {
         // The petal of the worked example: 2 x 2 pages on A4, 2 x 3 on Letter.
-        {"gore A4", CalculatePetals(dish, {}, LengthUnit::Millimetre, {}).drawing, Paper::A4, 4,
-         100, true},
-        {"gore Letter", CalculatePetals(dish, {}, LengthUnit::Millimetre, {}).drawing,
+        {"gore A4", CalculatePetals(dish, {}, LengthUnit::Millimetre, {}, '.').drawing, Paper::A4,
+         4, 100, true},
+        {"gore Letter", CalculatePetals(dish, {}, LengthUnit::Millimetre, {}, '.').drawing,
          Paper::Letter, 6, 101.6, false},
-        {"rib A4", CalculateRib(dish, rib, {0, 250, 500}, LengthUnit::Millimetre, {}).drawing,
+        {"rib A4", CalculateRib(dish, rib, {0, 250, 500}, LengthUnit::Millimetre, {}, '.').drawing,
          Paper::A4, 3, 100, false},
     };
     const double dpi = 100;

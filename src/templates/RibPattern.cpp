@@ -79,7 +79,7 @@ RibPattern MakeRib(const Dish& dish, const RibOptions& options, char separator) 
         const double top = (p.baseY + TopEdgeHeightAt(p.topEdge, ring)) / 2;
         p.partOutline.insert(p.partOutline.end(),
                              {{left, p.baseY}, {left, top}, {right, top}, {right, p.baseY}});
-        p.slots.push_back(
+        p.ringSlots.push_back(
             {ring, left + options.kerf / 2, right - options.kerf / 2, top - options.kerf / 2});
         lastRight = right;
     }

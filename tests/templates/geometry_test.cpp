@@ -110,9 +110,9 @@ TEST(TemplateGeometry, RibSlotsAndKerf) {
     o.base = 200;
     o.ringRadii = {300, 150};
     const RibPattern rib = MakeRib(kDish, o, '.');
-    ASSERT_EQ(rib.slots.size(), 2u);
-    EXPECT_EQ(rib.slots[0].radius, 150);
-    for (const RibSlot& s : rib.slots) {
+    ASSERT_EQ(rib.ringSlots.size(), 2u);
+    EXPECT_EQ(rib.ringSlots[0].radius, 150);
+    for (const RibSlot& s : rib.ringSlots) {
         SCOPED_TRACE(s.radius);
         EXPECT_NEAR(s.right - s.left, 3 - 0.4, 1e-12);
     }

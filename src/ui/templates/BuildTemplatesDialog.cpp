@@ -212,6 +212,13 @@ void BuildTemplatesDialog::BuildControls() {
     connect(countBox_, &QSpinBox::valueChanged, this, recalculate);
     connect(paperBox_, &QComboBox::currentIndexChanged, this, recalculate);
     connect(unitBox_, &QComboBox::currentIndexChanged, this, [this] { UnitPicked(); });
+    typedMargin_ = {marginEdit_, "10", LengthUnit::Millimetre};
+    typedOverlap_ = {overlapEdit_, "10", LengthUnit::Millimetre};
+    for (TypedLength* typed : {&typedMargin_, &typedOverlap_})
+        connect(typed->edit, &QLineEdit::textChanged, this, [this, typed](const QString& text) {
+            if (!updating_)
+                *typed = {typed->edit, text.toStdString(), Choices().unit};
+        });
 
     connect(saveSvgButton_, &QPushButton::clicked, this, [this] { Save(TemplateFile::Svg); });
     connect(saveDxfButton_, &QPushButton::clicked, this, [this] { Save(TemplateFile::Dxf); });
@@ -241,15 +248,17 @@ TemplateChoices BuildTemplatesDialog::Choices() const {
 }
 
 // The margins and the overlap are lengths on paper: a new unit keeps them
-// as long as they were. The part's numbers are the dish's, typed in the
-// unit; they stay as typed.
+// as long as they were typed (converted from what the user typed, so that
+// going back to the first unit brings back the very text). The part's
+// numbers are the dish's, typed in the unit; they stay as typed.
 void BuildTemplatesDialog::UnitPicked() {
-    const auto unit = static_cast<LengthUnit>(unitBox_->currentData().toInt());
+    const LengthUnit unit = Choices().unit;
     updating_ = true;
-    for (QLineEdit* edit : {marginEdit_, overlapEdit_})
-        edit->setText(Q(ConvertedLengthText(edit->text().toStdString(), unit_, unit, separator_)));
+    for (const TypedLength* typed : {&typedMargin_, &typedOverlap_})
+        typed->edit->setText(Q(
+            typed->unit == unit ? typed->text
+                                : ConvertedLengthText(typed->text, typed->unit, unit, separator_)));
     updating_ = false;
-    unit_ = unit;
     Recalculate();
 }
 

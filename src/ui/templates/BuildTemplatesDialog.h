@@ -28,6 +28,8 @@ class MainWindowAccess;
 class TemplatePreview;
 
 class BuildTemplatesDialog : public QDialog {
+    Q_OBJECT
+
 public:
     explicit BuildTemplatesDialog(MainWindowAccess& main, QWidget* parent = nullptr);
 
@@ -49,8 +51,14 @@ private:
     MainWindowAccess& main_;
     char separator_;
     TemplateOutcome outcome_;
-    templates::LengthUnit unit_ = templates::LengthUnit::Millimetre;
     bool updating_ = false; // texts rewritten by the window itself
+    // A length on paper as the user last typed it, and the unit it was typed in.
+    struct TypedLength {
+        QLineEdit* edit = nullptr;
+        std::string text;
+        templates::LengthUnit unit = templates::LengthUnit::Millimetre;
+    };
+    TypedLength typedMargin_, typedOverlap_;
     // The captions of the boxes that hold lengths, without their unit.
     std::vector<std::pair<QLabel*, QString>> lengthCaptions_;
 

@@ -94,12 +94,12 @@ void CalculatePetalPart(TemplateOutcome& out, const TemplateChoices& c, const Di
         f.Length("Pattern radius", r.flower->radius);
         f.Length("Widest width", r.widestWidth);
         f.Text("Rim circle kept", FormatFixed00(100 * *r.rimFractionKept, separator) + " %");
-        f.Deviation(r.deviation, "none: the pattern bends to the surface");
+        f.Deviation(r.deviation, "n/a (curved pattern)");
     } else {
         f.Length("Petal length", r.length);
         f.Length("Widest width", r.widestWidth);
         f.Length("Rim half-width", r.rimHalfWidth);
-        f.Deviation(r.deviation, "none: the petals bend to the surface");
+        f.Deviation(r.deviation, "n/a (curved petals)");
     }
     f.Pages(r.tiling, out.printout);
 }

@@ -13,6 +13,8 @@
 namespace quorvane {
 
 class TemplatePreview : public QWidget {
+    Q_OBJECT
+
 public:
     explicit TemplatePreview(QWidget* parent = nullptr);
 

@@ -102,7 +102,7 @@ TemplateDrawing DrawRib(const Dish& dish, const RibPattern& rib, LengthUnit unit
     double x = (x0 + x1) / 2;
     for (double share : {0.5, 0.35, 0.65, 0.25, 0.75}) {
         const double at = x0 + share * (x1 - x0);
-        if (std::none_of(rib.slots.begin(), rib.slots.end(), [&](const RibSlot& s) {
+        if (std::none_of(rib.ringSlots.begin(), rib.ringSlots.end(), [&](const RibSlot& s) {
                 return s.right > at - halfText && s.left < at + halfText;
             })) {
             x = at;

@@ -48,7 +48,7 @@ double DefaultRibBase(const Dish& dish, double thickness) {
     return dish.Depth() + thickness + dish.diameter / 20;
 }
 
-RibPattern MakeRib(const Dish& dish, const RibOptions& options) {
+RibPattern MakeRib(const Dish& dish, const RibOptions& options, char separator) {
     CheckOptions(dish, options);
     RibPattern p;
     p.options = options;
@@ -63,7 +63,7 @@ RibPattern MakeRib(const Dish& dish, const RibOptions& options) {
     if (p.baseY >= inner.y)
         throw TemplateError("The base line must lie below the rib's top edge: the base height "
                             "must be more than " +
-                            FormatFixed00(dish.Depth() - inner.y, '.') + ".");
+                            FormatFixed00(dish.Depth() - inner.y, separator) + ".");
 
     // The part: along the base (with its slots), up the rim end, back along
     // the top edge, down the inner end.
@@ -79,7 +79,7 @@ RibPattern MakeRib(const Dish& dish, const RibOptions& options) {
         const double top = (p.baseY + TopEdgeHeightAt(p.topEdge, ring)) / 2;
         p.partOutline.insert(p.partOutline.end(),
                              {{left, p.baseY}, {left, top}, {right, top}, {right, p.baseY}});
-        p.slots.push_back(
+        p.ringSlots.push_back(
             {ring, left + options.kerf / 2, right - options.kerf / 2, top - options.kerf / 2});
         lastRight = right;
     }

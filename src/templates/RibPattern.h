@@ -48,16 +48,17 @@ struct RibPattern {
     double baseY = 0; // height of the base line (part size)
     Path topEdge;     // hub to rim, part size
     std::vector<RibTick> ticks;
-    std::vector<RibSlot> slots;
-    Path partOutline;  // closed, anticlockwise, at true size
-    Path outline;      // closed, anticlockwise, the cut line (grown by k/2)
-    double length = 0; // across the cut outline
-    double height = 0; // across the cut outline
+    std::vector<RibSlot> ringSlots; // not "slots", which Qt takes for a keyword
+    Path partOutline;               // closed, anticlockwise, at true size
+    Path outline;                   // closed, anticlockwise, the cut line (grown by k/2)
+    double length = 0;              // across the cut outline
+    double height = 0;              // across the cut outline
 };
 
 // Refuses a thickness or kerf that is negative or not finite, a kerf not
 // smaller than the thickness when there are slots, a base line that would
 // cross the top edge, and ring radii outside the rib or too close together.
-RibPattern MakeRib(const Dish& dish, const RibOptions& options);
+// Numbers in the refusals use `separator` as the decimal separator.
+RibPattern MakeRib(const Dish& dish, const RibOptions& options, char separator);
 
 } // namespace quorvane::templates

@@ -34,10 +34,9 @@ struct TemplateDrawing {
 
 // Numbers in the labels use `separator` as the decimal separator.
 TemplateDrawing DrawPetal(const Dish& dish, const PetalPattern& petal, LengthUnit unit,
-                          char separator = '.');
+                          char separator);
 TemplateDrawing DrawFlower(const Dish& dish, const FlowerPattern& flower, LengthUnit unit,
-                           char separator = '.');
-TemplateDrawing DrawRib(const Dish& dish, const RibPattern& rib, LengthUnit unit,
-                        char separator = '.');
+                           char separator);
+TemplateDrawing DrawRib(const Dish& dish, const RibPattern& rib, LengthUnit unit, char separator);
 
 } // namespace quorvane::templates

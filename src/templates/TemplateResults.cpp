@@ -55,7 +55,7 @@ RibResults CalculateRib(const Dish& dish, RibOptions options,
             options.tickRadii.push_back(r);
     }
     std::sort(options.tickRadii.begin(), options.tickRadii.end());
-    res.rib = MakeRib(dish, options);
+    res.rib = MakeRib(dish, options, separator);
     res.segments = segmentRadii.empty() ? 0 : static_cast<int>(segmentRadii.size()) - 1;
     res.segmentDeviation = SegmentDeviation(dish, segmentRadii);
     res.drawing = DrawRib(dish, res.rib, unit, separator);

@@ -31,7 +31,7 @@ struct PetalResults {
 
 // Raises TemplateError for options it refuses.
 PetalResults CalculatePetals(const Dish& dish, const PetalOptions& options, LengthUnit unit,
-                             const TilingOptions& tiling, char separator = '.');
+                             const TilingOptions& tiling, char separator);
 
 struct RibResults {
     Dish dish;
@@ -48,7 +48,7 @@ struct RibResults {
 // `segmentRadii` are the x values of the main calculation's table, in order.
 RibResults CalculateRib(const Dish& dish, RibOptions options,
                         const std::vector<double>& segmentRadii, LengthUnit unit,
-                        const TilingOptions& tiling, char separator = '.');
+                        const TilingOptions& tiling, char separator);
 
 // The tiling of a drawing at true size.
 PageTiling TileDrawing(const TemplateDrawing& drawing, const TilingOptions& options);

@@ -17,6 +17,7 @@ inline constexpr const char* kResultItems[] = {"mnuFileView",
                                                "mnuFileSaveCorelDrawFile",
                                                "mnuFileSaveGraphicToBmp",
                                                "mnuPrinttoPrinter",
-                                               "mnuPrint"};
+                                               "mnuPrint",
+                                               "mnuToolsBuildTemplates"};
 
 } // namespace quorvane::test

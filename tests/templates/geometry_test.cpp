@@ -109,10 +109,10 @@ TEST(TemplateGeometry, RibSlotsAndKerf) {
     o.kerf = 0.4;
     o.base = 200;
     o.ringRadii = {300, 150};
-    const RibPattern rib = MakeRib(kDish, o);
-    ASSERT_EQ(rib.slots.size(), 2u);
-    EXPECT_EQ(rib.slots[0].radius, 150);
-    for (const RibSlot& s : rib.slots) {
+    const RibPattern rib = MakeRib(kDish, o, '.');
+    ASSERT_EQ(rib.ringSlots.size(), 2u);
+    EXPECT_EQ(rib.ringSlots[0].radius, 150);
+    for (const RibSlot& s : rib.ringSlots) {
         SCOPED_TRACE(s.radius);
         EXPECT_NEAR(s.right - s.left, 3 - 0.4, 1e-12);
     }
@@ -169,7 +169,9 @@ TEST(TemplateGeometry, Refusals) {
     lowBase.base = 150;
     ringOutside.ringRadii = {501};
     ringsTouching.ringRadii = {200, 202};
-    auto rib = [](RibOptions o) { return [o] { MakeRib(kDish, o); }; };
+    auto rib = [](RibOptions o, char separator = '.') {
+        return [o, separator] { MakeRib(kDish, o, separator); };
+    };
     struct Row {
         const char* name;
         std::function<void()> call;
@@ -188,6 +190,9 @@ TEST(TemplateGeometry, Refusals) {
         {"base above the vertex", rib(lowBase),
          "The base line must lie below the rib's top edge: the base height must be more than "
          "159.25."},
+        {"base above the vertex, decimal comma", rib(lowBase, ','),
+         "The base line must lie below the rib's top edge: the base height must be more than "
+         "159,25."},
         {"ring beyond the rim", rib(ringOutside),
          "Each ring slot must lie inside the rib, clear of its ends and of the other slots."},
         {"rings overlapping", rib(ringsTouching),

@@ -13,9 +13,13 @@
 #include "export/templates/DxfTemplateWriter.h"
 #include "export/templates/SvgTemplateWriter.h"
 #include "export/templates/TiledPdfWriter.h"
+#include "pdf_raster.h"
 #include "templates/TemplateResults.h"
 
 using namespace quorvane::templates;
+using quorvane::test::LongestRun;
+using quorvane::test::Raster;
+using quorvane::test::ReadPgm;
 namespace fs = std::filesystem;
 
 namespace {
@@ -62,50 +66,12 @@ std::vector<Part> Parts() {
     rib.kerf = 0.01;
     rib.ringRadii = {8, 14};
     return {
-        {"gore-mm", CalculatePetals(dish, gore, LengthUnit::Millimetre, a4).drawing, 4},
+        {"gore-mm", CalculatePetals(dish, gore, LengthUnit::Millimetre, a4, '.').drawing, 4},
         {"flower-cm",
-         CalculatePetals(MakeDish(100, 40), flower, LengthUnit::Centimetre, a4).drawing, 5},
-        {"rib-in", CalculateRib(inchDish, rib, {-20, -10, 0, 10, 20}, LengthUnit::Inch, a4).drawing,
-         1},
+         CalculatePetals(MakeDish(100, 40), flower, LengthUnit::Centimetre, a4, '.').drawing, 5},
+        {"rib-in",
+         CalculateRib(inchDish, rib, {-20, -10, 0, 10, 20}, LengthUnit::Inch, a4, '.').drawing, 1},
     };
-}
-
-struct Raster {
-    int width = 0, height = 0;
-    std::string pixels; // one grey byte per pixel
-};
-
-// A binary PGM ("P5") as pdftoppm -gray writes it.
-Raster ReadPgm(const fs::path& path) {
-    std::istringstream in(ReadBytes(path));
-    std::string magic;
-    int maxval = 0;
-    Raster r;
-    in >> magic >> r.width >> r.height >> maxval;
-    in.get();
-    r.pixels.resize(static_cast<size_t>(r.width) * r.height);
-    in.read(r.pixels.data(), static_cast<std::streamsize>(r.pixels.size()));
-    return r;
-}
-
-// The longest run of dark pixels along a row (or a column) of the window
-// [x0, x1) x [y0, y1).
-int LongestRun(const Raster& r, bool rows, int x0, int y0, int x1, int y1) {
-    int best = 0;
-    x0 = std::max(x0, 0), y0 = std::max(y0, 0);
-    x1 = std::min(x1, r.width), y1 = std::min(y1, r.height);
-    const int outer0 = rows ? y0 : x0, outer1 = rows ? y1 : x1;
-    const int inner0 = rows ? x0 : y0, inner1 = rows ? x1 : y1;
-    for (int a = outer0; a < outer1; ++a) {
-        int run = 0;
-        for (int b = inner0; b < inner1; ++b) {
-            const int x = rows ? b : a, y = rows ? a : b;
-            const bool dark = static_cast<unsigned char>(r.pixels[y * r.width + x]) < 128;
-            run = dark ? run + 1 : 0;
-            best = std::max(best, run);
-        }
-    }
-    return best;
 }
 
 } // namespace
@@ -164,11 +130,11 @@ TEST(TemplateWriters, PdfPagesAndCalibrationSquare) {
     RibOptions rib;
     const Row rows[] = {
         // The petal of the worked example: 2 x 2 pages on A4, 2 x 3 on Letter.
-        {"gore A4", CalculatePetals(dish, {}, LengthUnit::Millimetre, {}).drawing, Paper::A4, 4,
-         100, true},
-        {"gore Letter", CalculatePetals(dish, {}, LengthUnit::Millimetre, {}).drawing,
+        {"gore A4", CalculatePetals(dish, {}, LengthUnit::Millimetre, {}, '.').drawing, Paper::A4,
+         4, 100, true},
+        {"gore Letter", CalculatePetals(dish, {}, LengthUnit::Millimetre, {}, '.').drawing,
          Paper::Letter, 6, 101.6, false},
-        {"rib A4", CalculateRib(dish, rib, {0, 250, 500}, LengthUnit::Millimetre, {}).drawing,
+        {"rib A4", CalculateRib(dish, rib, {0, 250, 500}, LengthUnit::Millimetre, {}, '.').drawing,
          Paper::A4, 3, 100, false},
     };
     const double dpi = 100;

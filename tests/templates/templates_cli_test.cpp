@@ -145,6 +145,10 @@ TEST(TemplatesCli, ExitStatusesAndMessages) {
          "There was an Error\n\nThe Error was: Error Number 11 : Division by zero\n"},
         {Args({"ribs", "--kerf", "4", "--rings", "200"}), 1,
          "For ring slots the kerf must be smaller than the thickness.\n"},
+        {{"--decimal-separator", ",", "ribs", "--diameter", "1000", "--fd", "0,4", "--base", "150"},
+         1,
+         "The base line must lie below the rib's top edge: the base height must be more than "
+         "159,25.\n"},
         {Args({"ribs", "--margin", "120", "--format", "pdf"}), 1,
          "The margins leave no room on the page"},
         {Args({"petals"}), 2, "quorvane-cli: --count is required"},

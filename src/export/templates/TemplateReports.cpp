@@ -125,7 +125,7 @@ std::string RibReportText(const RibResults& r, char separator) {
     out.Length("Base height", rib.base);
     out.Length("Rib length", rib.length);
     out.Length("Rib height", rib.height);
-    for (const RibSlot& s : rib.slots)
+    for (const RibSlot& s : rib.ringSlots)
         out.Length("Ring slot at", s.radius);
     out.Figure("Segments", std::to_string(r.segments));
     out.Length("Peak deviation", r.segmentDeviation.peak);
@@ -182,7 +182,7 @@ std::string RibJson(const RibResults& r) {
         ticks.push_back({{"r", t.r}, {"x", t.at.x}, {"y", t.at.y}});
     j["ticks"] = std::move(ticks);
     nlohmann::ordered_json slots = nlohmann::ordered_json::array();
-    for (const RibSlot& s : rib.slots)
+    for (const RibSlot& s : rib.ringSlots)
         slots.push_back({{"r", s.radius}, {"left", s.left}, {"right", s.right}, {"top", s.top}});
     j["ring_slots"] = std::move(slots);
     return j.dump(2) + "\n";

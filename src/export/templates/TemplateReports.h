@@ -8,8 +8,8 @@
 
 namespace quorvane::templates {
 
-std::string PetalReportText(const PetalResults& results, char separator = '.');
-std::string RibReportText(const RibResults& results, char separator = '.');
+std::string PetalReportText(const PetalResults& results, char separator);
+std::string RibReportText(const RibResults& results, char separator);
 
 std::string PetalJson(const PetalResults& results);
 std::string RibJson(const RibResults& results);

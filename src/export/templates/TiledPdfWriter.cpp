@@ -47,27 +47,29 @@ double TextWidth(const std::string& text, double size) {
 }
 
 // Content stream operators, with every length in millimetres.
-class PdfCanvas {
+class PdfCanvas : public TiledPageCanvas {
 public:
     PdfCanvas() {
         ops_ = PlainNumber(kPointsPerMm, 6) + " 0 0 " + PlainNumber(kPointsPerMm, 6) +
                " 0 0 cm\n1 J 1 j\n";
     }
 
-    void Raw(const std::string& op) { ops_ += op + "\n"; }
-    void LineWidth(double mm) { Raw(N(mm) + " w"); }
-    void Gray(double level) { Raw(N(level) + " G " + N(level) + " g"); }
-    void Rgb(double r, double g, double b) { Raw(N(r) + " " + N(g) + " " + N(b) + " RG"); }
-    void Dash(double on, double off) {
+    void ClipTo(const Rect& r) override {
+        Raw("q " + N(r.x) + " " + N(r.y) + " " + N(r.width) + " " + N(r.height) + " re W n");
+    }
+    void EndClip() override { Raw("Q"); }
+    void LineWidth(double mm) override { Raw(N(mm) + " w"); }
+    void Gray(double level) override { Raw(N(level) + " G " + N(level) + " g"); }
+    void Rgb(double r, double g, double b) override { Raw(N(r) + " " + N(g) + " " + N(b) + " RG"); }
+    void Dash(double on, double off) override {
         Raw(on > 0 ? "[" + N(on) + " " + N(off) + "] 0 d" : "[] 0 d");
     }
-    void Polyline(const Path& p, bool closed) {
+    void Polyline(const Path& p, bool closed) override {
         for (size_t i = 0; i < p.size(); ++i)
             Raw(N(p[i].x) + " " + N(p[i].y) + (i == 0 ? " m" : " l"));
         Raw(closed ? "s" : "S");
     }
-    void Line(Vec2 a, Vec2 b) { Polyline({a, b}, false); }
-    void Circle(Vec2 c, double r) {
+    void Circle(Vec2 c, double r) override {
         // Four Bezier quarters.
         const double k = 0.5523 * r;
         Raw(N(c.x + r) + " " + N(c.y) + " m");
@@ -80,20 +82,25 @@ public:
         Raw(N(c.x + k) + " " + N(c.y - r) + " " + N(c.x + r) + " " + N(c.y - k) + " " + N(c.x + r) +
             " " + N(c.y) + " c S");
     }
-    // Text of font size `size`, its baseline starting at `at`.
-    void Text(Vec2 at, double size, const std::string& text) {
+    void Text(Vec2 at, double size, const std::string& text) override {
         Raw("BT /F1 " + N(size) + " Tf " + N(at.x) + " " + N(at.y) + " Td " +
             PdfDocument::LiteralString(text) + " Tj ET");
-    }
-    void CentredText(Vec2 at, double size, const std::string& text) {
-        Text({at.x - TextWidth(text, size) / 2, at.y}, size, text);
     }
     const std::string& Ops() const { return ops_; }
 
 private:
+    void Raw(const std::string& op) { ops_ += op + "\n"; }
     static std::string N(double v) { return PlainNumber(v, 3); }
     std::string ops_;
 };
+
+void Line(TiledPageCanvas& c, Vec2 a, Vec2 b) {
+    c.Polyline({a, b}, false);
+}
+
+void CentredText(TiledPageCanvas& c, Vec2 at, double size, const std::string& text) {
+    c.Text({at.x - TextWidth(text, size) / 2, at.y}, size, text);
+}
 
 // Maps the drawing's unit onto one page's millimetres.
 struct TileFrame {
@@ -181,19 +188,19 @@ std::optional<Rect> FreeSpot(const std::vector<Segment>& drawn, const std::vecto
     return std::nullopt;
 }
 
-void DrawCalibrationSquare(PdfCanvas& c, const Rect& sq, bool inches) {
+void DrawCalibrationSquare(TiledPageCanvas& c, const Rect& sq, bool inches) {
     c.Gray(0);
     c.Dash(0, 0);
     c.LineWidth(0.4);
     c.Polyline({{sq.x, sq.y}, {sq.Right(), sq.y}, {sq.Right(), sq.Top()}, {sq.x, sq.Top()}}, true);
     const double size = 4;
     const Vec2 mid{sq.x + sq.width / 2, sq.y + sq.height / 2};
-    c.CentredText({mid.x, mid.y + 6}, size, "calibration square");
-    c.CentredText({mid.x, mid.y}, size, inches ? "4 in x 4 in" : "100 mm x 100 mm");
-    c.CentredText({mid.x, mid.y - 6}, size, "if not, print at actual size (100 %)");
+    CentredText(c, {mid.x, mid.y + 6}, size, "calibration square");
+    CentredText(c, {mid.x, mid.y}, size, inches ? "4 in x 4 in" : "100 mm x 100 mm");
+    CentredText(c, {mid.x, mid.y - 6}, size, "if not, print at actual size (100 %)");
 }
 
-void DrawCropMarks(PdfCanvas& c, const Rect& r, double margin) {
+void DrawCropMarks(TiledPageCanvas& c, const Rect& r, double margin) {
     const double len = std::min(kCropLengthMm, margin - kCropGapMm);
     if (len <= 0)
         return;
@@ -203,8 +210,8 @@ void DrawCropMarks(PdfCanvas& c, const Rect& r, double margin) {
     for (double x : {r.x, r.Right()})
         for (double y : {r.y, r.Top()}) {
             const double sx = x == r.x ? -1 : 1, sy = y == r.y ? -1 : 1;
-            c.Line({x + sx * kCropGapMm, y}, {x + sx * (kCropGapMm + len), y});
-            c.Line({x, y + sy * kCropGapMm}, {x, y + sy * (kCropGapMm + len)});
+            Line(c, {x + sx * kCropGapMm, y}, {x + sx * (kCropGapMm + len), y});
+            Line(c, {x, y + sy * kCropGapMm}, {x, y + sy * (kCropGapMm + len)});
         }
 }
 
@@ -220,99 +227,132 @@ std::string TileLabel(const PageTiling& t, const Tile& tile) {
            std::to_string(tile.column) + " of " + std::to_string(t.across);
 }
 
-TiledPdfLayout WriteTiledPdf(std::ostream& out, const TemplateDrawing& drawing,
-                             const PageTiling& tiling) {
+namespace {
+
+// What the first tile's page draws, as line segments, and its cut outlines,
+// in page millimetres: the calibration square must stay clear of them.
+struct FirstPageLines {
+    std::vector<Segment> drawn;
+    std::vector<Path> outlines;
+};
+
+FirstPageLines LinesOfFirstTile(const TemplateDrawing& drawing, const PageTiling& tiling) {
+    FirstPageLines lines;
+    const Tile& tile = tiling.tiles.front();
+    const TileFrame frame{drawing.MillimetresPerUnit(), tile.area, tiling.printable};
+    const Rect& pr = tiling.printable;
+    for (const Vec2& m : RegistrationCentres(tiling)) {
+        const Vec2 p{m.x - tile.area.x + pr.x, m.y - tile.area.y + pr.y};
+        const double arm = kRegistrationRadiusMm + 2;
+        lines.drawn.push_back({{p.x - arm, p.y}, {p.x + arm, p.y}});
+        lines.drawn.push_back({{p.x, p.y - arm}, {p.x, p.y + arm}});
+    }
+    for (const Path& p : drawing.outlines)
+        lines.outlines.push_back(frame(p));
+    for (const Path& o : lines.outlines)
+        for (size_t k = 0; k < o.size(); ++k)
+            lines.drawn.push_back({o[k], o[(k + 1) % o.size()]});
+    for (const Path& g : drawing.guides) {
+        const Path p = frame(g);
+        for (size_t k = 1; k < p.size(); ++k)
+            lines.drawn.push_back({p[k - 1], p[k]});
+    }
+    for (const DrawingLabel& l : drawing.labels) {
+        const Vec2 at = frame(l.at);
+        const double size = l.height * frame.mm / kCapHeightShare;
+        const double half = TextWidth(l.text, size) / 2;
+        const Vec2 a{at.x - half, at.y}, b{at.x + half, at.y}, c{at.x + half, at.y + size},
+            d{at.x - half, at.y + size};
+        lines.drawn.insert(lines.drawn.end(), {{a, b}, {b, c}, {c, d}, {d, a}});
+    }
+    return lines;
+}
+
+void PaintTile(TiledPageCanvas& c, const TemplateDrawing& drawing, const PageTiling& tiling,
+               size_t index) {
+    const Tile& tile = tiling.tiles[index];
+    const TileFrame frame{drawing.MillimetresPerUnit(), tile.area, tiling.printable};
+    const Rect& pr = tiling.printable;
+    c.ClipTo(pr);
+    c.Gray(0);
+    c.LineWidth(kOutlineWidthMm);
+    for (const Path& p : drawing.outlines)
+        c.Polyline(frame(p), true);
+    c.Rgb(0.12, 0.37, 0.75);
+    c.LineWidth(kGuideWidthMm);
+    c.Dash(3, 1.5);
+    for (const Path& p : drawing.guides)
+        c.Polyline(frame(p), false);
+    c.Dash(0, 0);
+    c.Gray(0);
+    for (const DrawingLabel& l : drawing.labels)
+        CentredText(c, frame(l.at), l.height * frame.mm / kCapHeightShare, l.text);
+    // Registration marks are in the part's millimetres, like the part.
+    c.LineWidth(0.15);
+    for (const Vec2& m : RegistrationCentres(tiling)) {
+        const Vec2 p{m.x - tile.area.x + pr.x, m.y - tile.area.y + pr.y};
+        const double r = kRegistrationRadiusMm, arm = r + 2;
+        c.Circle(p, r);
+        Line(c, {p.x - arm, p.y}, {p.x + arm, p.y});
+        Line(c, {p.x, p.y - arm}, {p.x, p.y + arm});
+    }
+    c.EndClip();
+    DrawCropMarks(c, pr, tiling.options.margin);
+    const std::string label = TileLabel(tiling, tile) + "  -  page " + std::to_string(index + 1) +
+                              " of " + std::to_string(tiling.tiles.size()) + "  -  " +
+                              drawing.title;
+    c.Text({pr.x, std::max(1.0, tiling.options.margin / 2 - 1)}, kPageLabelSizeMm, label);
+}
+
+} // namespace
+
+TiledPdfLayout LayOutTiledPages(const TemplateDrawing& drawing, const PageTiling& tiling) {
     TiledPdfLayout layout;
     layout.calibrationSquareMm = CalibrationSquareMm(drawing, tiling);
-    const bool inches = layout.calibrationSquareMm != 100.0;
-    const double pageW = tiling.page.width * kPointsPerMm;
-    const double pageH = tiling.page.height * kPointsPerMm;
-    const std::vector<Vec2> marks = RegistrationCentres(tiling);
-    PdfDocument pdf(drawing.title);
-    std::vector<std::string> pages;
+    const Rect& pr = tiling.printable;
     std::optional<Rect> square;
-    for (size_t i = 0; i < tiling.tiles.size(); ++i) {
-        const Tile& tile = tiling.tiles[i];
-        const TileFrame frame{drawing.MillimetresPerUnit(), tile.area, tiling.printable};
-        const Rect& pr = tiling.printable;
-        PdfCanvas c;
-        std::vector<Segment> drawn;
-        std::vector<Path> outlines;
-        c.Raw("q " + PlainNumber(pr.x, 3) + " " + PlainNumber(pr.y, 3) + " " +
-              PlainNumber(pr.width, 3) + " " + PlainNumber(pr.height, 3) + " re W n");
-        c.Gray(0);
-        c.LineWidth(kOutlineWidthMm);
-        for (const Path& p : drawing.outlines) {
-            outlines.push_back(frame(p));
-            c.Polyline(outlines.back(), true);
-        }
-        c.Rgb(0.12, 0.37, 0.75);
-        c.LineWidth(kGuideWidthMm);
-        c.Dash(3, 1.5);
-        for (const Path& p : drawing.guides)
-            c.Polyline(frame(p), false);
-        c.Dash(0, 0);
-        c.Gray(0);
-        for (const DrawingLabel& l : drawing.labels)
-            c.CentredText(frame(l.at), l.height * frame.mm / kCapHeightShare, l.text);
-        // Registration marks are in the part's millimetres, like the part.
-        c.LineWidth(0.15);
-        for (const Vec2& m : marks) {
-            const Vec2 p{m.x - tile.area.x + pr.x, m.y - tile.area.y + pr.y};
-            const double r = kRegistrationRadiusMm, arm = r + 2;
-            c.Circle(p, r);
-            c.Line({p.x - arm, p.y}, {p.x + arm, p.y});
-            c.Line({p.x, p.y - arm}, {p.x, p.y + arm});
-            drawn.push_back({{p.x - arm, p.y}, {p.x + arm, p.y}});
-            drawn.push_back({{p.x, p.y - arm}, {p.x, p.y + arm}});
-        }
-        c.Raw("Q");
-        DrawCropMarks(c, pr, tiling.options.margin);
-        const std::string label = TileLabel(tiling, tile) + "  -  page " + std::to_string(i + 1) +
-                                  " of " + std::to_string(tiling.tiles.size()) + "  -  " +
-                                  drawing.title;
-        c.Text({pr.x, std::max(1.0, tiling.options.margin / 2 - 1)}, kPageLabelSizeMm, label);
-        if (i == 0) {
-            for (const Path& o : outlines)
-                for (size_t k = 0; k < o.size(); ++k)
-                    drawn.push_back({o[k], o[(k + 1) % o.size()]});
-            for (const Path& g : drawing.guides) {
-                const Path p = frame(g);
-                for (size_t k = 1; k < p.size(); ++k)
-                    drawn.push_back({p[k - 1], p[k]});
-            }
-            for (const DrawingLabel& l : drawing.labels) {
-                const Vec2 at = frame(l.at);
-                const double size = l.height * frame.mm / kCapHeightShare;
-                const double half = TextWidth(l.text, size) / 2;
-                const Vec2 a{at.x - half, at.y}, b{at.x + half, at.y}, c2{at.x + half, at.y + size},
-                    d{at.x - half, at.y + size};
-                drawn.insert(drawn.end(), {{a, b}, {b, c2}, {c2, d}, {d, a}});
-            }
-            square = FreeSpot(drawn, outlines, pr, layout.calibrationSquareMm);
-            if (square)
-                DrawCalibrationSquare(c, *square, inches);
-        }
-        pages.push_back(c.Ops());
+    if (!tiling.tiles.empty()) {
+        const FirstPageLines lines = LinesOfFirstTile(drawing, tiling);
+        square = FreeSpot(lines.drawn, lines.outlines, pr, layout.calibrationSquareMm);
     }
     if (!square) {
         // No free corner: the square gets a page of its own, first.
-        PdfCanvas c;
-        const Rect& pr = tiling.printable;
         const double side = layout.calibrationSquareMm;
         square = Rect{pr.x + (pr.width - side) / 2, pr.y + (pr.height - side) / 2, side, side};
-        DrawCalibrationSquare(c, *square, inches);
+        layout.calibrationPageAdded = true;
+    }
+    layout.calibrationSquare = *square;
+    layout.pages = static_cast<int>(tiling.tiles.size()) + (layout.calibrationPageAdded ? 1 : 0);
+    return layout;
+}
+
+void PaintTiledPage(TiledPageCanvas& c, const TemplateDrawing& drawing, const PageTiling& tiling,
+                    const TiledPdfLayout& layout, int index) {
+    const bool inches = layout.calibrationSquareMm != 100.0;
+    if (layout.calibrationPageAdded && index == 0) {
+        const Rect& pr = tiling.printable;
+        DrawCalibrationSquare(c, layout.calibrationSquare, inches);
         c.Text({pr.x, pr.Top() - 8}, 5, drawing.title);
         c.Text({pr.x, pr.Top() - 15}, 3.5,
                "The part follows on " + std::to_string(tiling.tiles.size()) + " pages: " +
                    std::to_string(tiling.down) + " rows of " + std::to_string(tiling.across) + ".");
-        pages.insert(pages.begin(), c.Ops());
-        layout.calibrationPageAdded = true;
+        return;
     }
-    layout.calibrationSquare = *square;
-    for (std::string& p : pages)
-        pdf.AddPage(pageW, pageH, std::move(p));
-    layout.pages = static_cast<int>(pdf.PageCount());
+    const size_t tile = static_cast<size_t>(index - (layout.calibrationPageAdded ? 1 : 0));
+    PaintTile(c, drawing, tiling, tile);
+    if (tile == 0 && !layout.calibrationPageAdded)
+        DrawCalibrationSquare(c, layout.calibrationSquare, inches);
+}
+
+TiledPdfLayout WriteTiledPdf(std::ostream& out, const TemplateDrawing& drawing,
+                             const PageTiling& tiling) {
+    const TiledPdfLayout layout = LayOutTiledPages(drawing, tiling);
+    PdfDocument pdf(drawing.title);
+    for (int i = 0; i < layout.pages; ++i) {
+        PdfCanvas c;
+        PaintTiledPage(c, drawing, tiling, layout, i);
+        pdf.AddPage(tiling.page.width * kPointsPerMm, tiling.page.height * kPointsPerMm, c.Ops());
+    }
     pdf.Write(out);
     return layout;
 }

@@ -14,6 +14,7 @@
 #include "ui/links/AboutDialog.h"
 #include "ui/links/WebSitesPanel.h"
 #include "ui/main/MainWindow.h"
+#include "ui/templates/BuildTemplatesDialog.h"
 
 namespace quorvane {
 
@@ -55,6 +56,9 @@ void MainWindow::ConnectFeatureActions() {
     // The two modal feed calculator windows.
     on(actions_.centredFeed, [&window] { OpenCentredFeedDialog(window); });
     on(actions_.offsetFeed, [&window] { OpenOffsetFeedDialog(window); });
+
+    // The Tools menu's windows.
+    on(actions_.buildTemplates, [&window] { OpenBuildTemplatesDialog(window); });
 
     // The input values files.
     on(actions_.loadInputValues, [&window] { LoadInputValues(window); });

@@ -26,6 +26,7 @@
 //   btnCalculate, btnSave, btnExit          calculateButton_, saveButton_, exitButton_
 //   Picture1, Picture2, Picture3, Text1     drawing_, raysPicture_, webSitesPanel_, reportView_
 //   mnuFile, mnuOptions, mnuWifi, mnuPrint  fileMenu_, optionsMenu_, feedMenu_, printMenu_
+//   mnuTools                                toolsMenu_
 //   mnu... and PrintParabolaGraphic items   the fields of actions_ (see Actions)
 #include <QMainWindow>
 #include <QPointer>
@@ -123,6 +124,7 @@ private:
         QAction* printLineDrawing = nullptr;   // mnuPrinttoPrinter
         QAction* about = nullptr;              // mnuAboutAbout
         QAction* webSites = nullptr;           // mnuFileWebsites
+        QAction* buildTemplates = nullptr;     // mnuToolsBuildTemplates
     };
 
     void BuildControls();    // MainWindowLayout.cpp
@@ -192,6 +194,7 @@ private:
     QMenu* feedMenu_ = nullptr;
     QMenu* printMenu_ = nullptr;
     QMenu* aboutMenu_ = nullptr;
+    QMenu* toolsMenu_ = nullptr;
     Actions actions_;
 };
 

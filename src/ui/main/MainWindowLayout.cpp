@@ -286,6 +286,10 @@ void MainWindow::BuildMenus() {
     aboutMenu_->addSeparator();
     a.webSites = item(aboutMenu_, "mnuFileWebsites", "Parabola and Solar Project Websites");
     bar->addMenu(aboutMenu_);
+
+    toolsMenu_ = menu(bar, "mnuTools", "&Tools");
+    a.buildTemplates = item(toolsMenu_, "mnuToolsBuildTemplates", "Build &Templates...", follows);
+    bar->addMenu(toolsMenu_);
 }
 
 void MainWindow::SetAccessibility() {

@@ -1,0 +1,339 @@
+#include "ui/templates/BuildTemplatesDialog.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "flows/MainWindowAccess.h"
+#include "ui/templates/TemplatePreview.h"
+#include "ui/templates/TemplatePrinting.h"
+
+namespace quorvane {
+
+using namespace templates;
+
+namespace {
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// A line edit for a number, named for tests and screen readers.
+QLineEdit* NumberEdit(const char* name, const QString& accessibleName, const QString& text) {
+    auto* edit = new QLineEdit(text);
+    edit->setObjectName(name);
+    edit->setAccessibleName(accessibleName);
+    return edit;
+}
+
+QPushButton* Button(const char* name, const QString& caption, const QString& accessibleName) {
+    auto* button = new QPushButton(caption);
+    button->setObjectName(name);
+    button->setAccessibleName(accessibleName);
+    button->setAutoDefault(false); // Enter in a box recalculates nothing and saves nothing
+    return button;
+}
+
+// A row of a form: the caption's mnemonic moves the focus to the field.
+QLabel* AddRow(QFormLayout* form, const QString& caption, QWidget* field) {
+    auto* label = new QLabel(caption);
+    label->setBuddy(field);
+    form->addRow(label, field);
+    return label;
+}
+
+} // namespace
+
+BuildTemplatesDialog::BuildTemplatesDialog(MainWindowAccess& main, QWidget* parent)
+    : QDialog(parent ? parent : main.Window()), main_(main), separator_(main.DecimalSeparator()) {
+    setObjectName("frmBuildTemplates");
+    setWindowTitle("Build Templates");
+    setAccessibleName("Build Templates");
+    BuildControls();
+    resize(980, 600);
+    Recalculate();
+}
+
+void BuildTemplatesDialog::BuildControls() {
+    // A row whose caption names the unit of its length.
+    auto lengthRow = [this](QFormLayout* form, const QString& caption, QWidget* field) {
+        lengthCaptions_.push_back({AddRow(form, caption, field), caption});
+    };
+
+    // The part.
+    auto* partGroup = new QGroupBox("Part");
+    partGroup->setObjectName("fraPart");
+    petalsOption_ = new QRadioButton("&Petals");
+    petalsOption_->setObjectName("optPetals");
+    onePieceOption_ = new QRadioButton("&One-piece pattern");
+    onePieceOption_->setObjectName("optOnePiece");
+    ribOption_ = new QRadioButton("&Rib");
+    ribOption_->setObjectName("optRib");
+    petalsOption_->setChecked(true);
+    hubEdit_ = NumberEdit("txtHub", "Hub radius", "0");
+    auto* partLayout = new QVBoxLayout(partGroup);
+    for (QRadioButton* option : {petalsOption_, onePieceOption_, ribOption_}) {
+        option->setAccessibleName("Part: " + option->text().remove('&'));
+        partLayout->addWidget(option);
+    }
+    auto* hubForm = new QFormLayout;
+    lengthRow(hubForm, "&Hub radius", hubEdit_);
+    partLayout->addLayout(hubForm);
+
+    // Petals and the one-piece pattern.
+    petalsGroup_ = new QGroupBox("Petals");
+    petalsGroup_->setObjectName("fraPetals");
+    methodBox_ = new QComboBox;
+    methodBox_->setObjectName("cboMethod");
+    methodBox_->setAccessibleName("Method");
+    methodBox_->addItem("gore: curved", static_cast<int>(PetalMethod::Gore));
+    methodBox_->addItem("chord: flat strips", static_cast<int>(PetalMethod::Chord));
+    methodBox_->addItem("cone: tangent cones", static_cast<int>(PetalMethod::Cone));
+    countBox_ = new QSpinBox;
+    countBox_->setObjectName("spnCount");
+    countBox_->setAccessibleName("Count");
+    countBox_->setRange(kFewestPetals, kMostPetals);
+    countBox_->setValue(12);
+    allowanceEdit_ = NumberEdit("txtAllowance", "Seam allowance", "0");
+    auto* petalsForm = new QFormLayout(petalsGroup_);
+    AddRow(petalsForm, "&Method", methodBox_);
+    AddRow(petalsForm, "&Count", countBox_);
+    lengthRow(petalsForm, "Seam &allowance", allowanceEdit_);
+
+    // The rib.
+    ribGroup_ = new QGroupBox("Rib");
+    ribGroup_->setObjectName("fraRib");
+    thicknessEdit_ = NumberEdit("txtThickness", "Skin thickness", "3");
+    kerfEdit_ = NumberEdit("txtKerf", "Kerf", "0");
+    baseEdit_ = NumberEdit("txtBase", "Base height", "");
+    baseEdit_->setPlaceholderText("default");
+    ringsEdit_ = NumberEdit("txtRings", "Ring radii", "");
+    ringsEdit_->setPlaceholderText("none");
+    ringsEdit_->setAccessibleDescription("radii separated by blanks or semicolons");
+    auto* ribForm = new QFormLayout(ribGroup_);
+    lengthRow(ribForm, "Skin &thickness", thicknessEdit_);
+    lengthRow(ribForm, "&Kerf", kerfEdit_);
+    lengthRow(ribForm, "&Base height", baseEdit_);
+    lengthRow(ribForm, "R&ing radii", ringsEdit_);
+
+    // The unit of every number, and the paper.
+    auto* paperGroup = new QGroupBox("Unit and paper");
+    paperGroup->setObjectName("fraPaper");
+    unitBox_ = new QComboBox;
+    unitBox_->setObjectName("cboUnit");
+    unitBox_->setAccessibleName("Unit");
+    for (LengthUnit u : {LengthUnit::Millimetre, LengthUnit::Centimetre, LengthUnit::Inch})
+        unitBox_->addItem(UnitSymbol(u), static_cast<int>(u));
+    paperBox_ = new QComboBox;
+    paperBox_->setObjectName("cboPaper");
+    paperBox_->setAccessibleName("Paper");
+    paperBox_->addItem("A4", static_cast<int>(Paper::A4));
+    paperBox_->addItem("Letter", static_cast<int>(Paper::Letter));
+    if (QLocale().measurementSystem() == QLocale::ImperialUSSystem)
+        paperBox_->setCurrentIndex(1);
+    marginEdit_ = NumberEdit("txtMargin", "Margins", "10");
+    overlapEdit_ = NumberEdit("txtOverlap", "Overlap", "10");
+    auto* paperForm = new QFormLayout(paperGroup);
+    AddRow(paperForm, "&Unit", unitBox_);
+    AddRow(paperForm, "Pap&er", paperBox_);
+    lengthRow(paperForm, "Mar&gins", marginEdit_);
+    lengthRow(paperForm, "O&verlap", overlapEdit_);
+
+    auto* choices = new QVBoxLayout;
+    for (QGroupBox* g : {partGroup, petalsGroup_, ribGroup_, paperGroup})
+        choices->addWidget(g);
+    choices->addStretch();
+
+    preview_ = new TemplatePreview;
+
+    figuresGroup_ = new QGroupBox("Key figures");
+    figuresGroup_->setObjectName("fraFigures");
+    figuresGroup_->setMinimumWidth(250);
+    auto* figuresBox = new QVBoxLayout(figuresGroup_);
+    figuresLayout_ = new QFormLayout;
+    figuresBox->addLayout(figuresLayout_);
+    refusalLabel_ = new QLabel;
+    refusalLabel_->setObjectName("lblRefusal");
+    refusalLabel_->setAccessibleName("Refusal");
+    refusalLabel_->setWordWrap(true);
+    refusalLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QPalette red = refusalLabel_->palette();
+    red.setColor(QPalette::WindowText, Qt::darkRed);
+    refusalLabel_->setPalette(red);
+    figuresBox->addWidget(refusalLabel_);
+    figuresBox->addStretch();
+
+    auto* top = new QHBoxLayout;
+    top->addLayout(choices);
+    top->addWidget(preview_, 1);
+    top->addWidget(figuresGroup_);
+
+    saveSvgButton_ = Button("btnSaveSvg", "Save &SVG...", "Save SVG");
+    saveDxfButton_ = Button("btnSaveDxf", "Save &DXF...", "Save DXF");
+    savePdfButton_ = Button("btnSavePdf", "Save PD&F...", "Save PDF");
+    printButton_ = Button("btnPrint", "Pri&nt", "Print");
+    closeButton_ = Button("btnClose", "C&lose", "Close");
+    saveSvgButton_->setToolTip("The part at true size, as an SVG drawing");
+    saveDxfButton_->setToolTip("The part at true size, as a DXF drawing");
+    savePdfButton_->setToolTip("The part at 1:1, tiled over pages to print");
+    printButton_->setToolTip("The tiled pages on the default printer");
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {saveSvgButton_, saveDxfButton_, savePdfButton_, printButton_})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    buttons->addWidget(closeButton_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top, 1);
+    layout->addLayout(buttons);
+
+    // Every change recalculates.
+    auto recalculate = [this] {
+        if (!updating_)
+            Recalculate();
+    };
+    for (QRadioButton* option : {petalsOption_, onePieceOption_, ribOption_})
+        connect(option, &QRadioButton::toggled, this, [recalculate](bool on) {
+            if (on)
+                recalculate();
+        });
+    for (QLineEdit* edit : {hubEdit_, allowanceEdit_, thicknessEdit_, kerfEdit_, baseEdit_,
+                            ringsEdit_, marginEdit_, overlapEdit_})
+        connect(edit, &QLineEdit::textChanged, this, recalculate);
+    connect(methodBox_, &QComboBox::currentIndexChanged, this, recalculate);
+    connect(countBox_, &QSpinBox::valueChanged, this, recalculate);
+    connect(paperBox_, &QComboBox::currentIndexChanged, this, recalculate);
+    connect(unitBox_, &QComboBox::currentIndexChanged, this, [this] { UnitPicked(); });
+    typedMargin_ = {marginEdit_, "10", LengthUnit::Millimetre};
+    typedOverlap_ = {overlapEdit_, "10", LengthUnit::Millimetre};
+    for (TypedLength* typed : {&typedMargin_, &typedOverlap_})
+        connect(typed->edit, &QLineEdit::textChanged, this, [this, typed](const QString& text) {
+            if (!updating_)
+                *typed = {typed->edit, text.toStdString(), Choices().unit};
+        });
+
+    connect(saveSvgButton_, &QPushButton::clicked, this, [this] { Save(TemplateFile::Svg); });
+    connect(saveDxfButton_, &QPushButton::clicked, this, [this] { Save(TemplateFile::Dxf); });
+    connect(savePdfButton_, &QPushButton::clicked, this, [this] { Save(TemplateFile::Pdf); });
+    connect(printButton_, &QPushButton::clicked, this, [this] { Print(); });
+    connect(closeButton_, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+TemplateChoices BuildTemplatesDialog::Choices() const {
+    TemplateChoices c;
+    c.part = ribOption_->isChecked()        ? TemplatePart::Rib
+             : onePieceOption_->isChecked() ? TemplatePart::OnePiece
+                                            : TemplatePart::Petals;
+    c.method = static_cast<PetalMethod>(methodBox_->currentData().toInt());
+    c.count = countBox_->value();
+    c.hub = hubEdit_->text().toStdString();
+    c.allowance = allowanceEdit_->text().toStdString();
+    c.thickness = thicknessEdit_->text().toStdString();
+    c.kerf = kerfEdit_->text().toStdString();
+    c.base = baseEdit_->text().trimmed().toStdString();
+    c.rings = ringsEdit_->text().toStdString();
+    c.unit = static_cast<LengthUnit>(unitBox_->currentData().toInt());
+    c.paper = static_cast<Paper>(paperBox_->currentData().toInt());
+    c.margin = marginEdit_->text().toStdString();
+    c.overlap = overlapEdit_->text().toStdString();
+    return c;
+}
+
+// The margins and the overlap are lengths on paper: a new unit keeps them
+// as long as they were typed (converted from what the user typed, so that
+// going back to the first unit brings back the very text). The part's
+// numbers are the dish's, typed in the unit; they stay as typed.
+void BuildTemplatesDialog::UnitPicked() {
+    const LengthUnit unit = Choices().unit;
+    updating_ = true;
+    for (const TypedLength* typed : {&typedMargin_, &typedOverlap_})
+        typed->edit->setText(Q(
+            typed->unit == unit ? typed->text
+                                : ConvertedLengthText(typed->text, typed->unit, unit, separator_)));
+    updating_ = false;
+    Recalculate();
+}
+
+void BuildTemplatesDialog::Recalculate() {
+    const TemplateChoices c = Choices();
+    const QString unit = UnitSymbol(c.unit);
+    for (const auto& [label, caption] : lengthCaptions_) {
+        label->setText(caption + " (" + unit + ")");
+        if (QWidget* field = label->buddy())
+            field->setAccessibleDescription(unit);
+    }
+    const bool rib = c.part == TemplatePart::Rib;
+    petalsGroup_->setEnabled(!rib);
+    methodBox_->setEnabled(c.part == TemplatePart::Petals);
+    allowanceEdit_->setEnabled(c.part == TemplatePart::Petals);
+    ribGroup_->setEnabled(rib);
+    if (main_.State().resultsReady) {
+        outcome_ = CalculateTemplate(c, main_.State().results, separator_);
+    } else {
+        outcome_ = TemplateOutcome{};
+        outcome_.refusal = "Calculate a dish in the main window first.";
+    }
+    ShowOutcome();
+}
+
+void BuildTemplatesDialog::ShowOutcome() {
+    while (figuresLayout_->rowCount() > 0)
+        figuresLayout_->removeRow(0);
+    const bool ok = outcome_.Calculated();
+    for (const KeyFigure& f : outcome_.figures) {
+        auto* value = new QLabel(Q(f.value));
+        value->setObjectName("lblFigure");
+        value->setAccessibleName(Q(f.name));
+        value->setWordWrap(true);
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        figuresLayout_->addRow(Q(f.name), value);
+    }
+    refusalLabel_->setText(Q(outcome_.refusal));
+    refusalLabel_->setVisible(!ok);
+    if (ok)
+        preview_->ShowPart(outcome_.Drawing(), outcome_.Tiling());
+    else
+        preview_->ShowMessage(Q(outcome_.refusal));
+    for (QPushButton* b : {saveSvgButton_, saveDxfButton_, savePdfButton_, printButton_})
+        b->setEnabled(ok);
+}
+
+QString BuildTemplatesDialog::PartName() const {
+    const TemplateChoices c = Choices();
+    switch (c.part) {
+    case TemplatePart::Rib:
+        return "Rib";
+    case TemplatePart::OnePiece:
+        return QString("One-piece Pattern %1").arg(c.count);
+    case TemplatePart::Petals:
+        break;
+    }
+    QString method = MethodName(c.method);
+    method[0] = method[0].toUpper();
+    return QString("%1 Petals %2").arg(method).arg(c.count);
+}
+
+void BuildTemplatesDialog::Save(TemplateFile file) {
+    if (outcome_.Calculated())
+        SaveTemplateFile(main_, file, PartName(), outcome_.Drawing(), outcome_.Tiling());
+}
+
+void BuildTemplatesDialog::Print() {
+    if (outcome_.Calculated())
+        PrintTiledTemplate(outcome_.Drawing(), outcome_.Tiling());
+}
+
+void OpenBuildTemplatesDialog(MainWindowAccess& main) {
+    BuildTemplatesDialog window(main);
+    window.exec();
+}
+
+} // namespace quorvane

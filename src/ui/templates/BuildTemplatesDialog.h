@@ -1,0 +1,96 @@
+#pragma once
+// The Build Templates window: the main window's current dish cut into
+// petals, a one-piece pattern or a rib. The choices on the left, the part
+// drawn to scale in the middle, its key figures on the right (or the
+// refusal of the choices), recalculated on every change; below, the saves
+// (SVG, DXF, tiled PDF) and the tiled printout. Opened modally from the
+// Tools menu after a successful Calculate.
+#include <QDialog>
+#include <utility>
+#include <vector>
+
+#include "ui/templates/TemplateChoices.h"
+#include "ui/templates/TemplateSaves.h"
+
+class QButtonGroup;
+class QComboBox;
+class QFormLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+namespace quorvane {
+
+class MainWindowAccess;
+class TemplatePreview;
+
+class BuildTemplatesDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit BuildTemplatesDialog(MainWindowAccess& main, QWidget* parent = nullptr);
+
+    // The choices as the controls hold them now.
+    TemplateChoices Choices() const;
+    // The last calculation.
+    const TemplateOutcome& Outcome() const { return outcome_; }
+
+    void Recalculate();
+    void Save(TemplateFile file);
+    void Print();
+
+private:
+    void BuildControls();
+    void UnitPicked();
+    void ShowOutcome();
+    QString PartName() const;
+
+    MainWindowAccess& main_;
+    char separator_;
+    TemplateOutcome outcome_;
+    bool updating_ = false; // texts rewritten by the window itself
+    // A length on paper as the user last typed it, and the unit it was typed in.
+    struct TypedLength {
+        QLineEdit* edit = nullptr;
+        std::string text;
+        templates::LengthUnit unit = templates::LengthUnit::Millimetre;
+    };
+    TypedLength typedMargin_, typedOverlap_;
+    // The captions of the boxes that hold lengths, without their unit.
+    std::vector<std::pair<QLabel*, QString>> lengthCaptions_;
+
+    QRadioButton* petalsOption_ = nullptr;
+    QRadioButton* onePieceOption_ = nullptr;
+    QRadioButton* ribOption_ = nullptr;
+    QLineEdit* hubEdit_ = nullptr;
+    QGroupBox* petalsGroup_ = nullptr;
+    QComboBox* methodBox_ = nullptr;
+    QSpinBox* countBox_ = nullptr;
+    QLineEdit* allowanceEdit_ = nullptr;
+    QGroupBox* ribGroup_ = nullptr;
+    QLineEdit* thicknessEdit_ = nullptr;
+    QLineEdit* kerfEdit_ = nullptr;
+    QLineEdit* baseEdit_ = nullptr;
+    QLineEdit* ringsEdit_ = nullptr;
+    QComboBox* unitBox_ = nullptr;
+    QComboBox* paperBox_ = nullptr;
+    QLineEdit* marginEdit_ = nullptr;
+    QLineEdit* overlapEdit_ = nullptr;
+    TemplatePreview* preview_ = nullptr;
+    QGroupBox* figuresGroup_ = nullptr;
+    QFormLayout* figuresLayout_ = nullptr;
+    QLabel* refusalLabel_ = nullptr;
+    QPushButton* saveSvgButton_ = nullptr;
+    QPushButton* saveDxfButton_ = nullptr;
+    QPushButton* savePdfButton_ = nullptr;
+    QPushButton* printButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+};
+
+// The Tools menu's "Build Templates...": a fresh window, shown modally.
+void OpenBuildTemplatesDialog(MainWindowAccess& main);
+
+} // namespace quorvane

@@ -1,0 +1,174 @@
+#include "ui/templates/TemplateChoices.h"
+
+#include <cmath>
+
+#include "core/NumberText.h"
+#include "templates/TemplateError.h"
+
+namespace quorvane {
+
+using namespace templates;
+
+namespace {
+
+double Number(const std::string& text, const char* name, char separator) {
+    const auto value = ParseNumericText(text, separator);
+    if (!value)
+        throw TemplateError(std::string("Please enter a number for the ") + name + ".");
+    return *value;
+}
+
+std::vector<double> Numbers(const std::string& text, const char* name, char separator) {
+    std::vector<double> values;
+    std::string word;
+    auto flush = [&] {
+        if (!word.empty())
+            values.push_back(Number(word, name, separator));
+        word.clear();
+    };
+    for (char c : text) {
+        if (c == ' ' || c == ';')
+            flush();
+        else
+            word += c;
+    }
+    flush();
+    return values;
+}
+
+class FigureList {
+public:
+    FigureList(std::vector<KeyFigure>& out, LengthUnit unit, char separator)
+        : out_(out), unit_(unit), sep_(separator) {}
+
+    void Length(const char* name, double value) {
+        out_.push_back({name, FormatFixed00(value, sep_) + " " + UnitSymbol(unit_)});
+    }
+    void Text(const char* name, std::string value) { out_.push_back({name, std::move(value)}); }
+    void Deviation(const std::optional<templates::Deviation>& d, const char* without) {
+        if (d) {
+            Length("Peak deviation", d->peak);
+            Length("RMS deviation", d->rms);
+        } else {
+            Text("Peak deviation", without);
+            Text("RMS deviation", without);
+        }
+    }
+    void Pages(const PageTiling& t, const TiledPdfLayout& printout) {
+        const std::string paper = t.options.paper == Paper::Letter ? "Letter" : "A4";
+        Text("Pages", std::to_string(printout.pages) + " " + paper + " pages (" +
+                          std::to_string(t.across) + " across, " + std::to_string(t.down) +
+                          " down" +
+                          (printout.calibrationPageAdded ? ", and the calibration square)" : ")"));
+    }
+
+private:
+    std::vector<KeyFigure>& out_;
+    LengthUnit unit_;
+    char sep_;
+};
+
+TilingOptions TilingOf(const TemplateChoices& c, char separator) {
+    const double mm = MillimetresPerUnit(c.unit);
+    TilingOptions t;
+    t.paper = c.paper;
+    t.margin = Number(c.margin, "margin", separator) * mm;
+    t.overlap = Number(c.overlap, "overlap", separator) * mm;
+    return t;
+}
+
+void CalculatePetalPart(TemplateOutcome& out, const TemplateChoices& c, const Dish& dish,
+                        const TilingOptions& tiling, char separator) {
+    PetalOptions o;
+    o.method = c.part == TemplatePart::OnePiece ? PetalMethod::Flower : c.method;
+    o.count = c.count;
+    o.hub = Number(c.hub, "hub radius", separator);
+    if (c.part != TemplatePart::OnePiece)
+        o.allowance = Number(c.allowance, "seam allowance", separator);
+    out.petals = CalculatePetals(dish, o, c.unit, tiling, separator);
+    out.printout = LayOutTiledPages(out.petals->drawing, out.petals->tiling);
+
+    const PetalResults& r = *out.petals;
+    FigureList f(out.figures, c.unit, separator);
+    if (r.flower) {
+        f.Length("Pattern radius", r.flower->radius);
+        f.Length("Widest width", r.widestWidth);
+        f.Text("Rim circle kept", FormatFixed00(100 * *r.rimFractionKept, separator) + " %");
+        f.Deviation(r.deviation, "n/a (curved pattern)");
+    } else {
+        f.Length("Petal length", r.length);
+        f.Length("Widest width", r.widestWidth);
+        f.Length("Rim half-width", r.rimHalfWidth);
+        f.Deviation(r.deviation, "n/a (curved petals)");
+    }
+    f.Pages(r.tiling, out.printout);
+}
+
+void CalculateRibPart(TemplateOutcome& out, const TemplateChoices& c, const ParabolaResults& p,
+                      const Dish& dish, const TilingOptions& tiling, char separator) {
+    RibOptions o;
+    o.thickness = Number(c.thickness, "skin thickness", separator);
+    o.kerf = Number(c.kerf, "kerf", separator);
+    if (!c.base.empty())
+        o.base = Number(c.base, "base height", separator);
+    o.hub = Number(c.hub, "hub radius", separator);
+    o.ringRadii = Numbers(c.rings, "ring radii", separator);
+    std::vector<double> radii;
+    for (const Point& point : p.table)
+        radii.push_back(point.x);
+    out.rib = CalculateRib(dish, o, radii, c.unit, tiling, separator);
+    out.printout = LayOutTiledPages(out.rib->drawing, out.rib->tiling);
+
+    const RibResults& r = *out.rib;
+    FigureList f(out.figures, c.unit, separator);
+    f.Length("Rib length", r.rib.length);
+    f.Length("Rib height", r.rib.height);
+    f.Length("Base height", r.rib.base);
+    f.Text("Segments", std::to_string(r.segments));
+    f.Deviation(r.segmentDeviation, "");
+    f.Pages(r.tiling, out.printout);
+}
+
+} // namespace
+
+const TemplateDrawing& TemplateOutcome::Drawing() const {
+    return petals ? petals->drawing : rib->drawing;
+}
+
+const PageTiling& TemplateOutcome::Tiling() const {
+    return petals ? petals->tiling : rib->tiling;
+}
+
+TemplateOutcome CalculateTemplate(const TemplateChoices& c, const ParabolaResults& p,
+                                  char separator) {
+    TemplateOutcome out;
+    try {
+        const Dish dish = MakeDish(p.model.diameter, p.model.focalLength);
+        const TilingOptions tiling = TilingOf(c, separator);
+        if (c.part == TemplatePart::Rib)
+            CalculateRibPart(out, c, p, dish, tiling, separator);
+        else
+            CalculatePetalPart(out, c, dish, tiling, separator);
+    } catch (const TemplateError& e) {
+        out = TemplateOutcome{};
+        out.refusal = e.what();
+    }
+    return out;
+}
+
+std::string ConvertedLengthText(const std::string& text, LengthUnit from, LengthUnit to,
+                                char separator) {
+    const auto value = ParseNumericText(text, separator);
+    if (!value)
+        return text;
+    std::string converted =
+        FormatFixed00(*value * MillimetresPerUnit(from) / MillimetresPerUnit(to), separator);
+    // "10.00" reads better as "10".
+    const auto dot = converted.find(separator);
+    if (dot != std::string::npos &&
+        converted.compare(dot, 3, std::string(1, separator) + "00") == 0)
+        converted.erase(dot);
+    return converted;
+}
+
+} // namespace quorvane

@@ -1,0 +1,63 @@
+#pragma once
+// What the Build Templates window asks for, as the user typed and picked
+// it, and what one calculation of it gives: the part with its drawing and
+// tiling, the key figures shown beside the preview, or the refusal shown in
+// their place. Plain C++: the window only copies texts in and figures out.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Parabola.h"
+#include "export/templates/TiledPdfWriter.h"
+#include "templates/TemplateResults.h"
+
+namespace quorvane {
+
+enum class TemplatePart { Petals, OnePiece, Rib };
+
+struct TemplateChoices {
+    TemplatePart part = TemplatePart::Petals;
+    templates::PetalMethod method = templates::PetalMethod::Gore; // gore, chord or cone
+    int count = 12;
+    // Numbers as typed, with the user's decimal separator, in `unit`.
+    std::string hub = "0";
+    std::string allowance = "0";
+    std::string thickness = "3";
+    std::string kerf = "0";
+    std::string base;  // empty: the default base line
+    std::string rings; // radii separated by blanks or semicolons
+    templates::LengthUnit unit = templates::LengthUnit::Millimetre;
+    templates::Paper paper = templates::Paper::A4;
+    std::string margin = "10";
+    std::string overlap = "10";
+};
+
+// One key figure: "Petal length", "530.87 mm".
+struct KeyFigure {
+    std::string name;
+    std::string value;
+};
+
+struct TemplateOutcome {
+    std::optional<templates::PetalResults> petals; // petals and the one-piece pattern
+    std::optional<templates::RibResults> rib;
+    templates::TiledPdfLayout printout; // its pages at true size
+    std::vector<KeyFigure> figures;
+    std::string refusal; // the message when nothing was calculated
+
+    bool Calculated() const { return petals || rib; }
+    const templates::TemplateDrawing& Drawing() const;
+    const templates::PageTiling& Tiling() const;
+};
+
+// The dish of a finished Calculate (its model and its table of end points).
+TemplateOutcome CalculateTemplate(const TemplateChoices& choices, const ParabolaResults& dish,
+                                  char separator);
+
+// A number text of the window with this unit's conversion: the same length
+// in another unit, with two decimals ("10" mm -> "0.39" in); the text as it
+// stands when it is not a number.
+std::string ConvertedLengthText(const std::string& text, templates::LengthUnit from,
+                                templates::LengthUnit to, char separator);
+
+} // namespace quorvane

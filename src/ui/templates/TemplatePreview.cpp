@@ -1,0 +1,136 @@
+#include "ui/templates/TemplatePreview.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <algorithm>
+#include <cmath>
+
+namespace quorvane {
+
+using namespace templates;
+
+namespace {
+
+constexpr int kBorder = 14;             // pixels around the part
+constexpr double kCapHeightShare = 0.7; // capitals of the label font, of its pixel size
+
+QPolygonF Polygon(const Path& path, const QTransform& t) {
+    QPolygonF out;
+    out.reserve(static_cast<qsizetype>(path.size()));
+    for (const Vec2& p : path)
+        out << t.map(QPointF(p.x, p.y));
+    return out;
+}
+
+// A round length near a quarter of `available` (in the drawing's unit):
+// 1, 2 or 5 times a power of ten.
+double ScaleBarLength(double available) {
+    const double target = available / 4;
+    const double power = std::pow(10.0, std::floor(std::log10(target)));
+    for (double step : {5.0, 2.0, 1.0})
+        if (step * power <= target)
+            return step * power;
+    return power;
+}
+
+} // namespace
+
+TemplatePreview::TemplatePreview(QWidget* parent) : QWidget(parent) {
+    setObjectName("picPreview");
+    setAccessibleName("Preview");
+    setMinimumSize(240, 240);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void TemplatePreview::ShowPart(const TemplateDrawing& drawing, const PageTiling& tiling) {
+    drawing_ = drawing;
+    tiling_ = tiling;
+    message_.clear();
+    setAccessibleDescription(QString::fromStdString(drawing.title) + ", drawn to scale");
+    update();
+}
+
+void TemplatePreview::ShowMessage(const QString& message) {
+    drawing_.reset();
+    message_ = message;
+    setAccessibleDescription(message);
+    update();
+}
+
+void TemplatePreview::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (!drawing_) {
+        scale_ = 0;
+        painter.setPen(Qt::darkRed);
+        painter.drawText(rect().adjusted(kBorder, kBorder, -kBorder, -kBorder),
+                         Qt::AlignCenter | Qt::TextWordWrap, message_);
+        return;
+    }
+    const TemplateDrawing& d = *drawing_;
+    const double mm = d.MillimetresPerUnit();
+    // The pages' grid, in the drawing's unit, is part of what must fit.
+    Rect box = d.Bounds();
+    if (!tiling_.tiles.empty()) {
+        double left = box.x, bottom = box.y, right = box.Right(), top = box.Top();
+        for (const Tile& t : tiling_.tiles) {
+            left = std::min(left, t.area.x / mm);
+            bottom = std::min(bottom, t.area.y / mm);
+            right = std::max(right, t.area.Right() / mm);
+            top = std::max(top, t.area.Top() / mm);
+        }
+        box = {left, bottom, right - left, top - bottom};
+    }
+    const double barRoom = 24; // pixels below the part for the scale bar
+    const double w = width() - 2.0 * kBorder, h = height() - 2.0 * kBorder - barRoom;
+    if (box.width <= 0 || box.height <= 0 || w <= 0 || h <= 0)
+        return;
+    scale_ = std::min(w / box.width, h / box.height);
+    const double offsetX = kBorder + (w - box.width * scale_) / 2 - box.x * scale_;
+    const double offsetY = kBorder + (h + box.height * scale_) / 2 + box.y * scale_;
+    const QTransform t(scale_, 0, 0, -scale_, offsetX, offsetY); // y up
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    painter.setPen(QPen(QColor(200, 200, 200), 1, Qt::DashLine));
+    for (const Tile& tile : tiling_.tiles)
+        painter.drawRect(t.mapRect(QRectF(tile.area.x / mm, tile.area.y / mm, tile.area.width / mm,
+                                          tile.area.height / mm)));
+
+    painter.setPen(QPen(QColor(31, 94, 191), 1, Qt::DashLine));
+    for (const Path& g : d.guides)
+        painter.drawPolyline(Polygon(g, t));
+    painter.setPen(QPen(Qt::black, 1.5));
+    for (const Path& o : d.outlines)
+        painter.drawPolygon(Polygon(o, t));
+
+    painter.setPen(Qt::black);
+    for (const DrawingLabel& l : d.labels) {
+        const int pixels = static_cast<int>(std::lround(l.height * scale_ / kCapHeightShare));
+        if (pixels < 6)
+            continue;
+        QFont font = painter.font();
+        font.setPixelSize(pixels);
+        painter.setFont(font);
+        const QPointF at = t.map(QPointF(l.at.x, l.at.y));
+        const QString text = QString::fromStdString(l.text);
+        painter.drawText(
+            QPointF(at.x() - painter.fontMetrics().horizontalAdvance(text) / 2.0, at.y()), text);
+    }
+
+    // The scale bar, under the part at the left.
+    const double bar = ScaleBarLength(box.width);
+    const double y = height() - kBorder - 8.0, x = kBorder;
+    painter.setPen(QPen(Qt::black, 1.5));
+    painter.drawLine(QPointF(x, y), QPointF(x + bar * scale_, y));
+    for (double end : {x, x + bar * scale_})
+        painter.drawLine(QPointF(end, y - 4), QPointF(end, y + 4));
+    QFont font = this->font();
+    painter.setFont(font);
+    painter.drawText(QPointF(x + bar * scale_ + 8, y + 4),
+                     QString::number(bar) + " " + UnitSymbol(d.unit));
+}
+
+} // namespace quorvane

@@ -1,0 +1,57 @@
+#include "ui/templates/TemplateSaves.h"
+
+#include <sstream>
+
+#include "export/templates/DxfTemplateWriter.h"
+#include "export/templates/SvgTemplateWriter.h"
+#include "export/templates/TiledPdfWriter.h"
+#include "flows/MainWindowAccess.h"
+#include "flows/SaveFlow.h"
+
+namespace quorvane {
+
+using namespace templates;
+
+QString TemplateFileExtension(TemplateFile file) {
+    switch (file) {
+    case TemplateFile::Dxf:
+        return QStringLiteral(".dxf");
+    case TemplateFile::Pdf:
+        return QStringLiteral(".pdf");
+    case TemplateFile::Svg:
+        break;
+    }
+    return QStringLiteral(".svg");
+}
+
+std::string TemplateFileBytes(TemplateFile file, const TemplateDrawing& drawing,
+                              const PageTiling& tiling) {
+    std::ostringstream bytes;
+    switch (file) {
+    case TemplateFile::Svg:
+        WriteTemplateSvg(bytes, drawing);
+        break;
+    case TemplateFile::Dxf:
+        WriteTemplateDxf(bytes, drawing);
+        break;
+    case TemplateFile::Pdf:
+        WriteTiledPdf(bytes, drawing, tiling);
+        break;
+    }
+    return bytes.str();
+}
+
+void SaveTemplateFile(MainWindowAccess& main, TemplateFile file, const QString& partName,
+                      const TemplateDrawing& drawing, const PageTiling& tiling) {
+    const QString extension = TemplateFileExtension(file);
+    SaveRequest request;
+    request.defaultName = partName + QStringLiteral(" Diameter ") + main.DiameterText() +
+                          QStringLiteral(" Depth ") + main.DepthText() + extension;
+    request.extension = extension;
+    request.prompt = ComposedPrompt(extension);
+    request.afterSave = AfterSave::AskToView;
+    RunSaveSequence(main, request,
+                    [&](std::string& out) { out = TemplateFileBytes(file, drawing, tiling); });
+}
+
+} // namespace quorvane

@@ -1,0 +1,408 @@
+// The Build Templates window over a finished calculation of the worked dish
+// (D 1000, f/D 0.4, so f 400): its key figures, its refusals, its saves
+// against the command line's bytes, its printout at true size, the unit and
+// paper choices, the keyboard, and the Tools menu of the real main window.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <map>
+
+#include "cli_runner.h"
+#include "export/templates/TiledPdfWriter.h"
+#include "fake_main_window.h"
+#include "office/ScriptedPrinting.h"
+#include "pdf_raster.h"
+#include "platform/ScriptedPlatform.h"
+#include "test_support.h"
+#include "ui/main/MainWindow.h"
+#include "ui/templates/BuildTemplatesDialog.h"
+#include "ui/templates/TemplatePreview.h"
+
+using namespace quorvane;
+using namespace quorvane::test;
+
+namespace {
+
+// A control to change and its new value: a text for a box, the shown text
+// of a list entry, a number for the count; "" clicks an option button.
+struct Edit {
+    const char* control;
+    QString value;
+};
+
+void Apply(QDialog& dialog, const std::vector<Edit>& edits) {
+    for (const Edit& e : edits) {
+        QWidget* w = dialog.findChild<QWidget*>(e.control);
+        ASSERT_NE(w, nullptr) << e.control;
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Delete);
+            QTest::keyClicks(edit, e.value);
+        } else if (auto* box = qobject_cast<QComboBox*>(w)) {
+            const int index = box->findText(e.value, Qt::MatchStartsWith);
+            ASSERT_GE(index, 0) << e.control << " " << e.value.toStdString();
+            box->setCurrentIndex(index);
+        } else if (auto* spin = qobject_cast<QSpinBox*>(w)) {
+            spin->setValue(e.value.toInt());
+        } else if (auto* option = qobject_cast<QRadioButton*>(w)) {
+            QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+        }
+    }
+}
+
+// The key figures as the window shows them, by name.
+std::map<std::string, std::string> Figures(const QWidget& dialog) {
+    std::map<std::string, std::string> figures;
+    for (const QLabel* l : dialog.findChildren<QLabel*>("lblFigure"))
+        figures[l->accessibleName().toStdString()] = l->text().toStdString();
+    return figures;
+}
+
+const std::vector<const char*> kOutputButtons = {"btnSaveSvg", "btnSaveDxf", "btnSavePdf",
+                                                 "btnPrint"};
+
+int Shell(const std::string& command) {
+    return std::system(command.c_str());
+}
+
+// The main window after calculating the worked dish in the diameter and
+// f/D mode, as `--diameter 1000 --fd 0.4` gives it on the command line.
+class BuildTemplatesWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        main.diameter = "1000";
+        main.depth = "0.4";
+        main.diameterDepthMode = false;
+        CalculateParabola(main.state.results, 1000, InputMode::DiameterFocalRatio, 0.4, 16, "1000",
+                          "0.4", '.');
+        main.state.resultsReady = true;
+    }
+
+    ScriptedPlatform platform;
+    FakeMainWindow main;
+};
+
+} // namespace
+
+TEST_F(BuildTemplatesWindow, ShowsTheWorkedFiguresBesideThePreview) {
+    const std::string none = "n/a (curved petals)";
+    struct Row {
+        const char* name;
+        std::vector<Edit> edits;
+        std::map<std::string, std::string> figures; // those to check
+    };
+    const Row rows[] = {
+        {"12 gore petals",
+         {},
+         {{"Petal length", "530.87 mm"},
+          {"Rim half-width", "130.90 mm"},
+          {"Widest width", "261.80 mm"},
+          {"Peak deviation", none},
+          {"RMS deviation", none},
+          {"Pages", "5 A4 pages (2 across, 2 down, and the calibration square)"}}},
+        {"12 chord petals",
+         {{"cboMethod", "chord"}},
+         {{"Rim half-width", "129.41 mm"},
+          {"Peak deviation", "8.95 mm"},
+          {"RMS deviation", "3.91 mm"}}},
+        {"12 cone petals", {{"cboMethod", "cone"}}, {{"Rim half-width", "129.83 mm"}}},
+        {"24 chord petals",
+         {{"cboMethod", "chord"}, {"spnCount", "24"}},
+         {{"Peak deviation", "2.26 mm"}, {"RMS deviation", "0.99 mm"}}},
+        {"on Letter paper",
+         {{"cboPaper", "Letter"}},
+         {{"Pages", "6 Letter pages (2 across, 3 down)"}}},
+        {"one-piece pattern",
+         {{"optOnePiece", ""}},
+         {{"Pattern radius", "530.87 mm"}, {"Rim circle kept", "94.19 %"}}},
+        {"rib",
+         {{"optRib", ""}},
+         {{"Rib length", "501.59 mm"},
+          {"Rib height", "206.71 mm"},
+          {"Segments", "16"},
+          {"Peak deviation", "0.61 mm"}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        BuildTemplatesDialog dialog(main);
+        dialog.show();
+        Apply(dialog, row.edits);
+        const auto shown = Figures(dialog);
+        for (const auto& [name, value] : row.figures) {
+            ASSERT_TRUE(shown.count(name)) << name;
+            EXPECT_EQ(shown.at(name), value) << name;
+        }
+        EXPECT_FALSE(dialog.findChild<QLabel*>("lblRefusal")->isVisible());
+        for (const char* button : kOutputButtons)
+            EXPECT_TRUE(dialog.findChild<QPushButton*>(button)->isEnabled()) << button;
+        // The preview draws the part to scale: the outline fills it one way.
+        auto* preview = dialog.findChild<TemplatePreview*>();
+        preview->grab();
+        const templates::Rect box = dialog.Outcome().Drawing().Bounds();
+        EXPECT_GT(preview->Scale(), 0);
+        EXPECT_LE(box.width * preview->Scale(), preview->width());
+        EXPECT_LE(box.height * preview->Scale(), preview->height());
+    }
+}
+
+TEST_F(BuildTemplatesWindow, ShowsRefusalsInTheWindow) {
+    struct Row {
+        const char* name;
+        std::vector<Edit> edits;
+        std::string message;
+        char separator = '.';
+    };
+    const std::string base = "The base line must lie below the rib's top edge: the base height "
+                             "must be more than ";
+    const std::string rings =
+        "Each ring slot must lie inside the rib, clear of its ends and of the other slots.";
+    const Row rows[] = {
+        {"hub at the rim",
+         {{"txtHub", "500"}},
+         "The hub radius must be at least 0 and smaller than the dish's radius."},
+        {"hub not a number", {{"txtHub", "1O"}}, "Please enter a number for the hub radius."},
+        {"allowance below 0", {{"txtAllowance", "-1"}}, "The seam allowance must be 0 or more."},
+        {"margins fill the page",
+         {{"txtMargin", "120"}},
+         "The margins leave no room on the page: make them smaller."},
+        {"overlap empty", {{"txtOverlap", ""}}, "Please enter a number for the overlap."},
+        {"rib base too high", {{"optRib", ""}, {"txtBase", "150"}}, base + "159.25."},
+        {"rib base too high, decimal comma",
+         {{"optRib", ""}, {"txtBase", "150"}},
+         base + "159,25.",
+         ','},
+        {"rib rings overlapping", {{"optRib", ""}, {"txtRings", "200; 202"}}, rings},
+        {"rib kerf as wide as the skin",
+         {{"optRib", ""}, {"txtKerf", "3"}, {"txtRings", "200"}},
+         "For ring slots the kerf must be smaller than the thickness."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        main.separator = row.separator;
+        BuildTemplatesDialog dialog(main);
+        dialog.show();
+        Apply(dialog, row.edits);
+        auto* refusal = dialog.findChild<QLabel*>("lblRefusal");
+        EXPECT_TRUE(refusal->isVisible());
+        EXPECT_EQ(refusal->text().toStdString(), row.message);
+        EXPECT_TRUE(Figures(dialog).empty());
+        for (const char* button : kOutputButtons)
+            EXPECT_FALSE(dialog.findChild<QPushButton*>(button)->isEnabled()) << button;
+        auto* preview = dialog.findChild<TemplatePreview*>();
+        preview->grab();
+        EXPECT_EQ(preview->Scale(), 0);
+        EXPECT_EQ(preview->accessibleDescription().toStdString(), row.message);
+    }
+    // Mending the input brings the part back.
+    BuildTemplatesDialog dialog(main);
+    dialog.show();
+    Apply(dialog, {{"txtHub", "500"}, {"txtHub", "50"}});
+    EXPECT_FALSE(dialog.findChild<QLabel*>("lblRefusal")->isVisible());
+    EXPECT_FALSE(Figures(dialog).empty());
+}
+
+TEST_F(BuildTemplatesWindow, SavesWriteTheBytesOfTheCommandLine) {
+    struct Row {
+        const char* button;
+        std::vector<Edit> edits;
+        QString defaultName;
+        std::vector<std::string> cli;
+    };
+    const Row rows[] = {
+        {"btnSaveSvg",
+         {},
+         "Gore Petals 12 Diameter 1000 Depth 0.4.svg",
+         {"petals", "--count", "12", "--format", "svg"}},
+        {"btnSaveDxf",
+         {{"cboMethod", "chord"}, {"cboUnit", "cm"}, {"txtAllowance", "1.5"}},
+         "Chord Petals 12 Diameter 1000 Depth 0.4.dxf",
+         {"petals", "--count", "12", "--method", "chord", "--unit", "cm", "--allowance", "1.5",
+          "--format", "dxf"}},
+        {"btnSavePdf",
+         {{"optOnePiece", ""}, {"spnCount", "8"}, {"cboPaper", "Letter"}},
+         "One-piece Pattern 8 Diameter 1000 Depth 0.4.pdf",
+         {"petals", "--count", "8", "--method", "flower", "--paper", "letter", "--format", "pdf"}},
+        {"btnSavePdf",
+         {{"optRib", ""}, {"txtKerf", "0.5"}, {"txtRings", "200 350"}, {"txtMargin", "15"}},
+         "Rib Diameter 1000 Depth 0.4.pdf",
+         {"ribs", "--kerf", "0.5", "--rings", "200 350", "--margin", "15", "--format", "pdf"}},
+    };
+    ScratchFolder folder;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.defaultName.toStdString());
+        BuildTemplatesDialog dialog(main);
+        dialog.show();
+        Apply(dialog, row.edits);
+        platform.folderAnswers = {QString::fromStdString(folder.path().string())};
+        platform.inputAnswers = {QStringLiteral("part")};
+        platform.boxAnswers = {BoxAnswer::No};
+        platform.inputs.clear();
+        platform.boxes.clear();
+        QTest::mouseClick(dialog.findChild<QPushButton*>(row.button), Qt::LeftButton);
+
+        ASSERT_EQ(platform.inputs.size(), 1u);
+        EXPECT_EQ(platform.inputs[0].defaultText, row.defaultName);
+        const QString extension = row.defaultName.right(4);
+        EXPECT_EQ(platform.inputs[0].prompt,
+                  "Please Enter the Filename (ending with \"" + extension + "\")");
+        ASSERT_EQ(platform.boxes.size(), 1u);
+        EXPECT_EQ(platform.boxes[0].caption, "View Saved File?");
+        std::vector<std::string> args = {
+            "--decimal-separator", ".", "--diameter", "1000", "--fd", "0.4"};
+        args.insert(args.begin() + 2, row.cli.begin(), row.cli.end());
+        const CliRun cli = RunCli(args);
+        ASSERT_EQ(cli.status, 0) << cli.err;
+        EXPECT_TRUE(SameBytes(ReadBytes(folder / ("part" + extension.toStdString())), cli.out));
+    }
+    EXPECT_TRUE(platform.unexpected.empty());
+    EXPECT_TRUE(platform.shellOpened.empty());
+}
+
+TEST_F(BuildTemplatesWindow, PrintsTheTiledPagesAtTrueSize) {
+    ScratchFolder folder;
+    const std::string pdf = (folder / "printed.pdf").string();
+    ScriptedPrinting printing;
+    printing.pdfPath = QString::fromStdString(pdf);
+    printing.resolution = 300;
+    BuildTemplatesDialog dialog(main);
+    dialog.show();
+    QTest::mouseClick(dialog.findChild<QPushButton*>("btnPrint"), Qt::LeftButton);
+    ASSERT_EQ(platform.boxes.size(), 1u);
+    EXPECT_EQ(platform.boxes[0].text, "Printout is completed!");
+
+    // The pages of the PDF file: 2 x 2 tiles after a page for the square.
+    const templates::TiledPdfLayout layout = dialog.Outcome().printout;
+    ASSERT_EQ(layout.pages, 5);
+    ASSERT_TRUE(layout.calibrationPageAdded);
+    EXPECT_EQ(Shell("pdfinfo '" + pdf + "' | grep -q '^Pages: *5$'"), 0);
+    EXPECT_EQ(Shell("pdfinfo '" + pdf + "' | grep -q '^Page size: .*(A4)$'"), 0);
+    // The calibration square measures 100 mm on the sheet.
+    const std::string stem = (folder / "page").string();
+    ASSERT_EQ(Shell("pdftoppm -gray -r 100 -f 1 -l 1 -singlefile '" + pdf + "' '" + stem + "'"), 0);
+    const Raster page = ReadPgm(stem + ".pgm");
+    const double px = 100 / 25.4, pageH = 297;
+    const templates::Rect& sq = layout.calibrationSquare;
+    const int x0 = static_cast<int>((sq.x - 2.5) * px),
+              x1 = static_cast<int>((sq.Right() + 2.5) * px);
+    const int y0 = static_cast<int>((pageH - sq.Top() - 2.5) * px);
+    const int y1 = static_cast<int>((pageH - sq.y + 2.5) * px);
+    EXPECT_NEAR(LongestRun(page, true, x0, y0, x1, y1), 100 * px, 2.5);
+    EXPECT_NEAR(LongestRun(page, false, x0, y0, x1, y1), 100 * px, 2.5);
+
+    // Without a default printer the error box says so.
+    printing.hasDefaultPrinter = false;
+    QTest::mouseClick(dialog.findChild<QPushButton*>("btnPrint"), Qt::LeftButton);
+    ASSERT_EQ(platform.ErrorTexts().size(), 1u);
+    EXPECT_TRUE(platform.ErrorTexts()[0].contains("There is no default printer."));
+}
+
+TEST_F(BuildTemplatesWindow, UnitKeepsThePaperLengthsAndLabelsTheNumbers) {
+    BuildTemplatesDialog dialog(main);
+    dialog.show();
+    auto text = [&](const char* name) {
+        return dialog.findChild<QLineEdit*>(name)->text().toStdString();
+    };
+    Apply(dialog, {{"txtMargin", "12"}, {"cboUnit", "in"}});
+    EXPECT_EQ(text("txtMargin"), "0.47");
+    EXPECT_EQ(text("txtOverlap"), "0.39");
+    EXPECT_EQ(text("txtHub"), "0"); // the dish's numbers stay as typed
+    EXPECT_EQ(dialog.findChild<QLineEdit*>("txtHub")->accessibleDescription(), "in");
+    EXPECT_EQ(Figures(dialog)["Petal length"], "530.87 in");
+    // Back in millimetres the typed texts return, not a rounded 11.94.
+    Apply(dialog, {{"cboUnit", "mm"}});
+    EXPECT_EQ(text("txtMargin"), "12");
+    EXPECT_EQ(text("txtOverlap"), "10");
+}
+
+TEST_F(BuildTemplatesWindow, PaperFollowsTheLocale) {
+    const QLocale before;
+    const std::pair<QLocale, QString> rows[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), "Letter"},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), "A4"},
+        {QLocale(QLocale::German, QLocale::Germany), "A4"},
+    };
+    for (const auto& [locale, paper] : rows) {
+        SCOPED_TRACE(locale.name().toStdString());
+        QLocale::setDefault(locale);
+        BuildTemplatesDialog dialog(main);
+        EXPECT_EQ(dialog.findChild<QComboBox*>("cboPaper")->currentText(), paper);
+        EXPECT_EQ(dialog.findChild<QComboBox*>("cboUnit")->currentText(), "mm");
+    }
+    QLocale::setDefault(before);
+}
+
+TEST_F(BuildTemplatesWindow, WorksFromTheKeyboard) {
+    BuildTemplatesDialog dialog(main);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    // Every control a user can reach has a name for screen readers.
+    for (QWidget* w : dialog.findChildren<QWidget*>()) {
+        const QWidget* owner = w->parentWidget();
+        const bool inList =
+            qobject_cast<const QComboBox*>(owner) || qobject_cast<const QAbstractSpinBox*>(owner);
+        if (w->focusPolicy() != Qt::NoFocus && !qobject_cast<QLabel*>(w) && !inList) {
+            EXPECT_FALSE(w->accessibleName().isEmpty())
+                << w->metaObject()->className() << " " << w->objectName().toStdString();
+        }
+    }
+    // A caption's underlined letter moves the focus to its box; Enter in a
+    // box saves nothing.
+    QTest::keyClick(&dialog, Qt::Key_H, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.findChild<QLineEdit*>("txtHub"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(platform.folders.empty());
+    EXPECT_TRUE(dialog.isVisible());
+    // Esc closes the window.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
+TEST(BuildTemplatesMenu, OpensFromTheToolsMenuAfterACalculation) {
+    ScriptedPlatform platform;
+    MainWindow window;
+    window.show();
+    const QList<QAction*> menus = window.menuBar()->actions();
+    ASSERT_FALSE(menus.isEmpty());
+    EXPECT_EQ(menus.back()->text(), "&Tools");
+    QAction* item = window.findChild<QAction*>("mnuToolsBuildTemplates");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(menus.back()->menu()->actions().front(), item);
+    EXPECT_EQ(item->text(), "Build &Templates...");
+    EXPECT_FALSE(item->isEnabled());
+
+    window.findChild<QAction*>("mnuOptionsInputsDiamfoverD")->trigger();
+    const std::pair<const char*, const char*> texts[] = {
+        {"txtDiameter", "1000"}, {"txtDepth", "0.4"}, {"txtPoints", "16"}};
+    for (const auto& [box, text] : texts) {
+        auto* edit = window.findChild<QLineEdit*>(box);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+    QTest::mouseClick(window.findChild<QPushButton*>("btnCalculate"), Qt::LeftButton);
+    ASSERT_TRUE(item->isEnabled());
+
+    std::map<std::string, std::string> figures;
+    QTimer::singleShot(0, &window, [&] {
+        if (auto* d = qobject_cast<BuildTemplatesDialog*>(QApplication::activeModalWidget())) {
+            figures = Figures(*d);
+            d->reject();
+        }
+    });
+    item->trigger();
+    EXPECT_EQ(figures["Petal length"], "530.87 mm");
+    EXPECT_EQ(figures["Widest width"], "261.80 mm");
+    EXPECT_TRUE(platform.unexpected.empty());
+}

@@ -123,6 +123,7 @@ private:
         QAction* printLineDrawing = nullptr;   // mnuPrinttoPrinter
         QAction* about = nullptr;              // mnuAboutAbout
         QAction* webSites = nullptr;           // mnuFileWebsites
+        QAction* performance = nullptr;        // mnuToolsPerformance
     };
 
     void BuildControls();    // MainWindowLayout.cpp

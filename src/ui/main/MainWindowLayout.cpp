@@ -286,6 +286,10 @@ void MainWindow::BuildMenus() {
     aboutMenu_->addSeparator();
     a.webSites = item(aboutMenu_, "mnuFileWebsites", "Parabola and Solar Project Websites");
     bar->addMenu(aboutMenu_);
+
+    QMenu* tools = menu(bar, "mnuTools", "&Tools");
+    a.performance = item(tools, "mnuToolsPerformance", "Dish &Performance...", follows);
+    bar->addMenu(tools);
 }
 
 void MainWindow::SetAccessibility() {

@@ -60,15 +60,15 @@ const std::vector<std::pair<const char*, std::vector<MenuRow>>> kMenus = {
      {{"mnuAboutAbout", "&About this Program", true},
       {"-", "", true},
       {"mnuFileWebsites", "Parabola and Solar Project Websites", true}}},
+    {"mnuTools", {{"mnuToolsPerformance", "Dish &Performance...", false}}},
 };
 
 TEST_F(MainWindowTest, MenusShowTheirItemsCaptionsAndStartStates) {
     // The menu bar: captions with their mnemonics; Print waits for results.
-    const std::vector<std::pair<const char*, bool>> bar = {{"&File", true},
-                                                           {"&Options", true},
-                                                           {"&Wifi Calcuations", true},
-                                                           {"&Print", false},
-                                                           {"&About", true}};
+    const std::vector<std::pair<const char*, bool>> bar = {
+        {"&File", true},   {"&Options", true}, {"&Wifi Calcuations", true},
+        {"&Print", false}, {"&About", true},   {"&Tools", true},
+    };
     QList<QAction*> top = window->menuBar()->actions();
     ASSERT_EQ(top.size(), static_cast<qsizetype>(bar.size()));
     for (size_t i = 0; i < bar.size(); ++i) {
@@ -254,6 +254,7 @@ TEST_F(MainWindowTest, RightButtonPopsUpTheFileMenuWithItsCurrentStates) {
             ASSERT_TRUE(file->isVisible());
             EXPECT_EQ(Item("mnuFileSaveDXFFile")->isEnabled(), afterCalculation);
             EXPECT_EQ(Item("mnuFileViewVolume")->isEnabled(), afterCalculation);
+            EXPECT_EQ(Item("mnuToolsPerformance")->isEnabled(), afterCalculation);
             file->hide();
         }
     }

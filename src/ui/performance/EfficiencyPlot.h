@@ -37,6 +37,8 @@ void PaintEfficiencyPlot(QPainter& painter, const QRectF& area, const Efficiency
 QString PlotSummary(const EfficiencyPlotData& data, char separator);
 
 class EfficiencyPlot : public QWidget {
+    Q_OBJECT
+
 public:
     explicit EfficiencyPlot(QWidget* parent = nullptr);
 

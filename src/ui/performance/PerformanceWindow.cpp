@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <map>
 
 #include "flows/MainWindowAccess.h"
 #include "ui/performance/EfficiencyPlot.h"
@@ -24,6 +25,11 @@ namespace quorvane {
 using namespace performance;
 
 namespace {
+
+const Field kFields[] = {Field::Diameter,     Field::FocalRatio,  Field::Frequency,
+                         Field::FeedExponent, Field::EdgeTaper,   Field::TaperAngle,
+                         Field::SurfaceRms,   Field::PieceCount,  Field::Blockage,
+                         Field::Defocus,      Field::CanDiameter, Field::FacetWidth};
 
 const LengthUnit kUnits[] = {LengthUnit::Millimetre, LengthUnit::Centimetre, LengthUnit::Inch,
                              LengthUnit::Metre};
@@ -141,10 +147,10 @@ void ClearValues(QTableWidget* table) {
 }
 
 void MarkRefused(QWidget* box, bool refused, const QString& message) {
-    if (!box || box->property("refused").toBool() == refused)
+    box->setToolTip(message);
+    if (box->property("refused").toBool() == refused)
         return;
     box->setProperty("refused", refused);
-    box->setToolTip(refused ? message : QString());
     box->style()->unpolish(box);
     box->style()->polish(box);
 }
@@ -418,28 +424,34 @@ void PerformanceWindow::Recalculate() {
     else
         dishLabel_->setText("Calculate a dish in the main window first.");
 
-    ShowBudget(BudgetFromTexts(BudgetInputTexts(), dish, separator_));
-    ShowHorn(HornFromTexts({S(frequencyEdit_), S(canDiameterEdit_), dish.unit}, separator_));
-    ShowSolar(SolarFromTexts(dish, S(facetEdit_), separator_));
+    const auto budget = BudgetFromTexts(BudgetInputTexts(), dish, separator_);
+    const auto horn =
+        HornFromTexts({S(frequencyEdit_), S(canDiameterEdit_), dish.unit}, separator_);
+    const auto solar = SolarFromTexts(dish, S(facetEdit_), separator_);
+    ShowRefusals({{budgetMessage_, budget.refusal},
+                  {hornMessage_, horn.refusal},
+                  {solarMessage_, solar.refusal}});
+    ShowBudget(budget);
+    ShowHorn(horn);
+    ShowSolar(solar);
 }
 
-void PerformanceWindow::ShowRefusal(QLabel* message,
-                                    const std::optional<performance::Refusal>& refusal) {
-    message->setText(refusal ? Q(refusal->message) : QString());
-    // A box is marked while any section refuses it (the frequency serves two).
-    for (QWidget* box : findChildren<QWidget*>())
-        if (box->property("refusedBy").value<QObject*>() == message) {
-            box->setProperty("refusedBy", QVariant());
-            MarkRefused(box, false, {});
+void PerformanceWindow::ShowRefusals(
+    const std::vector<std::pair<QLabel*, std::optional<Refusal>>>& sections) {
+    // A box is marked while any section refuses it (the frequency serves
+    // two); its tip says why.
+    std::map<QWidget*, QString> refused;
+    for (const auto& [message, refusal] : sections) {
+        message->setText(refusal ? Q(refusal->message) : QString());
+        if (refusal)
+            if (QWidget* box = BoxFor(refusal->field); box && !refused.count(box))
+                refused[box] = Q(refusal->message);
+    }
+    for (const Field field : kFields)
+        if (QWidget* box = BoxFor(field)) {
+            const auto it = refused.find(box);
+            MarkRefused(box, it != refused.end(), it != refused.end() ? it->second : QString());
         }
-    if (refusal)
-        if (QWidget* box = BoxFor(refusal->field)) {
-            box->setProperty("refusedBy", QVariant::fromValue<QObject*>(message));
-            MarkRefused(box, true, Q(refusal->message));
-        }
-    for (QWidget* box : findChildren<QWidget*>())
-        if (box->property("refused").toBool() && !box->property("refusedBy").isValid())
-            MarkRefused(box, false, {});
 }
 
 QWidget* PerformanceWindow::BoxFor(Field field) const {
@@ -472,7 +484,6 @@ QWidget* PerformanceWindow::BoxFor(Field field) const {
 }
 
 void PerformanceWindow::ShowBudget(const Checked<DishBudget>& result) {
-    ShowRefusal(budgetMessage_, result.refusal);
     budget_ = result.value;
     const PlotAxis axis =
         plotAxisBox_->currentIndex() == 1 ? PlotAxis::Exponent : PlotAxis::EdgeTaper;
@@ -495,7 +506,6 @@ void PerformanceWindow::ShowBudget(const Checked<DishBudget>& result) {
 }
 
 void PerformanceWindow::ShowHorn(const Checked<HornFigures>& result) {
-    ShowRefusal(hornMessage_, result.refusal);
     if (result.value)
         FillFigures(hornTable_, HornFigureRows(*result.value, separator_));
     else
@@ -503,7 +513,6 @@ void PerformanceWindow::ShowHorn(const Checked<HornFigures>& result) {
 }
 
 void PerformanceWindow::ShowSolar(const Checked<SolarFigures>& result) {
-    ShowRefusal(solarMessage_, result.refusal);
     if (result.value)
         FillFigures(solarTable_,
                     SolarFigureRows(*result.value, LengthUnitSymbol(Dish().unit), separator_));

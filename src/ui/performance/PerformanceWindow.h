@@ -7,6 +7,8 @@
 // its box. Opened modally from the Tools menu after a successful Calculate.
 #include <QDialog>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "performance/PerformanceTexts.h"
 
@@ -24,6 +26,8 @@ class EfficiencyPlot;
 class MainWindowAccess;
 
 class PerformanceWindow : public QDialog {
+    Q_OBJECT
+
 public:
     explicit PerformanceWindow(MainWindowAccess& main, QWidget* parent = nullptr);
 
@@ -48,7 +52,9 @@ private:
     void ShowBudget(const performance::Checked<performance::DishBudget>& result);
     void ShowHorn(const performance::Checked<performance::HornFigures>& result);
     void ShowSolar(const performance::Checked<performance::SolarFigures>& result);
-    void ShowRefusal(QLabel* message, const std::optional<performance::Refusal>& refusal);
+    // Each section's message, and the mark on every box a section refuses.
+    void ShowRefusals(
+        const std::vector<std::pair<QLabel*, std::optional<performance::Refusal>>>& sections);
     QWidget* BoxFor(performance::Field field) const;
 
     MainWindowAccess& main_;

@@ -167,7 +167,7 @@ void PaintEfficiencyPlot(QPainter& p, const QRectF& area, const EfficiencyPlotDa
 
     const double left = area.left() + line + 8 + fm.horizontalAdvance("100") + 8;
     const double top = area.top() + 1.8 * line;
-    const double right = area.right() - 16;
+    const double right = area.right() - 24;
     const double bottom = area.bottom() - 2.4 * line - 6;
     f.box = QRectF(QPointF(left, top), QPointF(right, bottom));
 
@@ -246,35 +246,6 @@ void PaintEfficiencyPlot(QPainter& p, const QRectF& area, const EfficiencyPlotDa
     const QRectF legend(f.box.right() - (legendWidth + sample + 24) - 8,
                         f.box.bottom() - legendNames.size() * line - 12 - 8,
                         legendWidth + sample + 24, legendNames.size() * line + 12);
-    p.setPen(QPen(QColor(150, 150, 150), 1));
-    p.setBrush(QColor(255, 255, 255, 235));
-    p.drawRect(legend);
-    for (int i = 0; i < legendNames.size(); ++i) {
-        const double y = legend.top() + 6 + (i + 0.5) * line;
-        const QPointF a(legend.left() + 8, y), b(legend.left() + 8 + sample, y);
-        if (i < 3) {
-            QPen pen(kCurves[i].colour, kCurves[i].width, kCurves[i].stroke);
-            pen.setCapStyle(Qt::FlatCap);
-            p.setPen(pen);
-            p.drawLine(a, b);
-        } else if (legendNames[i] == "Feed in use") {
-            p.setPen(QPen(kCurrentColour, 1.5, Qt::DashLine));
-            p.drawLine(a, b);
-            p.setBrush(kCurrentColour);
-            p.setPen(Qt::NoPen);
-            p.drawEllipse((a + b) / 2, 4, 4);
-        } else {
-            p.setBrush(kBestColour);
-            p.setPen(QPen(Qt::white, 1));
-            const QPointF m = (a + b) / 2;
-            p.drawPolygon(QPolygonF(
-                {m + QPointF(0, -6), m + QPointF(6, 0), m + QPointF(0, 6), m + QPointF(-6, 0)}));
-        }
-        p.setPen(Qt::black);
-        p.drawText(QRectF(b.x() + 8, y - line / 2, legendWidth + 4, line),
-                   Qt::AlignLeft | Qt::AlignVCenter, legendNames[i]);
-    }
-
     std::vector<QRectF> taken = {legend};
 
     // The feed in use: a line across the plot, a dot on each curve.
@@ -319,6 +290,37 @@ void PaintEfficiencyPlot(QPainter& p, const QRectF& area, const EfficiencyPlotDa
         places.emplace_back(bestPoint.x() - w / 2, f.At(0, level).y(), w, h);
     const QRectF bestBox = Place(places, f.box, taken);
     DrawLabel(p, bestBox, bestText, kBestColour, bestPoint + QPointF(0, 7));
+
+    // The legend last, over the feed's line.
+    p.setPen(QPen(QColor(150, 150, 150), 1));
+    p.setBrush(QColor(255, 255, 255, 235));
+    p.drawRect(legend);
+    for (int i = 0; i < legendNames.size(); ++i) {
+        const double y = legend.top() + 6 + (i + 0.5) * line;
+        const QPointF a(legend.left() + 8, y), b(legend.left() + 8 + sample, y);
+        if (i < 3) {
+            QPen pen(kCurves[i].colour, kCurves[i].width, kCurves[i].stroke);
+            pen.setCapStyle(Qt::FlatCap);
+            p.setPen(pen);
+            p.drawLine(a, b);
+        } else if (legendNames[i] == "Feed in use") {
+            p.setPen(QPen(kCurrentColour, 1.5, Qt::DashLine));
+            p.drawLine(a, b);
+            p.setBrush(kCurrentColour);
+            p.setPen(Qt::NoPen);
+            p.drawEllipse((a + b) / 2, 4, 4);
+        } else {
+            p.setBrush(kBestColour);
+            p.setPen(QPen(Qt::white, 1));
+            const QPointF m = (a + b) / 2;
+            p.drawPolygon(QPolygonF(
+                {m + QPointF(0, -6), m + QPointF(6, 0), m + QPointF(0, 6), m + QPointF(-6, 0)}));
+        }
+        p.setPen(Qt::black);
+        p.drawText(QRectF(b.x() + 8, y - line / 2, legendWidth + 4, line),
+                   Qt::AlignLeft | Qt::AlignVCenter, legendNames[i]);
+    }
+
     p.restore();
 }
 

@@ -1,5 +1,6 @@
 #include "performance/DishBudget.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quorvane::performance {
@@ -118,6 +119,15 @@ double HalfPowerBeamwidth(double diameter, double wavelength) {
     return kBeamwidthCoefficient * wavelength / diameter;
 }
 
+std::vector<double> StraightSegmentRadii(double diameter, int segments) {
+    std::vector<double> radii;
+    radii.reserve(static_cast<size_t>(std::max(segments, 0)) + 1);
+    for (int i = 0; i < segments; ++i)
+        radii.push_back(-diameter / 2.0 + i * (diameter / segments));
+    radii.push_back(diameter / 2.0);
+    return radii;
+}
+
 Checked<DishBudget> CalculateBudget(const BudgetInputs& in, char separator) {
     for (const auto& refusal : {CheckDish(in, separator), CheckFeed(in, separator)})
         if (refusal)
@@ -134,16 +144,18 @@ Checked<DishBudget> CalculateBudget(const BudgetInputs& in, char separator) {
                    ? out.best
                    : IlluminationFor(out.fOverD, FeedExponent(in, out.best));
 
+    const templates::Dish dish{in.diameter, in.focalLength};
     switch (in.surface) {
     case SurfaceChoice::Typed:
         out.surfaceRms = in.surfaceRms;
         break;
     case SurfaceChoice::ChordPetals:
-        out.buildDeviation = ChordPetalDeviation(in.diameter, in.focalLength, in.pieceCount);
+        out.buildDeviation = templates::ChordPetalDeviation(dish, in.pieceCount);
         out.surfaceRms = out.buildDeviation->rms;
         break;
     case SurfaceChoice::StraightSegments:
-        out.buildDeviation = StraightSegmentDeviation(in.diameter, in.focalLength, in.pieceCount);
+        out.buildDeviation =
+            templates::SegmentDeviation(dish, StraightSegmentRadii(in.diameter, in.pieceCount));
         out.surfaceRms = out.buildDeviation->rms;
         break;
     }

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "performance/ChordSagSurface.h"
 #include "performance/Illumination.h"
 #include "performance/PerformanceInputs.h"
 #include "performance/SurfaceLosses.h"
+#include "templates/SurfaceAccuracy.h"
 
 namespace quorvane::performance {
 
@@ -52,7 +52,7 @@ struct DishBudget {
     Illumination feed;     // the feed in use
     Illumination best;     // the feed this dish wants
     double surfaceRms = 0; // the RMS error in use (typed or from the build)
-    std::optional<SurfaceDeviation> buildDeviation;
+    std::optional<templates::Deviation> buildDeviation;
     Loss ruze;
     Loss blockage;
     Loss defocus;
@@ -73,6 +73,11 @@ double GainDbi(double efficiency, double diameter, double wavelength);
 
 // kBeamwidthCoefficient lambda / D, in degrees.
 double HalfPowerBeamwidth(double diameter, double wavelength);
+
+// The end points of the main calculation's `segments` straight segments, as
+// radii across the diameter: every diameter / segments from one rim to the
+// other.
+std::vector<double> StraightSegmentRadii(double diameter, int segments);
 
 // The limits of the typed figures (messages name them).
 inline constexpr double kLowestFrequencyMhz = 1;

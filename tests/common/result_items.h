@@ -18,6 +18,7 @@ inline constexpr const char* kResultItems[] = {"mnuFileView",
                                                "mnuFileSaveGraphicToBmp",
                                                "mnuPrinttoPrinter",
                                                "mnuPrint",
-                                               "mnuToolsBuildTemplates"};
+                                               "mnuToolsBuildTemplates",
+                                               "mnuToolsPerformance"};
 
 } // namespace quorvane::test

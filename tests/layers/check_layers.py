@@ -18,7 +18,7 @@ LAYERS = [
     ("formats", ["export", "settings", "export/templates", "export/performance"]),
     ("platform seam", ["platform"]),
     ("flows", ["flows"]),
-    ("windows", ["ui", "ui/main", "ui/feed", "ui/links", "ui/common", "office"]),
+    ("windows", ["ui", "ui/main", "ui/feed", "ui/links", "ui/common", "ui/performance", "office"]),
     ("programs", ["app", "cli"]),
 ]
 PLAIN_LAYERS = {"calculation", "formats"}

@@ -60,7 +60,9 @@ const std::vector<std::pair<const char*, std::vector<MenuRow>>> kMenus = {
      {{"mnuAboutAbout", "&About this Program", true},
       {"-", "", true},
       {"mnuFileWebsites", "Parabola and Solar Project Websites", true}}},
-    {"mnuTools", {{"mnuToolsBuildTemplates", "Build &Templates...", false}}},
+    {"mnuTools",
+     {{"mnuToolsBuildTemplates", "Build &Templates...", false},
+      {"mnuToolsPerformance", "Dish &Performance...", false}}},
 };
 
 TEST_F(MainWindowTest, MenusShowTheirItemsCaptionsAndStartStates) {
@@ -253,6 +255,7 @@ TEST_F(MainWindowTest, RightButtonPopsUpTheFileMenuWithItsCurrentStates) {
             ASSERT_TRUE(file->isVisible());
             EXPECT_EQ(Item("mnuFileSaveDXFFile")->isEnabled(), afterCalculation);
             EXPECT_EQ(Item("mnuFileViewVolume")->isEnabled(), afterCalculation);
+            EXPECT_EQ(Item("mnuToolsPerformance")->isEnabled(), afterCalculation);
             file->hide();
         }
     }

@@ -7,15 +7,17 @@
 #include <complex>
 #include <string>
 
-#include "performance/ChordSagSurface.h"
 #include "performance/DishBudget.h"
 #include "performance/FeedHorn.h"
 #include "performance/Illumination.h"
 #include "performance/NumericalMethods.h"
 #include "performance/SolarSpot.h"
 #include "performance/SurfaceLosses.h"
+#include "templates/DishProfile.h"
+#include "templates/SurfaceAccuracy.h"
 
 using namespace quorvane::performance;
+namespace templates = quorvane::templates;
 
 namespace {
 
@@ -171,31 +173,38 @@ TEST(DishPerformance, CurveForThePlot) {
 
 // The build methods' surface error, for D 1000, f 400.
 TEST(DishPerformance, BuildMethodSurfaceDeviation) {
-    const SurfaceDeviation petals12 = ChordPetalDeviation(1000, 400, 12);
-    const SurfaceDeviation petals24 = ChordPetalDeviation(1000, 400, 24);
+    using templates::Deviation;
+    auto straight = [](double diameter, double focalLength, int segments) {
+        return templates::SegmentDeviation({diameter, focalLength},
+                                           StraightSegmentRadii(diameter, segments));
+    };
+    const Deviation petals12 = templates::ChordPetalDeviation({1000, 400}, 12);
+    const Deviation petals24 = templates::ChordPetalDeviation({1000, 400}, 24);
     // A flat dish of straight segments: the chord's gap (r-r1)(r2-r)/(4f)
     // over a segment gives an RMS of dr^2 / (4 f sqrt(30)).
-    const SurfaceDeviation flat = StraightSegmentDeviation(1000, 400000, 10);
-    const SurfaceDeviation odd = StraightSegmentDeviation(1000, 400000, 9);
-    const SurfaceDeviation segments16 = StraightSegmentDeviation(1000, 400, 16);
+    const Deviation flat = straight(1000, 400000, 10);
+    const Deviation odd = straight(1000, 400000, 9);
+    const Deviation segments16 = straight(1000, 400, 16);
     ExpectFigures({
         {"12 chord petals: peak", petals12.peak, 8.95, 0.005},
         {"12 chord petals: RMS", petals12.rms, 3.9, 0.05},
         {"24 chord petals: peak", petals24.peak, 2.26, 0.005},
         {"24 chord petals: RMS", petals24.rms, 0.99, 0.005},
-        {"a 50-unit segment's sag at f 400", SegmentSag(50, 400), 0.39, 0.005},
+        {"a 50-unit segment's sag at f 400", templates::SegmentSag(50, 400), 0.39, 0.005},
         {"flat, 10 segments: RMS", flat.rms, 100.0 * 100.0 / (1.6e6 * std::sqrt(30.0)), 1e-8},
-        {"flat, 10 segments: peak", flat.peak, SegmentSag(100, 400000), 1e-8},
-        {"flat, 9 segments: peak at the vertex", odd.peak, SegmentSag(1000.0 / 9, 400000), 1e-8},
+        {"flat, 10 segments: peak", flat.peak, templates::SegmentSag(100, 400000), 1e-8},
+        {"flat, 9 segments: peak at the vertex", odd.peak,
+         templates::SegmentSag(1000.0 / 9, 400000), 1e-8},
         // The segment nearest the axis sags 62.5^2 / 6400 along an almost
         // upright normal.
-        {"16 segments: peak", segments16.peak, SegmentSag(62.5, 400), 0.002},
+        {"16 segments: peak", segments16.peak, templates::SegmentSag(62.5, 400), 0.002},
     });
     // A segment's gap over its span has an RMS of sqrt(8/15) of its peak;
     // the normal's tilt only lowers it further out.
     EXPECT_LT(segments16.rms, segments16.peak * std::sqrt(8.0 / 15.0));
-    EXPECT_NEAR(DistanceToParabola(0, -1, 400), 1, 1e-12);
-    EXPECT_NEAR(DistanceToParabola(0, 2, 400), 2, 1e-12);
+    // Straight up or down from the vertex, the distance is the height.
+    EXPECT_NEAR(std::abs(templates::NormalDistanceToProfile({1000, 400}, 0, -1)), 1, 1e-12);
+    EXPECT_NEAR(std::abs(templates::NormalDistanceToProfile({1000, 400}, 0, 2)), 2, 1e-12);
 }
 
 TEST(DishPerformance, IntegratorAndMaximiser) {

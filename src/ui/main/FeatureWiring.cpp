@@ -14,6 +14,7 @@
 #include "ui/links/AboutDialog.h"
 #include "ui/links/WebSitesPanel.h"
 #include "ui/main/MainWindow.h"
+#include "ui/performance/PerformanceWindow.h"
 #include "ui/templates/BuildTemplatesDialog.h"
 
 namespace quorvane {
@@ -69,6 +70,9 @@ void MainWindow::ConnectFeatureActions() {
     on(actions_.printGraphic, [&window] { PrintParabolaGraphic(window); });
     on(actions_.printLineDrawing, [&window] { PrintParabola(window); });
     on(actions_.saveBitmap, [&window] { SaveGraphicToBitmap(window); });
+
+    // The Tools menu.
+    on(actions_.performance, [&window] { OpenPerformanceWindow(window); });
 
     // The About window and the websites panel.
     on(actions_.about, [this] { links::ShowAboutDialog(this); });

@@ -304,7 +304,7 @@ void MainWindow::SetResultCommandsEnabled(bool enabled) {
          {a.viewCoefficients, a.viewLinearLength, a.viewVolume, a.saveStream, a.saveExcelText,
           a.saveText, a.saveTabular, a.saveDxf, a.saveInputValues, a.openInSpreadsheet, a.saveHpgl,
           a.savePlotter, a.saveBitmap, a.printLineDrawing, printMenu_->menuAction(),
-          a.buildTemplates})
+          a.buildTemplates, a.performance})
         command->setEnabled(enabled);
     saveButton_->setEnabled(enabled);
     state_.resultsReady = enabled;

@@ -125,6 +125,7 @@ private:
         QAction* about = nullptr;              // mnuAboutAbout
         QAction* webSites = nullptr;           // mnuFileWebsites
         QAction* buildTemplates = nullptr;     // mnuToolsBuildTemplates
+        QAction* performance = nullptr;        // mnuToolsPerformance
     };
 
     void BuildControls();    // MainWindowLayout.cpp

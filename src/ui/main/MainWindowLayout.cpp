@@ -289,6 +289,7 @@ void MainWindow::BuildMenus() {
 
     toolsMenu_ = menu(bar, "mnuTools", "&Tools");
     a.buildTemplates = item(toolsMenu_, "mnuToolsBuildTemplates", "Build &Templates...", follows);
+    a.performance = item(toolsMenu_, "mnuToolsPerformance", "Dish &Performance...", follows);
     bar->addMenu(toolsMenu_);
 }
 

@@ -1,0 +1,528 @@
+#include "ui/performance/PerformanceWindow.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStyle>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <map>
+
+#include "flows/MainWindowAccess.h"
+#include "ui/performance/EfficiencyPlot.h"
+#include "ui/performance/FigureRows.h"
+
+namespace quorvane {
+
+using namespace performance;
+
+namespace {
+
+const Field kFields[] = {Field::Diameter,     Field::FocalRatio,  Field::Frequency,
+                         Field::FeedExponent, Field::EdgeTaper,   Field::TaperAngle,
+                         Field::SurfaceRms,   Field::PieceCount,  Field::Blockage,
+                         Field::Defocus,      Field::CanDiameter, Field::FacetWidth};
+
+const LengthUnit kUnits[] = {LengthUnit::Millimetre, LengthUnit::Centimetre, LengthUnit::Inch,
+                             LengthUnit::Metre};
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+std::string S(const QLineEdit* box) {
+    return box->text().toStdString();
+}
+
+QLineEdit* NewBox(const char* name, const QString& accessibleName, const QString& text = {},
+                  const QString& placeholder = {}) {
+    auto* box = new QLineEdit(text);
+    box->setObjectName(name);
+    box->setAccessibleName(accessibleName);
+    box->setPlaceholderText(placeholder);
+    box->setMinimumWidth(90);
+    return box;
+}
+
+QLabel* NewCaption(const QString& caption, QWidget* buddy) {
+    auto* label = new QLabel(caption);
+    label->setBuddy(buddy);
+    return label;
+}
+
+QRadioButton* NewOption(const char* name, const QString& caption, const QString& accessibleName,
+                        QButtonGroup* group) {
+    auto* option = new QRadioButton(caption);
+    option->setObjectName(name);
+    option->setAccessibleName(accessibleName);
+    group->addButton(option);
+    return option;
+}
+
+QLabel* NewSubheading(const QString& text) {
+    auto* label = new QLabel(text);
+    QFont f = label->font();
+    f.setBold(true);
+    label->setFont(f);
+    return label;
+}
+
+// A one-line message under a section's inputs: empty while all is well.
+QLabel* NewMessage(const char* name, const QString& accessibleName) {
+    auto* label = new QLabel;
+    label->setObjectName(name);
+    label->setAccessibleName(accessibleName);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    label->setFocusPolicy(Qt::NoFocus);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, QColor(170, 0, 0));
+    label->setPalette(p);
+    label->setMinimumHeight(2 * label->fontMetrics().height() + 4);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QTableWidget* NewTable(const char* name, const QString& accessibleName, const QStringList& headers,
+                       int rows, int minimumWidth) {
+    auto* table = new QTableWidget(rows, static_cast<int>(headers.size()));
+    table->setObjectName(name);
+    table->setAccessibleName(accessibleName);
+    table->setHorizontalHeaderLabels(headers);
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setTabKeyNavigation(false); // Tab leaves the table; arrows move in it
+    table->setWordWrap(false);
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    for (int c = 1; c < headers.size(); ++c)
+        table->horizontalHeader()->setSectionResizeMode(
+            c, c + 1 == headers.size() ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
+    table->setMinimumWidth(minimumWidth);
+    return table;
+}
+
+// Room for `rows` rows without scrolling.
+void FitRows(QTableWidget* table, int rows) {
+    const int height = table->horizontalHeader()->sizeHint().height() +
+                       rows * table->verticalHeader()->defaultSectionSize() +
+                       2 * table->frameWidth() + 2;
+    table->setMinimumHeight(height);
+}
+
+void SetCell(QTableWidget* table, int row, int column, const std::string& text,
+             Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
+    auto* item = table->item(row, column);
+    if (!item) {
+        item = new QTableWidgetItem;
+        table->setItem(row, column, item);
+    }
+    item->setText(Q(text));
+    item->setTextAlignment(align);
+}
+
+void FillFigures(QTableWidget* table, const std::vector<FigureRow>& rows) {
+    table->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < table->rowCount(); ++r) {
+        SetCell(table, r, 0, rows[r].figure);
+        SetCell(table, r, 1, rows[r].value);
+    }
+}
+
+// The figure names stay; the values go.
+void ClearValues(QTableWidget* table) {
+    for (int r = 0; r < table->rowCount(); ++r)
+        for (int c = 1; c < table->columnCount(); ++c)
+            if (auto* item = table->item(r, c))
+                item->setText(QString());
+}
+
+void MarkRefused(QWidget* box, bool refused, const QString& message) {
+    box->setToolTip(message);
+    if (box->property("refused").toBool() == refused)
+        return;
+    box->setProperty("refused", refused);
+    box->style()->unpolish(box);
+    box->style()->polish(box);
+}
+
+} // namespace
+
+PerformanceWindow::PerformanceWindow(MainWindowAccess& main, QWidget* parent)
+    : QDialog(parent ? parent : main.Window()), main_(main), separator_(main.DecimalSeparator()) {
+    setObjectName("frmDishPerformance");
+    setWindowTitle("Dish Performance");
+    setStyleSheet("QLineEdit[refused=\"true\"], QSpinBox[refused=\"true\"] "
+                  "{ background: #ffe4e4; border: 1px solid #b00000; }");
+    BuildControls();
+    ConnectRecalculation();
+    building_ = false;
+    UpdateEnabledBoxes();
+    Recalculate();
+}
+
+void PerformanceWindow::BuildControls() {
+    auto* top = new QVBoxLayout(this);
+
+    // The dish from the main window, and the unit its numbers are in.
+    auto* dishRow = new QHBoxLayout;
+    dishLabel_ = new QLabel;
+    dishLabel_->setObjectName("lblDish");
+    dishLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    unitBox_ = new QComboBox;
+    unitBox_->setObjectName("cboUnit");
+    unitBox_->setAccessibleName("Unit of the dish");
+    for (LengthUnit u : kUnits)
+        unitBox_->addItem(LengthUnitSymbol(u));
+    dishRow->addWidget(dishLabel_, 1);
+    dishRow->addWidget(NewCaption("&Unit of the dish:", unitBox_));
+    dishRow->addWidget(unitBox_);
+    top->addLayout(dishRow);
+
+    top->addWidget(BuildBudgetSection(), 1);
+    auto* lower = new QHBoxLayout;
+    lower->addWidget(BuildHornSection(), 1);
+    lower->addWidget(BuildSolarSection(), 1);
+    top->addLayout(lower);
+
+    auto* buttons = new QHBoxLayout;
+    auto* close = new QPushButton("&Close");
+    close->setObjectName("btnClose");
+    close->setAccessibleName("Close");
+    close->setAccessibleDescription("Close this window (Esc)");
+    close->setAutoDefault(false); // Enter in a box must not close the window
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+    top->addLayout(buttons);
+}
+
+QWidget* PerformanceWindow::BuildBudgetSection() {
+    auto* group = new QGroupBox("Antenna budget");
+    group->setObjectName("fraBudget");
+    auto* row = new QHBoxLayout(group);
+
+    // The inputs.
+    auto* in = new QGridLayout;
+    int r = 0;
+    auto unitLabel = [this] {
+        auto* l = new QLabel;
+        unitLabels_.append(l);
+        return l;
+    };
+    frequencyEdit_ = NewBox("txtFrequency", "Frequency (MHz)", "2442");
+    in->addWidget(NewCaption("&Frequency:", frequencyEdit_), r, 0);
+    in->addWidget(frequencyEdit_, r, 1);
+    in->addWidget(new QLabel("MHz"), r++, 2);
+
+    in->addWidget(NewSubheading("Feed pattern (cos^n)"), r++, 0, 1, 3);
+    feedGroup_ = new QButtonGroup(this);
+    feedBest_ =
+        NewOption("optFeedBest", "&Best for this dish", "Feed: the best for this dish", feedGroup_);
+    feedBest_->setChecked(true);
+    in->addWidget(feedBest_, r++, 0, 1, 3);
+    feedExponent_ = NewOption("optFeedExponent", "Exponent &n:", "Feed: exponent n", feedGroup_);
+    exponentEdit_ = NewBox("txtFeedExponent", "Feed exponent n", "2");
+    in->addWidget(feedExponent_, r, 0);
+    in->addWidget(exponentEdit_, r++, 1);
+    feedTaper_ = NewOption("optFeedTaper", "&Taper:", "Feed: taper at an angle", feedGroup_);
+    taperEdit_ = NewBox("txtFeedTaper", "Feed's taper (dB)", "-10");
+    in->addWidget(feedTaper_, r, 0);
+    in->addWidget(taperEdit_, r, 1);
+    in->addWidget(new QLabel("dB"), r++, 2);
+    taperAngleEdit_ = NewBox("txtTaperAngle", "Angle of the feed's taper (degrees)", "60");
+    in->addWidget(NewCaption("  at an&gle:", taperAngleEdit_), r, 0);
+    in->addWidget(taperAngleEdit_, r, 1);
+    in->addWidget(new QLabel("\u00b0 off its axis"), r++, 2);
+
+    in->addWidget(NewSubheading("Surface error"), r++, 0, 1, 3);
+    surfaceGroup_ = new QButtonGroup(this);
+    surfaceTyped_ =
+        NewOption("optSurfaceTyped", "&RMS error:", "Surface: RMS error typed", surfaceGroup_);
+    surfaceTyped_->setChecked(true);
+    rmsEdit_ = NewBox("txtSurfaceRms", "Surface RMS error", {}, "0");
+    in->addWidget(surfaceTyped_, r, 0);
+    in->addWidget(rmsEdit_, r, 1);
+    in->addWidget(unitLabel(), r++, 2);
+    surfacePetals_ =
+        NewOption("optSurfacePetals", "Chord &petals:", "Surface: chord petals", surfaceGroup_);
+    petalCount_ = new QSpinBox;
+    petalCount_->setObjectName("spnPetals");
+    petalCount_->setAccessibleName("Number of chord petals");
+    petalCount_->setRange(3, kLargestPieceCount);
+    petalCount_->setValue(12);
+    in->addWidget(surfacePetals_, r, 0);
+    in->addWidget(petalCount_, r++, 1);
+    const int segments = main_.State().results.model.segmentCount;
+    surfaceSegments_ = NewOption(
+        "optSurfaceSegments", QString("The calculation's %1 &straight segments").arg(segments),
+        QString("Surface: the calculation's %1 straight segments").arg(segments), surfaceGroup_);
+    in->addWidget(surfaceSegments_, r++, 0, 1, 3);
+
+    in->addWidget(NewSubheading("Feed position"), r++, 0, 1, 3);
+    blockageEdit_ = NewBox("txtBlockage", "Blockage diameter", {}, "0");
+    in->addWidget(NewCaption("B&lockage diameter:", blockageEdit_), r, 0);
+    in->addWidget(blockageEdit_, r, 1);
+    in->addWidget(unitLabel(), r++, 2);
+    defocusEdit_ = NewBox("txtDefocus", "Defocus: the feed's offset from the focus", {}, "0");
+    in->addWidget(NewCaption("&Defocus (offset):", defocusEdit_), r, 0);
+    in->addWidget(defocusEdit_, r, 1);
+    in->addWidget(unitLabel(), r++, 2);
+    budgetMessage_ = NewMessage("lblBudgetMessage", "Antenna budget message");
+    in->addWidget(budgetMessage_, r++, 0, 1, 3);
+    in->setRowStretch(r, 1);
+    row->addLayout(in);
+
+    // The figures.
+    auto* tables = new QVBoxLayout;
+    budgetTable_ = NewTable("tblBudget", "Antenna budget", {"Factor", "%", "dB"}, 12, 360);
+    const auto names = BudgetFactorRows(DishBudget{}, separator_);
+    for (int i = 0; i < budgetTable_->rowCount(); ++i) {
+        SetCell(budgetTable_, i, 0, names[static_cast<size_t>(i)].figure);
+        SetCell(budgetTable_, i, 1, "", Qt::AlignRight | Qt::AlignVCenter);
+        SetCell(budgetTable_, i, 2, "", Qt::AlignRight | Qt::AlignVCenter);
+    }
+    FitRows(budgetTable_, 12);
+    figuresTable_ = NewTable("tblBudgetFigures", "Antenna figures", {"Figure", "Value"}, 11, 360);
+    FitRows(figuresTable_, 11);
+    tables->addWidget(budgetTable_);
+    tables->addWidget(figuresTable_, 1);
+    row->addLayout(tables, 3);
+
+    // The plot.
+    auto* plotColumn = new QVBoxLayout;
+    auto* axisRow = new QHBoxLayout;
+    plotAxisBox_ = new QComboBox;
+    plotAxisBox_->setObjectName("cboPlotAxis");
+    plotAxisBox_->setAccessibleName("Plot against");
+    plotAxisBox_->addItems({"the edge taper", "the feed exponent n"});
+    axisRow->addWidget(NewCaption("Plot &against:", plotAxisBox_));
+    axisRow->addWidget(plotAxisBox_);
+    axisRow->addStretch(1);
+    plot_ = new EfficiencyPlot;
+    plotColumn->addLayout(axisRow);
+    plotColumn->addWidget(plot_, 1);
+    row->addLayout(plotColumn, 4);
+    return group;
+}
+
+QWidget* PerformanceWindow::BuildHornSection() {
+    auto* group = new QGroupBox("Feed horn (a can, circular waveguide)");
+    group->setObjectName("fraHorn");
+    auto* grid = new QGridLayout(group);
+    canDiameterEdit_ = NewBox("txtCanDiameter", "Can diameter", {}, "the middle of the range");
+    grid->addWidget(NewCaption("C&an diameter:", canDiameterEdit_), 0, 0);
+    grid->addWidget(canDiameterEdit_, 0, 1);
+    auto* unit = new QLabel;
+    unitLabels_.append(unit);
+    grid->addWidget(unit, 0, 2);
+    grid->setColumnStretch(3, 1);
+    hornMessage_ = NewMessage("lblHornMessage", "Feed horn message");
+    grid->addWidget(hornMessage_, 1, 0, 1, 4);
+    hornTable_ = NewTable("tblHorn", "Feed horn", {"Figure", "Value"}, 8, 380);
+    FitRows(hornTable_, 8);
+    grid->addWidget(hornTable_, 2, 0, 1, 4);
+    return group;
+}
+
+QWidget* PerformanceWindow::BuildSolarSection() {
+    auto* group = new QGroupBox("Solar spot");
+    group->setObjectName("fraSolar");
+    auto* grid = new QGridLayout(group);
+    facetEdit_ = NewBox("txtFacetWidth", "Facet width", {}, "0: a smooth dish");
+    grid->addWidget(NewCaption("Facet &width:", facetEdit_), 0, 0);
+    grid->addWidget(facetEdit_, 0, 1);
+    auto* unit = new QLabel;
+    unitLabels_.append(unit);
+    grid->addWidget(unit, 0, 2);
+    grid->setColumnStretch(3, 1);
+    solarMessage_ = NewMessage("lblSolarMessage", "Solar spot message");
+    grid->addWidget(solarMessage_, 1, 0, 1, 4);
+    solarTable_ = NewTable("tblSolar", "Solar spot", {"Figure", "Value"}, 7, 380);
+    FitRows(solarTable_, 7);
+    grid->addWidget(solarTable_, 2, 0, 1, 4);
+    return group;
+}
+
+void PerformanceWindow::ConnectRecalculation() {
+    for (QLineEdit* box : findChildren<QLineEdit*>())
+        connect(box, &QLineEdit::textChanged, this, [this] { Recalculate(); });
+    for (QButtonGroup* group : {feedGroup_, surfaceGroup_})
+        connect(group, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool on) {
+            if (!on)
+                return;
+            UpdateEnabledBoxes();
+            Recalculate();
+        });
+    connect(petalCount_, &QSpinBox::valueChanged, this, [this] { Recalculate(); });
+    connect(unitBox_, &QComboBox::currentIndexChanged, this, [this] { Recalculate(); });
+    connect(plotAxisBox_, &QComboBox::currentIndexChanged, this, [this] { Recalculate(); });
+}
+
+void PerformanceWindow::UpdateEnabledBoxes() {
+    exponentEdit_->setEnabled(feedExponent_->isChecked());
+    taperEdit_->setEnabled(feedTaper_->isChecked());
+    taperAngleEdit_->setEnabled(feedTaper_->isChecked());
+    rmsEdit_->setEnabled(surfaceTyped_->isChecked());
+    petalCount_->setEnabled(surfacePetals_->isChecked());
+}
+
+DishSize PerformanceWindow::Dish() const {
+    const ParabolaModel& model = main_.State().results.model;
+    DishSize dish;
+    dish.unit = kUnits[std::clamp(unitBox_->currentIndex(), 0, 3)];
+    if (main_.State().resultsReady) {
+        dish.diameter = model.diameter;
+        dish.focalLength = model.focalLength;
+    }
+    return dish;
+}
+
+BudgetTexts PerformanceWindow::BudgetInputTexts() const {
+    BudgetTexts t;
+    t.frequency = S(frequencyEdit_);
+    t.feed = feedExponent_->isChecked() ? FeedChoice::Exponent
+             : feedTaper_->isChecked()  ? FeedChoice::TaperAtAngle
+                                        : FeedChoice::Best;
+    t.feedExponent = S(exponentEdit_);
+    t.feedTaper = S(taperEdit_);
+    t.taperAngle = S(taperAngleEdit_);
+    t.surface = surfacePetals_->isChecked()     ? SurfaceChoice::ChordPetals
+                : surfaceSegments_->isChecked() ? SurfaceChoice::StraightSegments
+                                                : SurfaceChoice::Typed;
+    t.surfaceRms = S(rmsEdit_);
+    t.pieceCount = t.surface == SurfaceChoice::ChordPetals
+                       ? petalCount_->value()
+                       : main_.State().results.model.segmentCount;
+    t.blockage = S(blockageEdit_);
+    t.defocus = S(defocusEdit_);
+    return t;
+}
+
+void PerformanceWindow::Recalculate() {
+    if (building_)
+        return;
+    const DishSize dish = Dish();
+    const QString unit = LengthUnitSymbol(dish.unit);
+    for (QLabel* label : unitLabels_)
+        label->setText(unit);
+    if (main_.State().resultsReady)
+        dishLabel_->setText(QString("The dish: diameter %1 %4, focal length %2 %4, f/D %3")
+                                .arg(Q(ShortNumber(dish.diameter, 4, separator_)),
+                                     Q(ShortNumber(dish.focalLength, 4, separator_)),
+                                     Q(Shown(dish.focalLength / dish.diameter, 3, separator_)),
+                                     unit));
+    else
+        dishLabel_->setText("Calculate a dish in the main window first.");
+
+    const auto budget = BudgetFromTexts(BudgetInputTexts(), dish, separator_);
+    const auto horn =
+        HornFromTexts({S(frequencyEdit_), S(canDiameterEdit_), dish.unit}, separator_);
+    const auto solar = SolarFromTexts(dish, S(facetEdit_), separator_);
+    ShowRefusals({{budgetMessage_, budget.refusal},
+                  {hornMessage_, horn.refusal},
+                  {solarMessage_, solar.refusal}});
+    ShowBudget(budget);
+    ShowHorn(horn);
+    ShowSolar(solar);
+}
+
+void PerformanceWindow::ShowRefusals(
+    const std::vector<std::pair<QLabel*, std::optional<Refusal>>>& sections) {
+    // A box is marked while any section refuses it (the frequency serves
+    // two); its tip says why.
+    std::map<QWidget*, QString> refused;
+    for (const auto& [message, refusal] : sections) {
+        message->setText(refusal ? Q(refusal->message) : QString());
+        if (refusal)
+            if (QWidget* box = BoxFor(refusal->field); box && !refused.count(box))
+                refused[box] = Q(refusal->message);
+    }
+    for (const Field field : kFields)
+        if (QWidget* box = BoxFor(field)) {
+            const auto it = refused.find(box);
+            MarkRefused(box, it != refused.end(), it != refused.end() ? it->second : QString());
+        }
+}
+
+QWidget* PerformanceWindow::BoxFor(Field field) const {
+    switch (field) {
+    case Field::Frequency:
+        return frequencyEdit_;
+    case Field::FeedExponent:
+        return exponentEdit_;
+    case Field::EdgeTaper:
+        return taperEdit_;
+    case Field::TaperAngle:
+        return taperAngleEdit_;
+    case Field::SurfaceRms:
+        return rmsEdit_;
+    case Field::PieceCount:
+        return petalCount_;
+    case Field::Blockage:
+        return blockageEdit_;
+    case Field::Defocus:
+        return defocusEdit_;
+    case Field::CanDiameter:
+        return canDiameterEdit_;
+    case Field::FacetWidth:
+        return facetEdit_;
+    case Field::Diameter:
+    case Field::FocalRatio:
+        break;
+    }
+    return nullptr;
+}
+
+void PerformanceWindow::ShowBudget(const Checked<DishBudget>& result) {
+    budget_ = result.value;
+    const PlotAxis axis =
+        plotAxisBox_->currentIndex() == 1 ? PlotAxis::Exponent : PlotAxis::EdgeTaper;
+    const DishSize dish = Dish();
+    if (!budget_) {
+        ClearValues(budgetTable_);
+        ClearValues(figuresTable_);
+        plot_->SetData(PlotDataFor(dish.focalLength / dish.diameter, std::nullopt, axis),
+                       separator_);
+        return;
+    }
+    const auto factors = BudgetFactorRows(*budget_, separator_);
+    for (int r = 0; r < budgetTable_->rowCount(); ++r) {
+        const FactorRow& row = factors[static_cast<size_t>(r)];
+        SetCell(budgetTable_, r, 1, row.percent, Qt::AlignRight | Qt::AlignVCenter);
+        SetCell(budgetTable_, r, 2, row.db, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    FillFigures(figuresTable_, BudgetFigureRows(*budget_, separator_));
+    plot_->SetData(PlotDataFor(budget_->fOverD, budget_->feed, axis), separator_);
+}
+
+void PerformanceWindow::ShowHorn(const Checked<HornFigures>& result) {
+    if (result.value)
+        FillFigures(hornTable_, HornFigureRows(*result.value, separator_));
+    else
+        hornTable_->setRowCount(0);
+}
+
+void PerformanceWindow::ShowSolar(const Checked<SolarFigures>& result) {
+    if (result.value)
+        FillFigures(solarTable_,
+                    SolarFigureRows(*result.value, LengthUnitSymbol(Dish().unit), separator_));
+    else
+        solarTable_->setRowCount(0);
+}
+
+void OpenPerformanceWindow(MainWindowAccess& main) {
+    PerformanceWindow window(main);
+    window.exec();
+}
+
+} // namespace quorvane

@@ -175,6 +175,7 @@ void WebSitesPanel::LayOut() {
                 squeeze = std::min(
                     squeeze, double(room.height() - kBottomMarginPx - r.height() - headingsTop) /
                                  (r.y() - headingsTop));
+        squeeze = std::max(squeeze, 0.0); // a room too low for every row
         for (QRect& r : places)
             r.moveTop(top(r.y(), squeeze));
         for (const QLabel* heading : headings_)

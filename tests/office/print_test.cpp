@@ -1,5 +1,6 @@
 // The two print commands on a "default printer" that writes a PDF file:
 // the same painting a paper printer gets, checked on the rasterised page.
+#include <QAction>
 #include <QColor>
 #include <QCursor>
 #include <QGuiApplication>
@@ -15,6 +16,7 @@
 #include "office/ScriptedPrinting.h"
 #include "office_test_support.h"
 #include "platform/ScriptedPlatform.h"
+#include "ui/main/MainWindow.h"
 
 namespace quorvane {
 namespace {
@@ -242,6 +244,32 @@ TEST_F(OfficePrint, GraphicFillsThePageAsFarAsItsShapeAllows) {
         EXPECT_GT(qBlue(bottomRight), 200);
         EXPECT_LT(qRed(bottomRight), 60);
     }
+}
+
+TEST_F(OfficePrint, MainWindowsGraphicPrintsAcrossALandscapePage) {
+    // The drawing area is a little wider than tall: its picture takes the
+    // page's whole printable height in landscape.
+    MainWindow window;
+    window.State().backgroundColor = 0x400000; // dark blue, so that the whole picture shows
+    window.SetInputTexts(QStringLiteral("100"), QStringLiteral("10"), QStringLiteral("16"));
+    window.Calculate();
+    QAction* item = window.findChild<QAction*>(QStringLiteral("PrintParabolaGraphic"));
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    EXPECT_TRUE(platform.boxes.empty());
+
+    const QImage page = Page();
+    ASSERT_FALSE(page.isNull());
+    EXPECT_GT(page.width(), page.height());
+    const QImage drawing = window.PersistentDrawing();
+    ASSERT_GT(drawing.width(), drawing.height());
+    const double height = kA4ShortPt - 2 * kMarginPt;
+    const QRect ink = Bounds(page, [](QRgb p) { return qGray(p) < 200; });
+    EXPECT_NEAR(ink.left(), kMarginPt, kTolerancePt);
+    EXPECT_NEAR(ink.top(), kMarginPt, kTolerancePt);
+    EXPECT_NEAR(ink.bottom() + 1, kMarginPt + height, kTolerancePt);
+    EXPECT_NEAR(ink.right() + 1, kMarginPt + height * drawing.width() / drawing.height(),
+                kTolerancePt);
 }
 
 TEST_F(OfficePrint, MissingOrFailingPrinterGivesTheErrorBox) {

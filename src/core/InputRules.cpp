@@ -134,10 +134,12 @@ void Calculate(CalculateState& state, ParabolaResults& results, char separator,
     obs.FocalLengthReady(results.model, FormatFixed00(results.model.focalLength, separator));
 
     double count = static_cast<double>(ToWholeNumber(texts.points, separator));
-    if (state.sliders.segments.Set(RoundHalfEven(count / 2.0))) {
-        texts.points = PointsTextForSlider(state.sliders.segments);
+    const bool segmentsMoved = state.sliders.segments.Set(RoundHalfEven(count / 2.0));
+    // The box shows the count the calculation uses, also when the slider
+    // held that value already ("15" becomes "16").
+    texts.points = PointsTextForSlider(state.sliders.segments);
+    if (segmentsMoved)
         obs.SliderChanged(InputBox::Points);
-    }
     obs.SliderAccepted(InputBox::Points);
     int segmentCount = 2 * state.sliders.segments.value;
     reached = CalculateStage::Segments;

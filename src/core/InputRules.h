@@ -85,7 +85,8 @@ public:
     // A slider took a new value; its box text has been rewritten already.
     virtual void SliderChanged(InputBox /*which*/) {}
     // A slider took the value it was given, changed or not (after
-    // SliderChanged when it changed).
+    // SliderChanged when it changed). For the segment slider the box text
+    // now reads twice its value, whatever it read before.
     virtual void SliderAccepted(InputBox /*which*/) {}
     // The focal length is known; `focalText` is its "0.00" form.
     virtual void FocalLengthReady(const ParabolaModel& /*model*/,

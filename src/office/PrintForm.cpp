@@ -24,8 +24,12 @@ namespace {
 
 constexpr double kTwipsPerInch = 1440.0;
 constexpr double kHimetricPerInch = 2540.0; // hundredths of a millimetre
-constexpr int kLineWidthPixels = 2;
-constexpr int kFocalDotPixels = 50;
+// The line and the focal dot, in pixels of a 96-dpi screen: scaled to the
+// printer's resolution they print about 0.5 mm and 13 mm wide, whatever the
+// printer.
+constexpr double kScreenDpi = 96.0;
+constexpr double kLineWidthScreenPixels = 2;
+constexpr double kFocalDotScreenPixels = 50;
 
 [[noreturn]] void PrinterFailed() {
     throw RuntimeError(office_errors::kPrinterError, office_errors::kPrinterErrorText);
@@ -137,13 +141,14 @@ void PaintParabolaLineDrawing(QPrinter& printer, const PointTable& table, double
     const QPointF focus =
         area.ToDevice(checked::Mul(shift, scale), checked::Mul(focalLength, scale));
 
+    const double devicePerScreenPixel = printer.logicalDpiX() / kScreenDpi;
     PrintOnePage(printer, area, [&](QPainter& painter) {
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(
-            QPen(Qt::black, kLineWidthPixels, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setPen(QPen(Qt::black, kLineWidthScreenPixels * devicePerScreenPixel, Qt::SolidLine,
+                            Qt::RoundCap, Qt::RoundJoin));
         painter.drawPolyline(line);
-        painter.setPen(
-            QPen(Qt::black, kFocalDotPixels, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setPen(QPen(Qt::black, kFocalDotScreenPixels * devicePerScreenPixel, Qt::SolidLine,
+                            Qt::RoundCap, Qt::RoundJoin));
         painter.drawPoint(focus);
     });
 }

@@ -33,7 +33,8 @@ void PaintPictureToFitPage(QPrinter& printer, const QImage& picture);
 // The dish from `table` (left rim first), scaled so that its diameter fills
 // the printable width (landscape) or, when the depth is at least the
 // diameter, its depth fills the printable height (portrait); the vertex on
-// the top edge, a 50-pixel dot at the focal point.
+// the top edge, a dot at the focal point. The line is 2 and the dot 50
+// pixels of a 96-dpi screen wide, scaled to the printer's resolution.
 void PaintParabolaLineDrawing(QPrinter& printer, const PointTable& table, double focalLength);
 
 } // namespace quorvane

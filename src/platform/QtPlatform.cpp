@@ -6,11 +6,25 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QUrl>
 
 namespace quorvane {
+
+namespace {
+// The title bar's icon and its minimise, maximise and close buttons.
+constexpr int kTitleBarButtonsWidth = 120;
+} // namespace
+
+int MessageBoxCaptionWidth(const QString& caption) {
+    QFont title = QApplication::font("QMdiSubWindowTitleBar");
+    title.setBold(true);
+    return QFontMetrics(title).horizontalAdvance(caption) + kTitleBarButtonsWidth;
+}
 
 BoxAnswer QtPlatform::MessageBox(const QString& text, const QString& caption, BoxIcon icon,
                                  BoxButtons buttons) {
@@ -34,14 +48,24 @@ BoxAnswer QtPlatform::MessageBox(const QString& text, const QString& caption, Bo
         box.setIcon(QMessageBox::Information);
         break;
     }
-    if (buttons == BoxButtons::YesNo) {
+    const bool yesNo = buttons == BoxButtons::YesNo;
+    if (yesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
-        return box.exec() == QMessageBox::Yes ? BoxAnswer::Yes : BoxAnswer::No;
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
     }
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
-    return BoxAnswer::Ok;
+    // The box sizes itself to its text; a caption longer than the text would
+    // be cut short in the title bar. A row as wide as the caption needs
+    // (added once the contents are set: they rebuild the layout) widens it.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(MessageBoxCaptionWidth(box.windowTitle()), 0,
+                                      QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    const int answer = box.exec();
+    if (!yesNo)
+        return BoxAnswer::Ok;
+    return answer == QMessageBox::Yes ? BoxAnswer::Yes : BoxAnswer::No;
 }
 
 std::optional<QString> QtPlatform::InputBox(const QString& prompt, const QString& title,

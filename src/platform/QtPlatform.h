@@ -5,6 +5,11 @@
 
 namespace quorvane {
 
+// The width a message box needs for its whole caption to show in a window
+// manager's title bar: the caption in the bold title-bar font, beside the
+// window's icon and its buttons.
+int MessageBoxCaptionWidth(const QString& caption);
+
 class QtPlatform : public Platform {
 public:
     explicit QtPlatform(QWidget* owner = nullptr) : owner_(owner) {}

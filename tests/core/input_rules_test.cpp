@@ -113,8 +113,12 @@ TEST(InputRules, CalculateRoundsAndRewritesTheBoxes) {
          16},                                      // the slider held the value: the text stays
         {"100", "15", 4, 1, "100", "16", 100, 16}, // 7.5 goes to the even neighbour
         {"100", "13", 4, 1, "100", "12", 100, 12},
-        {"100", "17", 4, 1, "100", "16", 100, 16},   // 8.5 goes to 8
-        {"100.4", "15", 8, 8, "100", "15", 100, 16}, // the segment slider held 8: the text stays
+        {"100", "17", 4, 1, "100", "16", 100, 16}, // 8.5 goes to 8
+        // The segment slider held 8 already: the box still shows the count used.
+        {"100.4", "15", 8, 8, "100", "16", 100, 16},
+        {"100", "16.0", 4, 8, "100", "16", 100, 16},
+        {"100", " 40 ", 4, 20, "100", "40", 100, 40},
+        {"100", "16", 4, 8, "100", "16", 100, 16},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.diameter) + " " + c.points);

@@ -99,3 +99,30 @@ TEST(Feed, OffsetPictureShowsOnlyTheLastCalculation) {
         return first.Illustration()->Layer();
     }());
 }
+
+TEST(Feed, OffsetPictureTextsEndInsideThePicture) {
+    ScriptedPlatform platform;
+    test::FakeMainWindow main;
+    struct Case {
+        const char* large;
+        const char* small;
+        const char* depth;
+        const char* deepest;
+    };
+    const Case cases[] = {
+        {"333", "222", "11", "123"},                 // the sample dish: the font as it is
+        {"100000", "60000", "2000", "40000"},        // "--- 305629.37 mm"
+        {"9999999", "6000000", "200000", "4000000"}, // "--- 30562937.17 mm"
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.large);
+        OffsetFeedDialog w(main);
+        Calculate(w, "2750", c.large, c.small, c.depth, c.deepest);
+        const QImage& layer = w.Illustration()->Layer();
+        // No blue text in the picture's last columns, and both distances drawn.
+        EXPECT_EQ(PixelsNear(layer, {layer.width() - 3, 0, 3, layer.height()}, QColor(0, 0, 255)),
+                  0);
+        EXPECT_GT(PixelsNear(layer, {100, 40, 130, 80}, QColor(0, 0, 255)), 60);
+        EXPECT_GT(PixelsNear(layer, {132, 130, 100, 75}, QColor(0, 0, 255)), 60);
+    }
+}

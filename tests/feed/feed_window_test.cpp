@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 #include "core/NumberText.h"
 #include "fake_main_window.h"
@@ -353,4 +354,34 @@ TEST_F(FeedWindows, KeyboardAndAccessibleNames) {
     QTest::keyClick(Box(c, "txtDepth"), Qt::Key_Escape);
     EXPECT_FALSE(c.isVisible());
     EXPECT_EQ(c.result(), QDialog::Rejected);
+}
+
+TEST_F(FeedWindows, CaptionsAndOptionsShowWhole) {
+    CentredFeedDialog centred(main);
+    OffsetFeedDialog offset(main);
+    for (QDialog* w : {static_cast<QDialog*>(&centred), static_cast<QDialog*>(&offset)}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        w->show();
+        // Every caption as high as its lines need, descenders included.
+        for (QLabel* label : w->findChildren<QLabel*>()) {
+            SCOPED_TRACE(label->objectName().toStdString());
+            const int needed = label->wordWrap() ? label->heightForWidth(label->width())
+                                                 : label->sizeHint().height();
+            EXPECT_GE(label->height(), needed);
+            EXPECT_GE(label->width(), label->wordWrap() ? 1 : label->sizeHint().width());
+        }
+        // Each unit option as wide as its caption, clear of the other.
+        auto options = w->findChildren<QRadioButton*>();
+        ASSERT_EQ(options.size(), 2);
+        std::sort(options.begin(), options.end(),
+                  [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+        for (QRadioButton* option : options)
+            EXPECT_GE(option->width(), option->sizeHint().width()) << option->text().toStdString();
+        EXPECT_GT(options[1]->x(), options[0]->geometry().right() + 2);
+        EXPECT_TRUE(options[1]->parentWidget()->rect().contains(options[1]->geometry()));
+    }
+    // The two-line caption keeps both lines, above the units row.
+    auto* twoLines = offset.findChild<QLabel*>("Label4");
+    EXPECT_GE(twoLines->height(), 2 * twoLines->fontMetrics().lineSpacing());
+    EXPECT_LT(twoLines->geometry().bottom(), offset.findChild<QLabel*>("Label2(5)")->y());
 }

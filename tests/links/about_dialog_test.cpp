@@ -89,9 +89,11 @@ TEST(LinksAbout, LinksOpenTheirTargetsAndLeaveTheWindowOpen) {
 
     QTest::mouseClick(about.MailLabel(), Qt::LeftButton);
     QTest::mouseClick(about.WebLabel(), Qt::LeftButton);
-    // By keyboard: Enter on the focused link opens it rather than closing the window.
-    about.MailLabel()->setFocus();
-    QTest::keyClick(about.MailLabel(), Qt::Key_Return);
+    // By keyboard: Tab reaches the links, Space opens the focused one.
+    about.WebLabel()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(about.WebLabel(), Qt::Key_Tab);
+    ASSERT_EQ(about.focusWidget(), about.MailLabel());
+    QTest::keyClick(about.MailLabel(), Qt::Key_Space);
     EXPECT_EQ(platform.shellOpened, (std::vector<QString>{
                                         kMailTarget,
                                         "https://en.wikipedia.org/wiki/Parabolic_antenna",
@@ -105,6 +107,39 @@ TEST(LinksAbout, LinksOpenTheirTargetsAndLeaveTheWindowOpen) {
     QTest::mouseClick(about.MailLabel(), Qt::LeftButton);
     EXPECT_TRUE(platform.boxes.empty());
     EXPECT_TRUE(about.isVisible());
+}
+
+TEST(LinksAbout, EnterClosesTheWindowWhateverWasClickedOrFocusedBefore) {
+    ScriptedPlatform platform;
+    enum class Before { ClickWebLink, ClickMailLink, TabToMailLink };
+    for (Before before : {Before::ClickWebLink, Before::ClickMailLink, Before::TabToMailLink}) {
+        SCOPED_TRACE(int(before));
+        platform.shellOpened.clear();
+        AboutDialog about(nullptr, kDefaultAuthorEmail);
+        about.show();
+        QApplication::setActiveWindow(&about);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
+        switch (before) {
+        case Before::ClickWebLink:
+            QTest::mouseClick(about.WebLabel(), Qt::LeftButton);
+            break;
+        case Before::ClickMailLink:
+            QTest::mouseClick(about.MailLabel(), Qt::LeftButton);
+            break;
+        case Before::TabToMailLink:
+            about.MailLabel()->setFocus(Qt::TabFocusReason);
+            break;
+        }
+        const size_t opened = platform.shellOpened.size();
+        // A click leaves the focus on OK.
+        if (before != Before::TabToMailLink) {
+            EXPECT_EQ(about.focusWidget(), about.OkButton());
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_FALSE(about.isVisible());
+        EXPECT_EQ(about.result(), QDialog::Accepted);
+        EXPECT_EQ(platform.shellOpened.size(), opened) << "Enter opened a link";
+    }
 }
 
 TEST(LinksAbout, MailLinkEncodesEveryPart) {

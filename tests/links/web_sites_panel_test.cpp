@@ -286,3 +286,35 @@ TEST_F(LinksPanel, ScreenReadersSeeNamedLinksWithAPressAction) {
     EXPECT_EQ(button->text(QAccessible::Name), "Hide");
     EXPECT_FALSE(QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Name).isEmpty());
 }
+
+TEST_F(LinksPanel, UnderlinesShowWholeAboveTheWindowsBottomEdge) {
+    // The main window's client area, which squeezes the rows together.
+    host.setFixedSize(748, 284);
+    panel->ShowOverWindow();
+    const QImage shot = panel->grab().toImage();
+    // The link blue, also where the text is smoothed.
+    auto blue = [&](int x, int y) {
+        const QColor c = shot.pixelColor(x, y);
+        return c.blue() > 150 && c.red() < 120 && c.green() < 120;
+    };
+    // The last rows of the three columns; the last of the third column is lowest.
+    for (int i : {41, 23, 36}) {
+        SCOPED_TRACE(i);
+        const LinkLabel* label = panel->SiteLabel(i);
+        int lowest = -1, underline = 0;
+        for (int y = label->y(); y < shot.height(); ++y) {
+            int run = 0;
+            for (int x = label->x(); x < label->x() + label->width(); ++x)
+                run += blue(x, y);
+            if (run > 0) {
+                lowest = y;
+                underline = run;
+            }
+        }
+        // The lowest blue row is the underline, under the whole title, a few
+        // pixels clear of the panel's (and the window's) bottom edge.
+        EXPECT_GE(underline,
+                  label->fontMetrics().horizontalAdvance(label->text().trimmed()) * 9 / 10);
+        EXPECT_LE(lowest, panel->height() - 4);
+    }
+}

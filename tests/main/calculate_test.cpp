@@ -1,7 +1,10 @@
 // The Calculate action and every way it starts: the button, Enter, the
 // sliders, the segment box losing the focus; its checks and failures.
+#include <QStyleOptionSlider>
+
 #include "main_window_fixture.h"
 #include "result_items.h"
+#include "ui/main/ResultLabel.h"
 
 namespace quorvane::test {
 namespace {
@@ -90,6 +93,43 @@ TEST_F(MainWindowTest, CalculationShowsResultsAndOpensTheResultCommands) {
     EXPECT_TRUE(report.endsWith("\r\nx   50.00  y   10.00  "));
 }
 
+TEST_F(MainWindowTest, ResultLabelsShowTheWholeValue) {
+    struct Case {
+        bool focalRatio;
+        const char* diameter;
+        const char* second;
+        const char* focal;
+        const char* linear;
+    };
+    const Case cases[] = {
+        {false, "100", "10", "62.50", "102.60"},
+        {false, "32766", "1", "67100672.25", "32766.00"},
+        {true, "32766", "32766", "1073610756.00", "32766.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.diameter) + " " + c.second);
+        Trigger(c.focalRatio ? "mnuOptionsInputsDiamfoverD" : "mnuOptionsInputsDiameterDepth");
+        CalculateWith(c.diameter, c.second);
+        for (auto [name, value] :
+             {std::pair{"lblFocalLength", c.focal}, {"lblLinDiam", c.linear}}) {
+            SCOPED_TRACE(name);
+            auto* label = Find<ResultLabel>(name);
+            ASSERT_EQ(label->text().toStdString(), value);
+            // Every digit inside the border, in a font still large enough to read.
+            const QFont shown = label->ShownFont();
+            EXPECT_LE(QFontMetrics(shown).horizontalAdvance(label->text()),
+                      label->contentsRect().width());
+            EXPECT_GE(shown.pointSizeF(), 5.0);
+        }
+    }
+    // Short values keep the window's font.
+    Trigger("mnuOptionsInputsDiameterDepth");
+    CalculateWith("100", "10");
+    for (const char* name : {"lblFocalLength", "lblLinDiam"})
+        EXPECT_EQ(Find<ResultLabel>(name)->ShownFont(), Find<ResultLabel>(name)->font()) << name;
+    TakeBoxes();
+}
+
 TEST_F(MainWindowTest, TypedValuesRoundHalfToEvenAndTheSlidersRewriteTheBoxes) {
     struct Case {
         const char* typed;
@@ -176,7 +216,15 @@ TEST_F(MainWindowTest, SegmentBoxEnterRoundsAndTabChecks) {
     QTest::keyClick(Box("txtPoints"), Qt::Key_Return);
     EXPECT_EQ(calculations->count(), 1);
     EXPECT_EQ(window->State().results.model.segmentCount, 16);
-    EXPECT_EQ(Box("txtPoints")->text(), "15") << "the slider held 8 already";
+    // The slider held 8 already; the box shows the count used all the same,
+    // and so does every view and file that reads it.
+    EXPECT_EQ(Box("txtPoints")->text(), "16");
+    EXPECT_EQ(window->PointsText(), "16");
+    TakeBoxes();
+    Trigger("mnuFileLinearDistanceTotal");
+    const auto views = TakeBoxes();
+    ASSERT_EQ(views.size(), 1u);
+    EXPECT_TRUE(views[0].text.startsWith("This Parabola is made up of 16 straight-line segments."));
     Box("txtPoints")->setText("20");
     QTest::keyClick(Box("txtPoints"), Qt::Key_Enter, Qt::KeypadModifier);
     Box("txtPoints")->setText("15");
@@ -284,6 +332,70 @@ TEST_F(MainWindowTest, SliderStepsRewriteTheBoxAndCalculateOnce) {
     EXPECT_EQ(window->State().results.model.depth, 11);
     EXPECT_EQ(window->State().results.model.segmentCount, 18);
     EXPECT_TRUE(TakeBoxes().empty());
+}
+
+TEST_F(MainWindowTest, SliderKeysMoveTheWayTheArrowsDo) {
+    CalculateWith("100", "10", "100");
+    struct Case {
+        const char* slider;
+        const char* box;
+        Qt::Key key;
+        const char* after; // the box after the key, from 100 (segments: 50 on the slider)
+    };
+    const Case cases[] = {
+        {"hscDiameter", "txtDiameter", Qt::Key_Right, "101"},
+        {"hscDiameter", "txtDiameter", Qt::Key_Up, "101"},
+        {"hscDiameter", "txtDiameter", Qt::Key_PageUp, "110"},
+        {"hscDiameter", "txtDiameter", Qt::Key_Left, "99"},
+        {"hscDiameter", "txtDiameter", Qt::Key_Down, "99"},
+        {"hscDiameter", "txtDiameter", Qt::Key_PageDown, "90"},
+        {"hscDepth", "txtDepth", Qt::Key_Right, "11"},
+        {"hscDepth", "txtDepth", Qt::Key_PageUp, "20"},
+        {"hscDepth", "txtDepth", Qt::Key_Left, "9"},
+        {"hscSegments", "txtPoints", Qt::Key_Right, "102"},
+        {"hscSegments", "txtPoints", Qt::Key_Up, "102"},
+        {"hscSegments", "txtPoints", Qt::Key_PageUp, "120"},
+        {"hscSegments", "txtPoints", Qt::Key_PageDown, "80"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.slider) + " key " + std::to_string(c.key));
+        CalculateWith("100", "10", "100");
+        QScrollBar* slider = SliderNamed(c.slider);
+        slider->setFocus(Qt::TabFocusReason);
+        calculations->clear();
+        QTest::keyClick(slider, c.key);
+        EXPECT_EQ(Box(c.box)->text(), c.after);
+        EXPECT_EQ(calculations->count(), 1);
+    }
+    EXPECT_TRUE(TakeBoxes().empty());
+}
+
+TEST_F(MainWindowTest, SliderThumbShowsWhereTheValueLies) {
+    // The thumb's place in the trough, in pixels, for a value of a slider.
+    auto thumb = [](QScrollBar* s, int value) {
+        QStyleOptionSlider o;
+        o.initFrom(s);
+        o.orientation = s->orientation();
+        o.minimum = s->minimum();
+        o.maximum = s->maximum();
+        o.singleStep = s->singleStep();
+        o.pageStep = s->pageStep();
+        o.sliderPosition = o.sliderValue = value;
+        o.subControls = QStyle::SC_All;
+        return s->style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarSlider, s);
+    };
+    for (const char* name : {"hscDiameter", "hscDepth", "hscSegments"}) {
+        SCOPED_TRACE(name);
+        QScrollBar* s = SliderNamed(name);
+        EXPECT_EQ(s->size(), QSize(41, 17)); // its stated place and size stay
+        const QRect low = thumb(s, s->minimum()), high = thumb(s, s->maximum());
+        const QRect middle = thumb(s, (s->minimum() + s->maximum()) / 2);
+        // A small thumb that travels a good part of the slider's width.
+        EXPECT_LE(low.width(), 8);
+        EXPECT_GE(high.left() - low.left(), s->width() / 3);
+        EXPECT_GT(middle.left(), low.left() + 4);
+        EXPECT_LT(middle.left(), high.left() - 4);
+    }
 }
 
 TEST_F(MainWindowTest, DiameterFoverDModeReadsTheRatio) {

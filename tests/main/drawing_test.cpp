@@ -11,11 +11,13 @@ namespace {
 const QColor kReadoutBlue(0, 68, 255);
 const QColor kDarkBlue(0, 0, 192);
 
-// The pixel of a point of the coordinate window of extent E on the
-// 276-pixel square drawing.
+// The drawing area, a little wider than tall.
+constexpr int kDrawingWidth = 279, kDrawingHeight = 276;
+
+// The pixel of a point of the coordinate window of extent E on the drawing.
 QPoint PixelOf(double x, double y, double extent) {
-    return QPoint(static_cast<int>((x + 0.6 * extent) / (1.2 * extent) * 276),
-                  static_cast<int>((1.1 * extent - y) / (1.2 * extent) * 276));
+    return QPoint(static_cast<int>((x + 0.6 * extent) / (1.2 * extent) * kDrawingWidth),
+                  static_cast<int>((1.1 * extent - y) / (1.2 * extent) * kDrawingHeight));
 }
 
 // Whether a colour appears within `radius` pixels of `at`.
@@ -57,7 +59,7 @@ TEST_F(MainWindowTest, DrawingShowsTheDishFocalPointAndText) {
 
     CalculateWith("100", "10");
     QImage image = window->PersistentDrawing();
-    ASSERT_EQ(image.size(), QSize(276, 276));
+    ASSERT_EQ(image.size(), QSize(kDrawingWidth, kDrawingHeight));
     EXPECT_EQ(image.pixelColor(3, 3), QColor(Qt::white)) << "background: title-bar text colour";
     EXPECT_EQ(image.pixelColor(PixelOf(0, 62.5, 100)), QColor(Qt::red)) << "focal point";
     EXPECT_EQ(image.pixelColor(PixelOf(0, 30, 100)), QColor(Qt::red)) << "vertex-to-focus line";
@@ -65,8 +67,15 @@ TEST_F(MainWindowTest, DrawingShowsTheDishFocalPointAndText) {
         EXPECT_TRUE(ColourNear(image, PixelOf(x, y, 100), kDarkBlue, 1)) << x;
     EXPECT_TRUE(ColourNear(image, PixelOf(-25, 2.5, 100), kDarkBlue)) << "a segment";
     // The focal length text starts at (-6, 72.5).
+    // (Its smoothed edges make few pixels pure red: count the strongly red ones.)
     QImage text = image.copy(QRect(PixelOf(-6, 72.5, 100), QSize(40, 14)));
-    EXPECT_GT(CountColour(text, Qt::red), 10);
+    int red = 0;
+    for (int y = 0; y < text.height(); ++y)
+        for (int x = 0; x < text.width(); ++x) {
+            const QColor c = text.pixelColor(x, y);
+            red += c.red() > 200 && c.green() < 90 && c.blue() < 90;
+        }
+    EXPECT_GT(red, 10);
     EXPECT_EQ(CountColour(image, kReadoutBlue), 0);
 }
 
@@ -76,12 +85,12 @@ TEST_F(MainWindowTest, ReadoutFollowsThePointerOnlyAfterACalculation) {
     EXPECT_TRUE(c->OverlayEmpty());
 
     CalculateWith("100", "10");
-    // x = -60 + 145 * 120 / 276 = 3.04: the row at 0; one pixel on, the row at 6.25.
-    MoveMouse(c, QPoint(145, 200));
+    // x = -60 + 146 * 120 / 279 = 2.80: the row at 0; one pixel on (3.23), the row at 6.25.
+    MoveMouse(c, QPoint(146, 200));
     ASSERT_FALSE(c->OverlayEmpty());
     QImage shown = c->grab().toImage();
     EXPECT_EQ(shown.pixelColor(PixelOf(0, 0, 100).x(), 5), kReadoutBlue);
-    MoveMouse(c, QPoint(146, 200));
+    MoveMouse(c, QPoint(147, 200));
     shown = c->grab().toImage();
     EXPECT_EQ(shown.pixelColor(PixelOf(6.25, 0, 100).x(), 5), kReadoutBlue);
     EXPECT_NE(shown.pixelColor(PixelOf(0, 0, 100).x(), 5), kReadoutBlue);
@@ -92,7 +101,7 @@ TEST_F(MainWindowTest, ReadoutFollowsThePointerOnlyAfterACalculation) {
     // stays away until the nearest point changes.
     MoveMouse(Find<QGroupBox>("Frame1"), QPoint(5, 5));
     EXPECT_TRUE(c->OverlayEmpty());
-    MoveMouse(c, QPoint(146, 200));
+    MoveMouse(c, QPoint(147, 200));
     EXPECT_TRUE(c->OverlayEmpty());
     MoveMouse(c, QPoint(10, 200));
     EXPECT_FALSE(c->OverlayEmpty());

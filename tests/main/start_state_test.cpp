@@ -202,6 +202,28 @@ TEST_F(MainWindowTest, ControlsStartWithTheirCaptionsTipsAndStates) {
     EXPECT_EQ(s.backgroundColor, static_cast<std::int32_t>(0x80000009u));
 }
 
+TEST_F(MainWindowTest, NothingIsCutByTheWindowsEdges) {
+    const QRect client = Find<QWidget>("frmInputClient")->rect();
+    // The groups' borders keep clear of the window's right and bottom edges.
+    for (const char* name : {"Frame1", "Frame2"}) {
+        SCOPED_TRACE(name);
+        const QRect group = Find<QGroupBox>(name)->geometry();
+        EXPECT_LT(group.bottom(), client.bottom() - 1);
+        EXPECT_LT(group.right(), client.right() - 1);
+        for (QWidget* child :
+             Find<QGroupBox>(name)->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            EXPECT_TRUE(
+                Find<QGroupBox>(name)->rect().adjusted(1, 1, -1, -1).contains(child->geometry()))
+                << child->objectName().toStdString();
+    }
+    // The drawing is a little wider than tall, so that its picture prints
+    // across a landscape page; it stays clear of the report at its right.
+    const QRect drawing = Canvas()->geometry();
+    EXPECT_GT(drawing.width(), drawing.height());
+    EXPECT_LT(drawing.width(), drawing.height() * 21 / 20);
+    EXPECT_LT(drawing.right(), Find<QWidget>("Picture2")->geometry().left());
+}
+
 TEST_F(MainWindowTest, ColourNumbersResolvePlainAndSystemColours) {
     QPalette standard = QApplication::style()->standardPalette();
     EXPECT_EQ(ColorFromNumber(12582912, standard), QColor(0, 0, 192));

@@ -1,5 +1,6 @@
 // The two print commands on a "default printer" that writes a PDF file:
 // the same painting a paper printer gets, checked on the rasterised page.
+#include <QAction>
 #include <QColor>
 #include <QCursor>
 #include <QGuiApplication>
@@ -15,6 +16,7 @@
 #include "office/ScriptedPrinting.h"
 #include "office_test_support.h"
 #include "platform/ScriptedPlatform.h"
+#include "ui/main/MainWindow.h"
 
 namespace quorvane {
 namespace {
@@ -142,6 +144,55 @@ TEST_F(OfficePrint, LineDrawingOfA48x12DishHasItsRimsAQuarterOfTheWidthDown) {
     EXPECT_NEAR(ink.bottom(), rimY + 50.0 / 96 * 72 / 2, kTolerancePt);
 }
 
+// The length of the run of dark pixels through (x, y), along its column or its row.
+int DarkRun(const QImage& page, int x, int y, bool vertical) {
+    if (!Dark(page, x, y))
+        return 0;
+    auto at = [&](int step) {
+        return vertical ? Dark(page, x, y + step) : Dark(page, x + step, y);
+    };
+    int before = 0, after = 0;
+    while (at(-before - 1))
+        ++before;
+    while (at(after + 1))
+        ++after;
+    return before + after + 1;
+}
+
+TEST_F(OfficePrint, LineDrawingKeepsItsLineAndDotSizesOnPaperAtAnyResolution) {
+    // The page rasterised finely enough to measure a half-millimetre line.
+    constexpr int kMeasureDpi = 300;
+    constexpr double kPixelsPerMm = kMeasureDpi / 25.4;
+    // 2 and 50 pixels of a 96-dpi screen.
+    constexpr double kLineMm = 2 * 25.4 / 96, kDotMm = 50 * 25.4 / 96;
+    for (int resolution : {96, 300, 1200}) {
+        SCOPED_TRACE(resolution);
+        printers.resolution = resolution;
+        ScriptedPlatform boxes;
+        FakeMainWindow window(QStringLiteral("48"), QStringLiteral("12"), 16);
+        PrintParabola(window);
+        const QImage page = test::RenderFirstPage(printers.pdfPath, kMeasureDpi);
+        ASSERT_FALSE(page.isNull());
+        ASSERT_GT(page.width(), page.height());
+        const double margin = 10 * kPixelsPerMm;
+        const double scale = (page.width() - 2 * margin) / 48; // pixels per unit of the dish
+
+        // The line halfway between the points at x = -6 and -3: a chord of
+        // slope 0.19, which a column cuts 2% longer than the line is wide.
+        const int column = int(margin + (24 - 4.5) * scale);
+        int top = int(margin);
+        while (top < page.height() && !Dark(page, column, top))
+            ++top;
+        ASSERT_LT(top, page.height());
+        EXPECT_NEAR(DarkRun(page, column, top, true) / kPixelsPerMm, kLineMm * 1.02, 0.12);
+
+        // The focal dot, across and down through its centre.
+        const QPoint focus(int(margin + 24 * scale), int(margin + 12 * scale));
+        EXPECT_NEAR(DarkRun(page, focus.x(), focus.y(), false) / kPixelsPerMm, kDotMm, 0.3);
+        EXPECT_NEAR(DarkRun(page, focus.x(), focus.y(), true) / kPixelsPerMm, kDotMm, 0.3);
+    }
+}
+
 // A picture of `size`: blue, with a red top-left quarter.
 QImage Picture(QSize size) {
     QImage image(size, QImage::Format_RGB32);
@@ -193,6 +244,32 @@ TEST_F(OfficePrint, GraphicFillsThePageAsFarAsItsShapeAllows) {
         EXPECT_GT(qBlue(bottomRight), 200);
         EXPECT_LT(qRed(bottomRight), 60);
     }
+}
+
+TEST_F(OfficePrint, MainWindowsGraphicPrintsAcrossALandscapePage) {
+    // The drawing area is a little wider than tall: its picture takes the
+    // page's whole printable height in landscape.
+    MainWindow window;
+    window.State().backgroundColor = 0x400000; // dark blue, so that the whole picture shows
+    window.SetInputTexts(QStringLiteral("100"), QStringLiteral("10"), QStringLiteral("16"));
+    window.Calculate();
+    QAction* item = window.findChild<QAction*>(QStringLiteral("PrintParabolaGraphic"));
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    EXPECT_TRUE(platform.boxes.empty());
+
+    const QImage page = Page();
+    ASSERT_FALSE(page.isNull());
+    EXPECT_GT(page.width(), page.height());
+    const QImage drawing = window.PersistentDrawing();
+    ASSERT_GT(drawing.width(), drawing.height());
+    const double height = kA4ShortPt - 2 * kMarginPt;
+    const QRect ink = Bounds(page, [](QRgb p) { return qGray(p) < 200; });
+    EXPECT_NEAR(ink.left(), kMarginPt, kTolerancePt);
+    EXPECT_NEAR(ink.top(), kMarginPt, kTolerancePt);
+    EXPECT_NEAR(ink.bottom() + 1, kMarginPt + height, kTolerancePt);
+    EXPECT_NEAR(ink.right() + 1, kMarginPt + height * drawing.width() / drawing.height(),
+                kTolerancePt);
 }
 
 TEST_F(OfficePrint, MissingOrFailingPrinterGivesTheErrorBox) {

@@ -49,9 +49,10 @@ TEST(SettingsCli, ExportInputsWritesTheInputValuesFile) {
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(ReadBytes(dir / "in"), golden);
 
-    // The texts as the Calculate left them: the rounded diameter, the f/D as typed.
+    // The texts as the Calculate left them: the rounded diameter, the f/D as
+    // typed, the segment count the calculation used.
     run = RunCli({"export", "inputs", "--diameter", "100.5", "--fd", "0.45", "--segments", "15"});
-    EXPECT_EQ(run.out, "Diameter\t100\r\ndepth\t0.45\r\nSegments\t15\r\n");
+    EXPECT_EQ(run.out, "Diameter\t100\r\ndepth\t0.45\r\nSegments\t16\r\n");
     // A refused input writes nothing.
     run = RunCli({"export", "inputs", "--diameter", "abc", "--depth", "12"});
     EXPECT_EQ(run.status, 1);

@@ -15,11 +15,19 @@ QLabel* NewLabel(QWidget* parent, const char* name, const QString& caption, QRec
     l->setObjectName(name);
     if (twips.width() > 0) {
         l->setGeometry(TwipsRect(twips));
+        FitLabelHeight(l);
     } else {
         l->adjustSize();
         l->move(TwipsToPixels(twips.x()), TwipsToPixels(twips.y()));
     }
     return l;
+}
+
+void FitLabelHeight(QLabel* label) {
+    const int needed =
+        label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+    if (label->height() < needed)
+        label->resize(label->width(), needed);
 }
 
 QLineEdit* NewTextBox(QWidget* parent, const char* name, QRect twips, QLabel* caption) {
@@ -40,6 +48,13 @@ QRadioButton* NewOption(QWidget* parent, const char* name, const QString& captio
     r.setWidth(std::max(r.width(), o->sizeHint().width())); // the whole caption stays readable
     o->setGeometry(r);
     return o;
+}
+
+void KeepClearOf(const QWidget* left, QWidget* right) {
+    constexpr int kGap = 4;
+    const int clear = left->geometry().right() + 1 + kGap;
+    if (right->x() < clear)
+        right->move(clear, right->y());
 }
 
 QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption,

@@ -13,8 +13,13 @@ class QWidget;
 namespace quorvane {
 
 // A label; a rectangle without a width sizes it to its caption at the
-// rectangle's top-left corner.
+// rectangle's top-left corner. A rectangle too low for the caption's line
+// grows downwards, so that descenders are not cut.
 QLabel* NewLabel(QWidget* parent, const char* name, const QString& caption, QRect twips);
+
+// Grows `label` downwards, keeping its top and width, until its caption fits
+// (every line of a word-wrapped one).
+void FitLabelHeight(QLabel* label);
 
 // A text box. A `caption` label becomes its buddy and gives it its
 // accessible name.
@@ -22,6 +27,10 @@ QLineEdit* NewTextBox(QWidget* parent, const char* name, QRect twips, QLabel* ca
 
 // An option button, at least as wide as its caption.
 QRadioButton* NewOption(QWidget* parent, const char* name, const QString& caption, QRect twips);
+
+// Moves `right` to the right when `left` (an option grown to its caption)
+// reaches it, so that a small gap stays between the two.
+void KeepClearOf(const QWidget* left, QWidget* right);
 
 // What Enter does while a push button has the focus.
 enum class FocusedEnter {

@@ -57,6 +57,7 @@ void CentredFeedDialog::BuildControls() {
     auto* label3 = NewLabel(inputsGroup_, "Label1(3)", "Select Units", {180, 1380, 0, 0});
     unitOptions_[0] = NewOption(inputsGroup_, "optUnits(0)", "mm.", {1440, 1350, 585, 255});
     unitOptions_[1] = NewOption(inputsGroup_, "optUnits(1)", "in.", {2070, 1350, 585, 255});
+    KeepClearOf(unitOptions_[0], unitOptions_[1]); // "mm." needs a little more than its place
     label3->setBuddy(unitOptions_[0]);
     unitOptions_[0]->setAccessibleName("Select Units: mm.");
     unitOptions_[1]->setAccessibleName("Select Units: in.");

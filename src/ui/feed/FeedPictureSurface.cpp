@@ -1,6 +1,10 @@
 #include "ui/feed/FeedPictureSurface.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QtMath>
+#include <algorithm>
+#include <cmath>
 
 namespace quorvane {
 
@@ -40,12 +44,34 @@ void FeedPictureSurface::DrawLine(double x1, double y1, double x2, double y2, in
     update();
 }
 
+QFont FeedPictureSurface::FittingFont(double x, const QString& text, const QFont& font,
+                                      double angleDegrees) const {
+    constexpr int kSmallestPixelSize = 7;
+    const double angle = qDegreesToRadians(angleDegrees);
+    const double room = contentsRect().width() - 1 - ToPixel(x, 0).x();
+    QFont f = font;
+    for (;;) {
+        const QFontMetricsF fm(f);
+        // The right end of the text's box, turned about its top-left corner.
+        const double reach = fm.horizontalAdvance(text) * std::cos(angle) +
+                             fm.height() * std::max(0.0, std::sin(angle));
+        const bool inPixels = f.pixelSize() > 0;
+        const double size = inPixels ? f.pixelSize() : f.pointSizeF() * 96 / 72;
+        if (reach <= room || size - 1 < kSmallestPixelSize)
+            return f;
+        if (inPixels)
+            f.setPixelSize(f.pixelSize() - 1);
+        else
+            f.setPointSizeF(f.pointSizeF() - 0.75);
+    }
+}
+
 void FeedPictureSurface::DrawText(double x, double y, const QString& text, const QColor& color,
                                   const QFont& font, double angleDegrees) {
     QPainter p(&EnsureLayer());
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.setFont(font);
+    p.setFont(FittingFont(x, text, font, angleDegrees));
     p.setPen(color);
     p.translate(ToPixel(x, y));
     p.rotate(-angleDegrees);

@@ -25,9 +25,13 @@ public:
     // Drawing in user coordinates; pen widths in pixels.
     void DrawLine(double x1, double y1, double x2, double y2, int penWidth, const QColor& color);
     // Text with its top-left corner at (x, y), running at `angleDegrees`
-    // counter-clockwise from the horizontal.
+    // counter-clockwise from the horizontal. A text that would run past the
+    // area's right edge is drawn in a smaller font (FittingFont).
     void DrawText(double x, double y, const QString& text, const QColor& color, const QFont& font,
                   double angleDegrees);
+    // `font`, or a smaller one in which `text` drawn from x ends inside the
+    // area (down to a size still readable).
+    QFont FittingFont(double x, const QString& text, const QFont& font, double angleDegrees) const;
 
     // The drawn layer alone (transparent where nothing is drawn), and the
     // surface's content as shown: background colour, picture, layer.

@@ -71,6 +71,7 @@ void OffsetFeedDialog::BuildControls() {
         QLabel* caption =
             NewLabel(frame2, r.labelName, r.caption, {270, r.labelTop, 2250, r.labelHeight});
         caption->setWordWrap(r.labelHeight > 195); // only the two-line caption wraps
+        FitLabelHeight(caption);
         boxes[i] = NewTextBox(frame2, r.boxName, {2640, r.boxTop, 1000, 285}, caption);
         if (r.unitName) {
             unitLabels_[i - 1] = NewLabel(frame2, r.unitName, "mm", {3750, r.unitTop, 0, 0});
@@ -89,6 +90,7 @@ void OffsetFeedDialog::BuildControls() {
     auto* unitsCaption = NewLabel(frame2, "Label2(5)", "Units (all entries)", {270, 2250, 0, 0});
     unitOptions_[0] = NewOption(frame2, "optUnits(0)", "inches", {2310, 2220, 795, 255});
     unitOptions_[1] = NewOption(frame2, "optUnits(1)", "mm", {3180, 2220, 795, 255});
+    KeepClearOf(unitOptions_[0], unitOptions_[1]);
     unitsCaption->setBuddy(unitOptions_[0]);
     unitOptions_[0]->setAccessibleName("Units (all entries): inches");
     unitOptions_[1]->setAccessibleName("Units (all entries): mm");

@@ -105,6 +105,10 @@ AboutDialog::AboutDialog(QWidget* parent, const QString& authorEmail)
     // Esc closes through QDialog::reject, so OK is the cancel button as well.
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
+    // Enter closes the window whatever was clicked or focused before; the
+    // links open by a click, or by Space once Tab has reached them.
+    webLabel_->SetEnterActivates(false);
+    mailLabel_->SetEnterActivates(false);
     setTabOrder(webLabel_, mailLabel_);
     setTabOrder(mailLabel_, okButton_);
     // The keyboard starts on OK, so that Enter closes the window at once.

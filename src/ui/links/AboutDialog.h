@@ -1,7 +1,8 @@
 #pragma once
 // The About window: a small modal window with the credit for the feed
 // formulas, a link to a reference page on dish antennas, a link that writes
-// an e-mail to the author, and OK (Enter and Esc close it too). Each opening
+// an e-mail to the author, and OK (Enter and Esc close it too, whatever was
+// clicked before; Tab and Space reach and open the links). Each opening
 // builds a new window.
 #include <QDialog>
 

@@ -51,7 +51,7 @@ LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) {
     }();
     (void)factoryInstalled;
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::TabFocus);
     // Room for the sides of the focus frame.
     setContentsMargins(1, 0, 1, 0);
 }
@@ -81,6 +81,11 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void LinkLabel::keyPressEvent(QKeyEvent* e) {
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && !enterActivates_) {
+        e->ignore(); // on to the window's default button
+        return;
+    }
     switch (e->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -1,8 +1,9 @@
 #pragma once
 // A label that behaves as a web link: underlined, pointing-hand pointer,
 // activated by a left click, or by Enter or Space when it has the focus
-// (it takes the focus by Tab and shows it with a dotted frame). Screen
-// readers see it as a link with a "press" action.
+// (it takes the focus by Tab only, so that a click leaves the focus where
+// it was, and shows it with a dotted frame). Screen readers see it as a
+// link with a "press" action.
 #include <QLabel>
 
 namespace quorvane::links {
@@ -15,6 +16,10 @@ public:
     // Activates the link as a click does.
     void Activate();
 
+    // Whether Enter activates the focused link (the default) or goes on to
+    // the window, whose default button then takes it.
+    void SetEnterActivates(bool activates) { enterActivates_ = activates; }
+
 signals:
     void activated();
 
@@ -26,6 +31,7 @@ protected:
 
 private:
     bool leftPressed_ = false;
+    bool enterActivates_ = true;
 };
 
 } // namespace quorvane::links

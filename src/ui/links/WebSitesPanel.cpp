@@ -167,13 +167,15 @@ void WebSitesPanel::LayOut() {
                                 fm.height() + m.top() + m.bottom());
         }
         places.push_back(buttonPlace);
-        int bottom = 0;
+        // Rows move up while their heights stay: every control's bottom
+        // (the last links' underlines) ends the margin above the room's.
+        squeeze = 1.0;
         for (const QRect& r : places)
-            bottom = std::max(bottom, r.y() + r.height());
-        bottom += kBottomMarginPx;
-        squeeze = room.height() >= bottom
-                      ? 1.0
-                      : double(room.height() - headingsTop) / (bottom - headingsTop);
+            if (r.y() > headingsTop)
+                squeeze = std::min(
+                    squeeze, double(room.height() - kBottomMarginPx - r.height() - headingsTop) /
+                                 (r.y() - headingsTop));
+        squeeze = std::max(squeeze, 0.0); // a room too low for every row
         for (QRect& r : places)
             r.moveTop(top(r.y(), squeeze));
         for (const QLabel* heading : headings_)

@@ -75,6 +75,9 @@ public:
             w_.diameterSlider_->setEnabled(true);
         if (which == InputBox::Depth)
             w_.depthSlider_->setEnabled(true);
+        // A slider that kept its value did not rewrite the segment box.
+        if (which == InputBox::Points && w_.segmentsEdit_->text() != Q(state_.texts.points))
+            w_.segmentsEdit_->setText(Q(state_.texts.points));
     }
 
     void FocalLengthReady(const ParabolaModel&, const std::string& focalText) override {

@@ -19,6 +19,7 @@
 #include "ui/main/MainWindow.h"
 #include "ui/main/ParabolaCanvas.h"
 #include "ui/main/ResultLabel.h"
+#include "ui/main/SliderLook.h"
 #include "ui/main/TextBoxFont.h"
 
 namespace quorvane {
@@ -32,7 +33,9 @@ constexpr int kWindowWidthTwips = 11310;
 constexpr int kWindowHeightTwips = 4935;
 constexpr int kClientWidthTwips = kWindowWidthTwips - 2 * 3 * kTwipsPerPixel;
 constexpr int kClientHeightTwips = kWindowHeightTwips - (2 * 3 + 19 + 20) * kTwipsPerPixel;
-constexpr int kPicture1SizeTwips = 4140;
+// The drawing area is a little wider than tall, as a landscape page is.
+constexpr int kPicture1WidthTwips = 4185;
+constexpr int kPicture1HeightTwips = 4140;
 
 const char* const kSunRaysTip =
     "This is where the Sun's Rays will be Focused by your Solar Collector";
@@ -49,6 +52,7 @@ QScrollBar* NewSlider(QWidget* parent, const char* name, int min, int max, int v
     s->setGeometry(TwipsRect(twips));
     s->setEnabled(false);
     s->setFocusPolicy(Qt::StrongFocus); // the arrow keys move it
+    GiveInputSliderLook(*s);
     return s;
 }
 
@@ -160,7 +164,8 @@ void MainWindow::BuildControls() {
     // The button group.
     buttonsGroup_ = new QGroupBox("Frame2", client_);
     buttonsGroup_->setObjectName("Frame2");
-    buttonsGroup_->setGeometry(TwipsRect({30, 2880, 2640, 1380}));
+    // Its bottom border stays a few pixels above the window's edge.
+    buttonsGroup_->setGeometry(TwipsRect({30, 2880, 2640, 1335}));
     calculateButton_ = NewButton(buttonsGroup_, "btnCalculate", "&Calculate",
                                  "Calculate using the Diameter, Depth and Segments above",
                                  {120, 240, 2400, 330}, FocusedEnter::PressesThisButton);
@@ -175,10 +180,10 @@ void MainWindow::BuildControls() {
     // The drawing, and at the right the rays picture with the report in its place.
     drawing_ = new ParabolaCanvas(client_);
     drawing_->setObjectName("Picture1");
-    drawing_->setGeometry(TwipsRect({2700, 60, kPicture1SizeTwips, kPicture1SizeTwips}));
+    drawing_->setGeometry(TwipsRect({2700, 60, kPicture1WidthTwips, kPicture1HeightTwips}));
     drawing_->setToolTip("Defining the Terms Used in this Program");
 
-    const QRect rightColumn{6900, 60, 4260, kPicture1SizeTwips};
+    const QRect rightColumn{6900, 60, 4260, kPicture1HeightTwips};
     raysPicture_ = new RaysPicture(client_);
     raysPicture_->setObjectName("Picture2");
     raysPicture_->setGeometry(TwipsRect(rightColumn));

@@ -1,6 +1,9 @@
 #include "ui/main/ResultLabel.h"
 
 #include <QAccessibleWidget>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStyle>
 
 namespace quorvane {
 
@@ -57,6 +60,24 @@ ResultLabel::ResultLabel(QWidget* parent) : QLabel(parent) {
         return true;
     }();
     (void)installed;
+}
+
+QFont ResultLabel::ShownFont() const {
+    constexpr double kSmallestPointSize = 5.0;
+    const int room = contentsRect().width() - 2 * (margin() + 2); // clear of the border
+    QFont f = font();
+    while (QFontMetrics(f).horizontalAdvance(text()) > room &&
+           f.pointSizeF() - 0.25 >= kSmallestPointSize)
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+    return f;
+}
+
+void ResultLabel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    drawFrame(&p);
+    p.setFont(ShownFont());
+    style()->drawItemText(&p, contentsRect().adjusted(margin(), margin(), -margin(), -margin()),
+                          int(alignment()), palette(), isEnabled(), text(), foregroundRole());
 }
 
 } // namespace quorvane

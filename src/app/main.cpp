@@ -6,6 +6,7 @@
 
 #include "Version.h"
 #include "app/GrabHook.h"
+#include "office/CalcHandOff.h"
 #include "platform/QtPlatform.h"
 #include "ui/main/MainWindow.h"
 
@@ -18,6 +19,9 @@ int main(int argc, char** argv) {
     for (int size : {16, 32, 48, 64, 128, 256})
         icon.addFile(QString(":/icons/%1/quorvane.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
+
+    // Workbooks a Calc started by an earlier run has long since loaded.
+    quorvane::RemoveLeftoverHandOffs();
 
     quorvane::QtPlatform platform;
     quorvane::InstallPlatform(&platform);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/RuntimeError.h"
+#include "office/CalcHandOff.h"
 #include "office/OfficeErrors.h"
 #include "office/XlsxWorkbook.h"
 
@@ -96,11 +97,11 @@ private:
     void HandOver(const WorkbookSheet& workbook) {
         QString folder = settings_.workbookFolder;
         if (folder.isEmpty())
-            folder = QDir::temp().filePath(QStringLiteral("quorvane-workbooks"));
+            folder = DefaultHandOffFolder();
         if (!QDir().mkpath(folder))
             throw RuntimeError(errors::kPathNotFound, errors::kPathNotFoundText);
         QTemporaryFile file(QDir(folder).filePath(QStringLiteral("Parabola-XXXXXX.xlsx")));
-        file.setAutoRemove(false); // Calc reads it after this program has moved on
+        file.setAutoRemove(false); // Calc reads it after this function has returned
         if (!file.open())
             throw RuntimeError(errors::kPathFileAccess, errors::kPathFileAccessText);
         const QString path = QFileInfo(file.fileName()).absoluteFilePath();
@@ -109,9 +110,11 @@ private:
 
         const QStringList arguments =
             settings_.extraArguments + QStringList{QStringLiteral("-n"), path};
-        const bool started = settings_.launch ? settings_.launch(program_, arguments)
-                                              : QProcess::startDetached(program_, arguments);
-        if (!started)
+        if (!settings_.launch) {
+            StartWatchedHandOff(program_, arguments, path, settings_.watchMs);
+            return;
+        }
+        if (!settings_.launch(program_, arguments))
             CannotCreate();
     }
 

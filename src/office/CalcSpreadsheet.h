@@ -5,7 +5,8 @@
 // cells, fitted columns) in an in-memory workbook, and letting go of a
 // visible instance hands each workbook to Calc: written as an .xlsx file and
 // opened with `-n` (as a template), so that Calc shows a new, untitled
-// document that nothing has saved.
+// document that nothing has saved. CalcHandOff.h tells how the start is
+// watched and where the workbooks go.
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -23,11 +24,13 @@ struct CalcSettings {
     QStringList extraArguments;
     // How long the start check may run before it counts as failed.
     int startCheckTimeoutMs = 60000;
-    // Where handed-over workbooks are written; empty: "quorvane-workbooks"
-    // in the temporary folder.
+    // Where handed-over workbooks are written; empty: DefaultHandOffFolder().
     QString workbookFolder;
-    // Starts the application, detached, with the arguments; returns whether
-    // it started. Empty: QProcess::startDetached.
+    // How long a started application is watched: a failure within this time
+    // goes to the error box.
+    int watchMs = 60000;
+    // Starts the application with the arguments instead of the watched start
+    // (tests that only want the workbook); returns whether it started.
     std::function<bool(const QString& program, const QStringList& arguments)> launch;
 };
 

@@ -1,12 +1,21 @@
 // The spreadsheet transfer: the order of its operations (scripted
-// application), and the real hand-off to LibreOffice Calc read back by
-// LibreOffice itself.
+// application), the real hand-off to LibreOffice Calc read back by
+// LibreOffice itself, and the watch over the started application (with
+// stand-ins for it that end as Calc can end).
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
+#include <functional>
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include "core/RuntimeError.h"
+#include "office/CalcHandOff.h"
 #include "office/CalcSpreadsheet.h"
 #include "office/ScriptedSpreadsheet.h"
 #include "office/SpreadsheetTransfer.h"
@@ -273,6 +282,162 @@ TEST_F(OfficeCalc, WithoutTheApplicationOnThePathOnlyTheNotInstalledBoxAppears) 
 
     ExpectNotInstalledBoxOnly(platform);
     EXPECT_TRUE(launches.empty());
+}
+
+// The watched start: soffice replaced by a script that passes the start
+// check and then runs `body` where Calc would show the workbook.
+class OfficeHandOff : public ::testing::Test {
+protected:
+    static constexpr int kWatchMs = 3000;
+
+    void UseApplication(const QString& body, int watchMs = kWatchMs) {
+        const QString program = dir_.filePath(QStringLiteral("soffice"));
+        QFile script(program);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(("#!/bin/sh\n"
+                      "case \"$*\" in *--version*) exit 0 ;; esac\n"
+                      "echo $$ > '" +
+                      dir_.filePath(QStringLiteral("pid")) + "'\n" + body + "\n")
+                         .toLocal8Bit());
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        CalcSettings settings;
+        settings.program = program;
+        settings.workbookFolder = Folder();
+        settings.watchMs = watchMs;
+        calc_ = std::make_unique<CalcSpreadsheet>(settings);
+        previous_ = InstallSpreadsheet(calc_.get());
+    }
+    ~OfficeHandOff() override { InstallSpreadsheet(previous_); }
+
+    QString Folder() const { return dir_.filePath(QStringLiteral("workbooks")); }
+    QStringList FolderContents() const { return QDir(Folder()).entryList(QDir::Files); }
+    qint64 ApplicationPid() const {
+        QFile file(dir_.filePath(QStringLiteral("pid")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toLongLong() : 0;
+    }
+
+    static bool WaitFor(const std::function<bool()>& done, int ms = 30000) {
+        QDeadlineTimer deadline(ms);
+        while (!done()) {
+            if (deadline.hasExpired())
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(10);
+        }
+        return true;
+    }
+
+    ScriptedPlatform platform;
+
+private:
+    QTemporaryDir dir_;
+    std::unique_ptr<CalcSpreadsheet> calc_;
+    SpreadsheetAutomation* previous_ = nullptr;
+};
+
+TEST_F(OfficeHandOff, ApplicationThatEndsWithinTheWatch) {
+    struct Case {
+        const char* name;
+        const char* body;
+        QString errorBox; // empty: no box
+    };
+    const auto automation = [](const char* reason) {
+        return ErrorBoxText(QStringLiteral("440"), QStringLiteral("Automation error: ") + reason);
+    };
+    const Case cases[] = {
+        {"handed to the running instance", "exit 0", {}},
+        {"cannot show a window",
+         "echo 'Warning: failed to launch a helper' >&2\n"
+         "echo 'Unspecified Application Error' >&2\nexit 1",
+         automation("Unspecified Application Error")},
+        {"fails without a word", "exit 3", automation("The application ended with exit status 3")},
+        {"killed", "kill -KILL $$", automation("The application ended abnormally")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform.boxes.clear();
+        UseApplication(QString::fromLatin1(c.body));
+        FakeMainWindow window(QStringLiteral("48"), QStringLiteral("12"), 16);
+        LoadDataIntoExcel(window);
+        ASSERT_TRUE(WaitFor([] { return RunningHandOffs() == 0; }));
+        if (c.errorBox.isEmpty()) {
+            EXPECT_TRUE(platform.boxes.empty());
+        } else {
+            ASSERT_EQ(platform.boxes.size(), 1u);
+            EXPECT_EQ(platform.boxes[0].caption, kErrorCaption);
+            EXPECT_EQ(platform.boxes[0].text, c.errorBox);
+        }
+        // Neither the workbook nor the application's log stays behind.
+        EXPECT_EQ(FolderContents(), QStringList());
+    }
+}
+
+TEST_F(OfficeHandOff, ApplicationStillRunningAfterTheWatchShowsTheWorkbook) {
+    UseApplication(QStringLiteral("exec sleep 60"), 300);
+    FakeMainWindow window(QStringLiteral("48"), QStringLiteral("12"), 16);
+    LoadDataIntoExcel(window);
+    ASSERT_EQ(RunningHandOffs(), 1);
+    const QStringList handedOver = FolderContents().filter(QStringLiteral(".xlsx"));
+    ASSERT_EQ(handedOver.size(), 1);
+    ASSERT_TRUE(WaitFor([this] { return ApplicationPid() > 0; }));
+
+    QThread::msleep(600);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(RunningHandOffs(), 1);
+    EXPECT_TRUE(FolderContents().contains(handedOver.front()));
+
+    // The user closes Calc, past the watch: the workbook goes, silently,
+    // whatever status the application ends with.
+    ASSERT_EQ(::kill(static_cast<pid_t>(ApplicationPid()), SIGTERM), 0);
+    ASSERT_TRUE(WaitFor([] { return RunningHandOffs() == 0; }));
+    EXPECT_TRUE(platform.boxes.empty());
+    EXPECT_EQ(FolderContents(), QStringList());
+}
+
+TEST(OfficeHandOffFolder, LeftoversOfAnEarlierRunGoAtTheNextStart) {
+    QTemporaryDir folder;
+    const auto make = [&](const char* name, qint64 secondsAgo) {
+        const QString path = folder.filePath(QString::fromLatin1(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+        file.flush();
+        EXPECT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-secondsAgo),
+                                     QFileDevice::FileModificationTime));
+    };
+    make("Parabola-old.xlsx", 3600);
+    make("Parabola-old.log", 3600);
+    make("Parabola-justnow.xlsx", 5); // a Calc of a program still running may be loading it
+
+    RemoveLeftoverHandOffs(folder.path());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"Parabola-justnow.xlsx"});
+}
+
+TEST(OfficeHandOffFolder, WorkbooksGoIntoTheProgramsOwnFolderInTheUsersCache) {
+    ScriptedPlatform platform;
+    QStringList launched;
+    CalcSettings settings;
+    settings.program = QStringLiteral("/bin/true"); // passes the start check
+    settings.launch = [&launched](const QString&, const QStringList& arguments) {
+        launched = arguments;
+        return true;
+    };
+    CalcSpreadsheet calc(settings);
+    SpreadsheetAutomation* previous = InstallSpreadsheet(&calc);
+    FakeMainWindow window(QStringLiteral("48"), QStringLiteral("12"), 16);
+    LoadDataIntoExcel(window);
+    InstallSpreadsheet(previous);
+
+    EXPECT_TRUE(platform.boxes.empty());
+    ASSERT_FALSE(launched.isEmpty());
+    const QString workbook = launched.back();
+    EXPECT_TRUE(QFileInfo::exists(workbook));
+    EXPECT_EQ(QFileInfo(workbook).absolutePath(),
+              QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
+                  .filePath(QStringLiteral("quorvane/workbooks")))
+        << workbook.toStdString();
+    QFile::remove(workbook);
 }
 
 } // namespace

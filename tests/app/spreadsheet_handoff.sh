@@ -1,0 +1,56 @@
+#!/bin/sh
+# spreadsheet_handoff.sh PROGRAM WORKDIR
+# The real program under Xvfb opens its points in LibreOffice Calc
+# (spreadsheet_handoff.py drives it through the accessibility bus), with a
+# home of its own so that Calc's first start makes a fresh profile there.
+# Then a second start of the program removes the workbook left behind.
+# Nothing started here is left running.
+set -eu
+program=$1
+work=$2
+here=$(cd "$(dirname "$0")" && pwd)
+rm -rf "$work"
+mkdir -p "$work/home"
+cp "$program" "$work/quorvane"
+cd "$work"
+export HOME="$work/home"
+export XDG_CONFIG_HOME="$HOME/.config" XDG_CACHE_HOME="$HOME/.cache" XDG_DATA_HOME="$HOME/.local/share"
+folder="$XDG_CACHE_HOME/quorvane/workbooks"
+pids="$work/calc.pids"
+
+run_once() {
+  rm -f "$pids"
+  status=0
+  dbus-run-session -- xvfb-run -a -n 171 -s "-screen 0 1280x1024x24" sh -c '
+    sock=/tmp/.X11-unix/X${DISPLAY#:}
+    tries=0
+    while [ ! -S "$sock" ] && [ $tries -lt 100 ]; do sleep 0.1; tries=$((tries + 1)); done
+    /usr/libexec/at-spi-bus-launcher --launch-immediately &
+    launcher=$!
+    QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 ./quorvane &
+    app=$!
+    status=0
+    /usr/bin/python3 "$1" $app "$2" "$3" || status=$?
+    kill $app 2>/dev/null || true
+    kill $launcher 2>/dev/null || true
+    wait 2>/dev/null || true
+    exit $status
+' sh "$here/spreadsheet_handoff.py" "$folder" "$pids" || status=$?
+  # Calc, should the driver have stopped half-way.
+  if [ -f "$pids" ]; then
+    for pid in $(cat "$pids"); do kill -9 "$pid" 2>/dev/null || true; done
+  fi
+  return $status
+}
+# A display that was not ready (seen in the screen reader test on a loaded
+# machine) must not fail the run: one more try on a fresh display and bus.
+run_once || { echo "hand-off test: second try" >&2; run_once; }
+
+# The next start removes the workbooks of earlier runs.
+left=$(find "$folder" -type f | wc -l)
+[ "$left" -ge 1 ] || { echo "no workbook left behind to remove" >&2; exit 1; }
+find "$folder" -type f -exec touch -d '1 hour ago' {} +
+QT_QPA_PLATFORM=offscreen QUORVANE_QUIT_WHEN_SHOWN=1 timeout 60 ./quorvane
+left=$(find "$folder" -type f | wc -l)
+[ "$left" -eq 0 ] || { echo "the next start left $(ls "$folder")" >&2; exit 1; }
+echo "hand-off test: ok"

@@ -19,12 +19,12 @@ public:
     virtual AppState& State() = 0;
 
     // The current texts of the boxes and labels other flows read.
-    virtual QString DiameterText() const = 0;       // txtDiameter
-    virtual QString DepthText() const = 0;          // txtDepth (the f/D in that mode)
-    virtual QString PointsText() const = 0;         // txtPoints
-    virtual QString FocalLengthCaption() const = 0; // lblFocalLength
-    virtual QString ReportText() const = 0;         // Text1
-    virtual bool DiameterDepthChecked() const = 0;  // mnuOptionsInputsDiameterDepth
+    virtual QString DiameterText() const = 0;
+    virtual QString DepthText() const = 0; // the f/D in that input mode
+    virtual QString PointsText() const = 0;
+    virtual QString FocalLengthCaption() const = 0; // the focal length as the label shows it
+    virtual QString ReportText() const = 0;         // the report box
+    virtual bool DiameterDepthChecked() const = 0;  // the Diameter and Depth input mode
 
     // Replaces the three box texts (loading input values), then the caller
     // may start the Calculate action.
@@ -32,7 +32,7 @@ public:
                                const QString& points) = 0;
     virtual void Calculate() = 0;
 
-    // The persistent drawing of Picture1, without the pointer readout.
+    // The persistent drawing of the main drawing area, without the pointer readout.
     virtual QImage PersistentDrawing() const = 0;
 
     // The decimal separator of the user's locale.

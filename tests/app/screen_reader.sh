@@ -11,6 +11,9 @@ rm -rf "$work"
 mkdir -p "$work"
 cp "$program" "$work/quorvane"
 cd "$work"
+# A settings file left in the user's configuration folder must not change
+# the colours the checks expect.
+export XDG_CONFIG_HOME="$work/config"
 run_once() {
   dbus-run-session -- xvfb-run -a -n 151 -s "-screen 0 1280x1024x24" sh -c '
     # Under load the server may still be coming up: wait for its socket.

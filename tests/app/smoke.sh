@@ -11,6 +11,9 @@ rm -rf "$work"
 mkdir -p "$work"
 cp "$program" "$work/quorvane"
 cd "$work"
+# A settings file left in the user's configuration folder must not change
+# the colours the checks expect.
+export XDG_CONFIG_HOME="$work/config"
 QT_QPA_PLATFORM=xcb QUORVANE_GRAB_PNG="$work/window.png" QUORVANE_GRAB_INPUTS="100 10 16" \
     xvfb-run -a -n 131 -s "-screen 0 1280x1024x24" ./quorvane
 "$checker" "$work/window.png"

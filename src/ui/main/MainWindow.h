@@ -26,6 +26,7 @@
 //   btnCalculate, btnSave, btnExit          calculateButton_, saveButton_, exitButton_
 //   Picture1, Picture2, Picture3, Text1     drawing_, raysPicture_, webSitesPanel_, reportView_
 //   mnuFile, mnuOptions, mnuWifi, mnuPrint  fileMenu_, optionsMenu_, feedMenu_, printMenu_
+//   mnuAbout, mnuSelectInputs, mnuSelectColors  aboutMenu_, inputsMenu_, colorsMenu_
 //   mnuTools                                toolsMenu_
 //   mnu... and PrintParabolaGraphic items   the fields of actions_ (see Actions)
 #include <QMainWindow>

@@ -13,7 +13,7 @@
 #include "office/OfficeErrors.h"
 #include "office/OfficeServices.h"
 #include "platform/Platform.h"
-#include "ui/common/WaitCursor.h"
+#include "platform/WaitCursor.h"
 
 namespace quorvane {
 

@@ -1,15 +1,15 @@
 // quorvane: the desktop program. Installs the Qt implementation of the
 // platform seam and shows the main window.
-#include <QApplication>
 #include <QIcon>
 #include <QTimer>
 
 #include "app/GrabHook.h"
+#include "app/GuardedApplication.h"
 #include "platform/QtPlatform.h"
 #include "ui/main/MainWindow.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    quorvane::GuardedApplication app(argc, argv);
     QApplication::setApplicationName("Quorvane");
     QApplication::setApplicationVersion("2.0");
     QApplication::setDesktopFileName("quorvane");

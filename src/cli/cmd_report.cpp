@@ -13,7 +13,7 @@ int RunReport(const CliArgs& args, CliIo& io) {
 }
 
 const CliCommandRegistrar reg({"report",
-                               "report --diameter T (--depth T | --fd T) [--segments N]",
+                               "report --diameter T (--depth T | --fd T) [--segments N] [-o FILE]",
                                kParabolaOptions,
                                {},
                                RunReport});

@@ -1,7 +1,9 @@
 // quorvane-cli: the calculations and files of the Quorvane window, for
 // scripts and batch work. See `quorvane-cli --help`.
 #include <algorithm>
+#include <cerrno>
 #include <clocale>
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <langinfo.h>
@@ -9,6 +11,7 @@
 
 #include "Version.h"
 #include "cli/CliCommand.h"
+#include "cli/CommandLine.h"
 
 using namespace quorvane::cli;
 
@@ -46,69 +49,48 @@ int Usage(const std::string& message) {
     return kExitUsage;
 }
 
+// Whatever went to standard output must have reached it: a full disk, a
+// closed descriptor or /dev/full is a failure, not a success with a cut file.
+int CheckedExit(int status) {
+    errno = 0;
+    std::cout.flush();
+    const bool streamFailed = !std::cout;
+    const bool flushFailed = std::fflush(stdout) != 0 || std::ferror(stdout);
+    if (!streamFailed && !flushFailed)
+        return status;
+    const int why = errno;
+    std::cerr << "quorvane-cli: cannot write standard output"
+              << (why ? std::string(": ") + std::strerror(why) : std::string()) << "\n";
+    return status == kExitOk ? kExitRefused : status;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> words(argv + 1, argv + argc);
-    CliArgs args;
-    bool separatorGiven = false;
-    size_t i = 0;
-    for (; i < words.size(); ++i) {
-        const std::string& w = words[i];
-        if (w == "--help" || w == "-h") {
-            PrintUsage(std::cout);
-            return kExitOk;
-        }
-        if (w == "--version") {
-            std::cout << kVersion << "\n";
-            return kExitOk;
-        }
-        if (w == "--decimal-separator") {
-            if (i + 1 >= words.size() || words[i + 1].size() != 1)
-                return Usage("--decimal-separator takes one character");
-            args.separator = words[++i][0];
-            separatorGiven = true;
-            continue;
-        }
+    const ParsedCommandLine parsed =
+        ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), Commands());
+    switch (parsed.action) {
+    case ParsedCommandLine::Action::Help:
+        PrintUsage(std::cout);
+        return CheckedExit(kExitOk);
+    case ParsedCommandLine::Action::Version:
+        std::cout << kVersion << "\n";
+        return CheckedExit(kExitOk);
+    case ParsedCommandLine::Action::CommandHelp:
+        std::cout << "usage: quorvane-cli [--decimal-separator C] " << parsed.command->usage
+                  << "\n";
+        return CheckedExit(kExitOk);
+    case ParsedCommandLine::Action::Usage:
+        return Usage(parsed.message);
+    case ParsedCommandLine::Action::Run:
         break;
     }
-    if (i >= words.size())
-        return Usage("no command given");
-    const std::string name = words[i++];
-    auto it = std::find_if(Commands().begin(), Commands().end(),
-                           [&](const CliCommand& c) { return c.name == name; });
-    if (it == Commands().end())
-        return Usage("unknown command: " + name);
-    const CliCommand& cmd = *it;
-    for (; i < words.size(); ++i) {
-        const std::string& w = words[i];
-        if (w == "--help" || w == "-h") {
-            std::cout << "usage: quorvane-cli [--decimal-separator C] " << cmd.usage << "\n";
-            return kExitOk;
-        }
-        bool takesValue = w == "-o" || std::find(cmd.valueOptions.begin(), cmd.valueOptions.end(),
-                                                 w) != cmd.valueOptions.end();
-        bool isFlag =
-            std::find(cmd.flagOptions.begin(), cmd.flagOptions.end(), w) != cmd.flagOptions.end();
-        if (takesValue) {
-            if (i + 1 >= words.size())
-                return Usage(w + " needs a value");
-            if (args.options.count(w))
-                return Usage(w + " given twice");
-            args.options[w] = words[++i];
-        } else if (isFlag) {
-            args.options[w] = "";
-        } else if (w.size() > 1 && w[0] == '-' && !(w[1] >= '0' && w[1] <= '9')) {
-            return Usage("unknown option: " + w);
-        } else {
-            args.positional.push_back(w);
-        }
-    }
-    if (!separatorGiven)
+    CliArgs args = parsed.args;
+    if (!parsed.separatorGiven)
         args.separator = LocaleSeparator();
     CliIo io{std::cout, std::cerr};
     try {
-        return cmd.run(args, io);
+        return CheckedExit(parsed.command->run(args, io));
     } catch (const UsageError& e) {
         return Usage(e.message);
     }

@@ -16,8 +16,8 @@ namespace quorvane {
 // rectangle's top-left corner.
 QLabel* NewLabel(QWidget* parent, const char* name, const QString& caption, QRect twips);
 
-// A text box. A `caption` label becomes its buddy and gives it its
-// accessible name.
+// A text box taking at most kMaxInputTextLength characters. A `caption` label becomes its buddy and
+// gives it its accessible name.
 QLineEdit* NewTextBox(QWidget* parent, const char* name, QRect twips, QLabel* caption = nullptr);
 
 // An option button, at least as wide as its caption.

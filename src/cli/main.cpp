@@ -8,6 +8,8 @@
 #include <iostream>
 #include <langinfo.h>
 #include <locale>
+#include <sstream>
+#include <unistd.h>
 
 #include "Version.h"
 #include "cli/CliCommand.h"
@@ -49,19 +51,26 @@ int Usage(const std::string& message) {
     return kExitUsage;
 }
 
-// Whatever went to standard output must have reached it: a full disk, a
-// closed descriptor or /dev/full is a failure, not a success with a cut file.
-int CheckedExit(int status) {
-    errno = 0;
-    std::cout.flush();
-    const bool streamFailed = !std::cout;
-    const bool flushFailed = std::fflush(stdout) != 0 || std::ferror(stdout);
-    if (!streamFailed && !flushFailed)
-        return status;
-    const int why = errno;
-    std::cerr << "quorvane-cli: cannot write standard output"
-              << (why ? std::string(": ") + std::strerror(why) : std::string()) << "\n";
-    return status == kExitOk ? kExitRefused : status;
+// Hands what the command wrote to standard output, all of it: a full disk,
+// a closed descriptor or /dev/full is a failure, not a success with a cut
+// file.
+int Emit(const std::string& bytes, int status) {
+    const char* p = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(STDOUT_FILENO, p, left);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const int why = n < 0 ? errno : EIO;
+            std::cerr << "quorvane-cli: cannot write standard output: " << std::strerror(why)
+                      << "\n";
+            return status == kExitOk ? kExitRefused : status;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    return status;
 }
 
 } // namespace
@@ -69,17 +78,17 @@ int CheckedExit(int status) {
 int main(int argc, char** argv) {
     const ParsedCommandLine parsed =
         ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), Commands());
+    std::ostringstream out;
     switch (parsed.action) {
     case ParsedCommandLine::Action::Help:
-        PrintUsage(std::cout);
-        return CheckedExit(kExitOk);
+        PrintUsage(out);
+        return Emit(out.str(), kExitOk);
     case ParsedCommandLine::Action::Version:
-        std::cout << kVersion << "\n";
-        return CheckedExit(kExitOk);
+        out << kVersion << "\n";
+        return Emit(out.str(), kExitOk);
     case ParsedCommandLine::Action::CommandHelp:
-        std::cout << "usage: quorvane-cli [--decimal-separator C] " << parsed.command->usage
-                  << "\n";
-        return CheckedExit(kExitOk);
+        out << "usage: quorvane-cli [--decimal-separator C] " << parsed.command->usage << "\n";
+        return Emit(out.str(), kExitOk);
     case ParsedCommandLine::Action::Usage:
         return Usage(parsed.message);
     case ParsedCommandLine::Action::Run:
@@ -88,10 +97,12 @@ int main(int argc, char** argv) {
     CliArgs args = parsed.args;
     if (!parsed.separatorGiven)
         args.separator = LocaleSeparator();
-    CliIo io{std::cout, std::cerr};
+    CliIo io{out, std::cerr};
+    int status;
     try {
-        return CheckedExit(parsed.command->run(args, io));
+        status = parsed.command->run(args, io);
     } catch (const UsageError& e) {
         return Usage(e.message);
     }
+    return Emit(out.str(), status);
 }

@@ -10,6 +10,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 rm -rf "$work"
 mkdir -p "$work"
 cp "$program" "$work/quorvane"
+# A portable copy: its settings stay in WORKDIR.
+cp "$(dirname "$program")/quorvane.portable" "$work/"
 cd "$work"
 run_once() {
   dbus-run-session -- xvfb-run -a -n 151 -s "-screen 0 1280x1024x24" sh -c '

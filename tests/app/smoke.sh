@@ -10,6 +10,8 @@ work=$3
 rm -rf "$work"
 mkdir -p "$work"
 cp "$program" "$work/quorvane"
+# A portable copy: its settings stay in WORKDIR.
+cp "$(dirname "$program")/quorvane.portable" "$work/"
 cd "$work"
 QT_QPA_PLATFORM=xcb QUORVANE_GRAB_PNG="$work/window.png" QUORVANE_GRAB_INPUTS="100 10 16" \
     xvfb-run -a -n 131 -s "-screen 0 1280x1024x24" ./quorvane

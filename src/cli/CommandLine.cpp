@@ -87,7 +87,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& words,
                 return Refusal("--decimal-separator takes one character");
             if (!SeparatorAllowed(words[i + 1][0]))
                 return Refusal("--decimal-separator cannot be a digit, a sign, an exponent "
-                                  "letter, a blank or a control character");
+                               "letter, a blank or a control character");
             parsed.args.separator = words[++i][0];
             parsed.separatorGiven = true;
             continue;
@@ -119,7 +119,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& words,
             // value is a text as typed into a box.
             if (!isOutput && TextLength(value) > static_cast<std::size_t>(kMaxInputTextLength))
                 return Refusal(w + " takes at most " + std::to_string(kMaxInputTextLength) +
-                                  " characters");
+                               " characters");
             parsed.args.options[w] = value;
         } else if (Contains(it->flagOptions, w)) {
             parsed.args.options[w] = "";

@@ -8,7 +8,7 @@ app=${1:-build/src/app/quorvane}
 runs=${RUNS:-7}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp "$app" "$work/quorvane"
+cp "$app" "$(dirname "$app")/quorvane.portable" "$work/" && mv "$work/$(basename "$app")" "$work/quorvane"
 times=()
 rss=()
 cat > "$work/run_all.sh" <<'INNER'

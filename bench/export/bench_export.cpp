@@ -3,6 +3,9 @@
 // together in 3 ms (median) or less.
 #include <benchmark/benchmark.h>
 
+#include <iterator>
+#include <string>
+
 #include "core/InputRules.h"
 #include "core/NumberText.h"
 #include "export/ExportFormats.h"
@@ -59,6 +62,58 @@ void BM_OneExport(benchmark::State& st) {
     }
 }
 BENCHMARK(BM_OneExport)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
+
+// The costliest texts the boxes and quorvane-cli accept: each as long as a
+// box takes (kMaxInputTextLength), with the report's columns as wide as the
+// typed text makes them and the most segments. The Calculate action and all
+// seven exports for one of them. Goal: 0.5 s (and 100 MB, checked by the
+// command line tests) or less for every row.
+struct LongTexts {
+    const char* name;
+    InputMode mode;
+    InputTexts texts;
+};
+
+std::string Padded(const std::string& tail, char fill = '0') {
+    return std::string(size_t(kMaxInputTextLength) - tail.size(), fill) + tail;
+}
+
+const LongTexts kLongTexts[] = {
+    {"f/D of 255 digits",
+     InputMode::DiameterFocalRatio,
+     {"32766", "0." + std::string(size_t(kMaxInputTextLength) - 2, '4'), "1000"}},
+    {"diameter of 255 characters", InputMode::DiameterDepth, {Padded("32766"), "10", "1000"}},
+    {"depth of 255 characters", InputMode::DiameterDepth, {"32766", Padded("32766"), "1000"}},
+    {"segments of 255 characters", InputMode::DiameterDepth, {"100", "10", Padded("1000")}},
+    {"blanks around the numbers",
+     InputMode::DiameterDepth,
+     {Padded("32766", ' '), Padded("5", ' '), Padded("1000", ' ')}},
+};
+
+void BM_LongestAcceptedTexts(benchmark::State& st) {
+    const LongTexts& row = kLongTexts[st.range(0)];
+    st.SetLabel(row.name);
+    for (auto _ : st) {
+        CalculateState state;
+        state.mode = row.mode;
+        state.texts = row.texts;
+        ParabolaResults results;
+        CalculateFromTexts(state, results, '.');
+        ExportSource source;
+        source.table = &results.table;
+        source.diameterText = state.texts.diameter;
+        source.depthText = state.texts.depth;
+        source.focalLengthText = FormatFixed00(results.model.focalLength, '.');
+        source.reportText = results.model.resultReport;
+        size_t bytes = 0;
+        for (ExportFormat f : kAllExportFormats)
+            bytes += ExportBytes(f, source).size();
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+BENCHMARK(BM_LongestAcceptedTexts)
+    ->DenseRange(0, int(std::size(kLongTexts)) - 1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,17 +1,17 @@
 // quorvane: the desktop program. Installs the Qt implementation of the
 // platform seam and shows the main window.
-#include <QApplication>
 #include <QIcon>
 #include <QTimer>
 
 #include "Version.h"
 #include "app/GrabHook.h"
+#include "app/GuardedApplication.h"
 #include "office/CalcHandOff.h"
 #include "platform/QtPlatform.h"
 #include "ui/main/MainWindow.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    quorvane::GuardedApplication app(argc, argv);
     QApplication::setApplicationName("Quorvane");
     QApplication::setApplicationVersion(QUORVANE_VERSION);
     QApplication::setDesktopFileName("quorvane");

@@ -1,7 +1,9 @@
 #include "cli/CliCommand.h"
 
-#include <fstream>
 #include <ostream>
+
+#include "cli/CommandLine.h"
+#include "settings/SafeSave.h"
 
 namespace quorvane::cli {
 
@@ -23,18 +25,15 @@ CliCommandRegistrar::CliCommandRegistrar(CliCommand command) {
 
 bool WriteOutput(const CliArgs& args, const std::string& bytes, CliIo& io) {
     auto file = args.Get("-o");
-    if (!file) {
+    if (!file || *file == "-") {
+        // main() checks that standard output took every byte.
         io.out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         io.out.flush();
         return true;
     }
-    std::ofstream f(*file, std::ios::binary | std::ios::trunc);
-    if (f)
-        f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (f)
-        f.close();
-    if (!f) {
-        io.err << "cannot write " << *file << "\n";
+    if (const auto failure = TrySaveFile(*file, bytes)) {
+        io.err << "quorvane-cli: cannot write " << EscapedName(*file) << ": "
+               << SaveFailureReason(*failure) << "\n";
         return false;
     }
     return true;

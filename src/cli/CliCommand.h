@@ -53,8 +53,10 @@ struct CliCommandRegistrar {
     explicit CliCommandRegistrar(CliCommand command);
 };
 
-// Writes bytes exactly as given to stdout or to the file named by -o.
-// Returns false (after a message on err) when the file cannot be written.
+// Writes bytes exactly as given to stdout (no -o, or "-o -") or to the file
+// named by -o, through a temporary file renamed over it. Returns false
+// (after a message on err naming the system's reason) when the file cannot
+// be written; the previous file then stays as it was.
 bool WriteOutput(const CliArgs& args, const std::string& bytes, CliIo& io);
 
 enum class ReportFormat { Text, Json };

@@ -1,14 +1,19 @@
 // quorvane-cli: the calculations and files of the Quorvane window, for
 // scripts and batch work. See `quorvane-cli --help`.
 #include <algorithm>
+#include <cerrno>
 #include <clocale>
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <langinfo.h>
 #include <locale>
+#include <sstream>
+#include <unistd.h>
 
 #include "Version.h"
 #include "cli/CliCommand.h"
+#include "cli/CommandLine.h"
 
 using namespace quorvane::cli;
 
@@ -73,70 +78,58 @@ int Usage(const std::string& message) {
     return kExitUsage;
 }
 
+// Hands what the command wrote to standard output, all of it: a full disk,
+// a closed descriptor or /dev/full is a failure, not a success with a cut
+// file.
+int Emit(const std::string& bytes, int status) {
+    const char* p = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(STDOUT_FILENO, p, left);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const int why = n < 0 ? errno : EIO;
+            std::cerr << "quorvane-cli: cannot write standard output: " << std::strerror(why)
+                      << "\n";
+            return status == kExitOk ? kExitRefused : status;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    return status;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> words(argv + 1, argv + argc);
-    CliArgs args;
-    bool separatorGiven = false;
-    size_t i = 0;
-    for (; i < words.size(); ++i) {
-        const std::string& w = words[i];
-        if (w == "--help" || w == "-h") {
-            PrintUsage(std::cout, true);
-            return kExitOk;
-        }
-        if (w == "--version") {
-            std::cout << kVersion << "\n";
-            return kExitOk;
-        }
-        if (w == "--decimal-separator") {
-            if (i + 1 >= words.size() || words[i + 1].size() != 1)
-                return Usage("--decimal-separator takes one character");
-            args.separator = words[++i][0];
-            separatorGiven = true;
-            continue;
-        }
+    const ParsedCommandLine parsed =
+        ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), Commands());
+    std::ostringstream out;
+    switch (parsed.action) {
+    case ParsedCommandLine::Action::Help:
+        PrintUsage(out, true);
+        return Emit(out.str(), kExitOk);
+    case ParsedCommandLine::Action::Version:
+        out << kVersion << "\n";
+        return Emit(out.str(), kExitOk);
+    case ParsedCommandLine::Action::CommandHelp:
+        PrintCommand(out, *parsed.command, "usage: ", true);
+        return Emit(out.str(), kExitOk);
+    case ParsedCommandLine::Action::Usage:
+        return Usage(parsed.message);
+    case ParsedCommandLine::Action::Run:
         break;
     }
-    if (i >= words.size())
-        return Usage("no command given");
-    const std::string name = words[i++];
-    auto it = std::find_if(Commands().begin(), Commands().end(),
-                           [&](const CliCommand& c) { return c.name == name; });
-    if (it == Commands().end())
-        return Usage("unknown command: " + name);
-    const CliCommand& cmd = *it;
-    for (; i < words.size(); ++i) {
-        const std::string& w = words[i];
-        if (w == "--help" || w == "-h") {
-            PrintCommand(std::cout, cmd, "usage: ", true);
-            return kExitOk;
-        }
-        bool takesValue = w == "-o" || std::find(cmd.valueOptions.begin(), cmd.valueOptions.end(),
-                                                 w) != cmd.valueOptions.end();
-        bool isFlag =
-            std::find(cmd.flagOptions.begin(), cmd.flagOptions.end(), w) != cmd.flagOptions.end();
-        if (takesValue) {
-            if (i + 1 >= words.size())
-                return Usage(w + " needs a value");
-            if (args.options.count(w))
-                return Usage(w + " given twice");
-            args.options[w] = words[++i];
-        } else if (isFlag) {
-            args.options[w] = "";
-        } else if (w.size() > 1 && w[0] == '-' && !(w[1] >= '0' && w[1] <= '9')) {
-            return Usage("unknown option: " + w);
-        } else {
-            args.positional.push_back(w);
-        }
-    }
-    if (!separatorGiven)
+    CliArgs args = parsed.args;
+    if (!parsed.separatorGiven)
         args.separator = LocaleSeparator();
-    CliIo io{std::cout, std::cerr};
+    CliIo io{out, std::cerr};
+    int status;
     try {
-        return cmd.run(args, io);
+        status = parsed.command->run(args, io);
     } catch (const UsageError& e) {
         return Usage(e.message);
     }
+    return Emit(out.str(), status);
 }

@@ -57,6 +57,10 @@ struct CalculateState {
 
 inline constexpr double kLargestTypedValue = 32766;
 
+// The longest text an input box takes, in characters: far more than any real
+// number needs, and small enough that every figure made from it stays cheap.
+inline constexpr int kMaxInputTextLength = 255;
+
 // The checks made when Calculate starts; nullopt lets the action go on.
 std::optional<ValidationMessage> ValidateCalculateInputs(const InputTexts& texts, InputMode mode,
                                                          char separator);

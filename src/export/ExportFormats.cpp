@@ -7,10 +7,28 @@
 
 namespace quorvane {
 
+namespace {
+
+// CAD programs and plotters read a comma as the end of a number: their files
+// always use the point, whatever the user's separator.
+constexpr char kCadSeparator = '.';
+
+// The focal length label's "0.00" text with the point.
+std::string WithCadSeparator(std::string text, char separator) {
+    if (separator != kCadSeparator)
+        for (char& c : text)
+            if (c == separator)
+                c = kCadSeparator;
+    return text;
+}
+
+} // namespace
+
 void AppendExport(ExportFormat format, const ExportSource& source, std::string& out) {
     static const PointTable kNoTable;
     const PointTable& table = source.table ? *source.table : kNoTable;
     const char sep = source.separator;
+    const char cad = kCadSeparator;
     switch (format) {
     case ExportFormat::Text:
         AppendTextFile(out, source.reportText);
@@ -19,19 +37,19 @@ void AppendExport(ExportFormat format, const ExportSource& source, std::string& 
         AppendExcelTextFile(out, table, sep);
         return;
     case ExportFormat::Stream:
-        AppendStreamFile(out, table, sep);
+        AppendStreamFile(out, table, cad);
         return;
     case ExportFormat::Tabular:
-        AppendTabularFile(out, table, source.diameterText, source.depthText, sep);
+        AppendTabularFile(out, table, source.diameterText, source.depthText, cad);
         return;
     case ExportFormat::Hpgl:
-        AppendHpglFile(out, table, sep);
+        AppendHpglFile(out, table, cad);
         return;
     case ExportFormat::Plotter:
-        AppendPlotterFile(out, table, source.focalLengthText, sep);
+        AppendPlotterFile(out, table, WithCadSeparator(source.focalLengthText, sep), cad);
         return;
     case ExportFormat::Dxf:
-        AppendDxfFile(out, table, sep);
+        AppendDxfFile(out, table, cad);
         return;
     }
 }

@@ -20,6 +20,8 @@ struct ExportSource {
     std::string depthText;       // txtDepth (the f/D in that input mode)
     std::string focalLengthText; // lblFocalLength, the "0.00" form
     std::string reportText;      // Text1
+    // The user's decimal separator, for the text and spreadsheet text files.
+    // The CAD point, HP-GL/2, plotter and DXF files always write '.'.
     char separator = '.';
 };
 

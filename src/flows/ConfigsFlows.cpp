@@ -5,11 +5,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <sys/stat.h>
 
 #include "core/RuntimeError.h"
 #include "platform/Platform.h"
 #include "settings/ConfigsFile.h"
 #include "settings/FileIntoString.h"
+#include "settings/SafeSave.h"
 
 namespace quorvane {
 
@@ -24,11 +26,12 @@ QString FileIn(const QString& folder) {
     return QDir(folder).filePath(QString::fromLatin1(kConfigsFileName));
 }
 
-// The program's folder is the settings' home when the file there can be
-// written: the folder is writable and holds no read-only configs.txt.
+// The program's folder is the settings' home when the program is a portable
+// copy and the file there can be written: the folder is writable and holds
+// no read-only configs.txt.
 bool ProgramFolderUsable(const QString& folder) {
     QFileInfo info(folder);
-    if (folder.isEmpty() || !info.isDir() || !info.isWritable())
+    if (folder.isEmpty() || !info.isDir() || !info.isWritable() || !IsPortableCopy(folder))
         return false;
     QFileInfo file(FileIn(folder));
     return !file.exists() || file.isWritable();
@@ -43,6 +46,16 @@ void ShowSettingsError(const char* procedure, const RuntimeError& e) {
 }
 
 } // namespace
+
+bool IsPortableCopy(const QString& programFolder) {
+    if (programFolder.isEmpty())
+        return false;
+    if (QFileInfo::exists(QDir(programFolder).filePath(QString::fromLatin1(kPortableMarkerName))))
+        return true;
+    struct stat folder;
+    return QFileInfo(FileIn(programFolder)).isFile() &&
+           ::stat(QFile::encodeName(programFolder).constData(), &folder) == 0 && folder.st_uid != 0;
+}
 
 ConfigsFolders CurrentConfigsFolders() {
     if (OverriddenFolders())
@@ -67,9 +80,11 @@ QString ConfigsFileToRead(const ConfigsFolders& folders) {
         candidates << FileIn(folders.userFolder);
     if (!folders.programFolder.isEmpty())
         candidates << FileIn(folders.programFolder);
-    for (const QString& path : candidates)
-        if (QFileInfo::exists(path))
+    for (const QString& path : candidates) {
+        const QFileInfo file(path);
+        if (file.isFile() && file.isReadable())
             return path;
+    }
     return {};
 }
 
@@ -106,12 +121,13 @@ void SaveConfigs(const AppState& state, const ConfigsFolders& folders) {
                 throw RuntimeError(errors::kPathNotFound, errors::kPathNotFoundText);
             if (folder == folders.userFolder)
                 QDir().mkpath(folder);
-            WriteStringToFile(LocalPathBytes(FileIn(folder)), bytes);
-            // The program's folder failed part way (a full disk leaves the
-            // file truncated); it is read first at the next start, so it
-            // must not hide the copy just written here.
-            if (failure && folder != folders.programFolder)
-                QFile::remove(FileIn(folders.programFolder));
+            SaveFile(LocalPathBytes(FileIn(folder)), bytes);
+            // The program's folder refused the file and keeps its old one;
+            // it is read first at the next start, so it must not hide the
+            // copy just written here.
+            const QFileInfo left(FileIn(folders.programFolder));
+            if (failure && folder != folders.programFolder && (left.isFile() || left.isSymLink()))
+                QFile::remove(left.filePath());
             return;
         } catch (const RuntimeError& e) {
             failure = e;

@@ -2,11 +2,12 @@
 // Loading the drawing colours from configs.txt when the main window loads
 // and saving them when it unloads, with the boxes the user sees on failure.
 //
-// Where configs.txt lives: beside the executable when that folder can be
-// written (a portable install); otherwise in the user's configuration folder,
-// which is then also where it is read from. Saving falls back to the user's
-// folder when the program's folder refuses the file, and shows its error box
-// only when neither can be written.
+// Where configs.txt lives: beside the executable only when the program runs
+// as a portable copy (see IsPortableCopy) and that folder can be written;
+// otherwise in the user's configuration folder, which is then also where it
+// is read from. An installed program never writes beside itself, whoever
+// runs it. Saving falls back to the user's folder when the program's folder
+// refuses the file, and shows its error box only when neither can be written.
 #include <QString>
 #include <optional>
 #include <string>
@@ -14,6 +15,10 @@
 #include "flows/AppState.h"
 
 namespace quorvane {
+
+// The file the build puts beside the program in its own tree and that no
+// install step installs: it marks a portable copy.
+inline constexpr const char* kPortableMarkerName = "quorvane.portable";
 
 struct ConfigsFolders {
     QString programFolder; // the executable's folder
@@ -27,8 +32,16 @@ ConfigsFolders CurrentConfigsFolders();
 // real ones.
 void SetConfigsFoldersForTesting(std::optional<ConfigsFolders> folders);
 
-// The settings file to read: the first that exists of the writable program
-// folder's, the user folder's and the program folder's. Empty when none does.
+// A portable copy keeps its settings beside itself. It is marked by the
+// marker file, or by a configs.txt already there in a folder that is not
+// root's: system program folders (/usr/bin) belong to root, and root can
+// write them, so there a preset configs.txt is read but never written.
+bool IsPortableCopy(const QString& programFolder);
+
+// The settings file to read: the first that is a readable regular file of
+// the portable program folder's (when writable), the user folder's and the
+// program folder's. A folder, a pipe or an unreadable file of that name is
+// passed over. Empty when none is found.
 QString ConfigsFileToRead(const ConfigsFolders& folders);
 
 // Replaces the colours of `state` from the settings file if there is one.

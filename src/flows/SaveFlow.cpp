@@ -2,84 +2,25 @@
 
 #include <QDir>
 #include <QFile>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <new>
 #include <optional>
 #include <stdexcept>
-#include <unistd.h>
 
-#include "core/FileErrors.h"
 #include "core/RuntimeError.h"
 #include "flows/MainWindowAccess.h"
 #include "platform/Platform.h"
+#include "settings/SafeSave.h"
 
 namespace quorvane {
 
 namespace {
 
-// A file opened for writing: created, or emptied when it exists. Held open
-// only while it is written; the destructor closes it on a failure path.
-class OutputFile {
-public:
-    explicit OutputFile(const QString& path) {
-        if (path.isEmpty() || path.contains(QChar(0)))
-            throw RuntimeError(errors::kBadFileName, errors::kBadFileNameText);
-        const QByteArray native = QFile::encodeName(path);
-        do {
-            fd_ = ::open(native.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-        } while (fd_ < 0 && errno == EINTR);
-        if (fd_ < 0)
-            RaiseFileError(errno, /*nameTheReason=*/true);
-    }
-    OutputFile(const OutputFile&) = delete;
-    OutputFile& operator=(const OutputFile&) = delete;
-    ~OutputFile() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-
-    // Not const: it changes the file. NOLINTNEXTLINE(readability-make-member-function-const)
-    void Write(const std::string& bytes) {
-        const char* p = bytes.data();
-        size_t left = bytes.size();
-        while (left > 0) {
-            ssize_t n = ::write(fd_, p, left);
-            if (n < 0) {
-                if (errno == EINTR)
-                    continue;
-                RaiseFileError(errno, /*nameTheReason=*/true);
-            }
-            p += n;
-            left -= static_cast<size_t>(n);
-        }
-    }
-
-    void Close() {
-        int fd = fd_;
-        fd_ = -1;
-        if (::close(fd) != 0 && errno != EINTR)
-            RaiseFileError(errno, /*nameTheReason=*/true);
-    }
-
-private:
-    int fd_ = -1;
-};
-
-// Opens the file, lets `content` append its bytes, writes what it appended
-// (also when it failed part way) and closes the file.
+// Lets `content` make the file's bytes, then saves them safely: a content
+// that fails part way writes nothing, and the previous file stays as it was.
 void WriteContent(const QString& path, const FileContent& content) {
-    OutputFile file(path);
     std::string bytes;
-    try {
-        content(bytes);
-    } catch (...) {
-        file.Write(bytes);
-        throw;
-    }
-    file.Write(bytes);
-    file.Close();
+    content(bytes);
+    WriteFileBytes(path, bytes);
 }
 
 QString SavedMessage(const QString& path) {
@@ -150,7 +91,9 @@ QString NameWithExtension(const QString& answer, const QString& extension, int c
 }
 
 void WriteFileBytes(const QString& path, const std::string& bytes) {
-    WriteContent(path, [&](std::string& out) { out = bytes; });
+    if (path.contains(QChar(0)))
+        throw RuntimeError(errors::kBadFileName, errors::kBadFileNameText);
+    SaveFile(QFile::encodeName(path).toStdString(), bytes, /*nameTheReason=*/true);
 }
 
 SaveResult RunSaveSequence(const SaveRequest& request, std::string& lastFolder,

@@ -1,7 +1,7 @@
 #pragma once
 // The save sequence every file save of the program runs: pick a folder
 // (starting in the last folder), confirm a file name, write the file through
-// a normal file, confirm, and perhaps hand the file to the desktop. All
+// a temporary file renamed over the target, confirm, and perhaps hand the file to the desktop. All
 // questions go through ThePlatform(); failures reach ReportError.
 //
 //   SaveRequest r;
@@ -41,8 +41,7 @@ struct SaveRequest {
 };
 
 // Appends the file's bytes (Windows-1252, CR LF after every line) to `out`.
-// It may throw RuntimeError; whatever it appended before the throw is still
-// written to the file before the error box shows.
+// It may throw RuntimeError; then nothing is written and the error box shows.
 using FileContent = std::function<void(std::string& out)>;
 
 enum class SaveOutcome { Saved, Cancelled, Failed };
@@ -87,10 +86,10 @@ QString JoinFolderAndName(const QString& folder, const QString& name);
 // `comparedChars` characters already equal the extension, ignoring case.
 QString NameWithExtension(const QString& answer, const QString& extension, int comparedChars = 0);
 
-// Writes `bytes` to a normal file at `path` (created or emptied). Raises
-// RuntimeError with the number and description of the cause (missing
-// folder, no permission, full disk, bad name). Bytes written before a
-// failure stay in the file.
+// Writes `bytes` as the whole file at `path` through SaveFile (SafeSave.h):
+// on a failure the previous file stays as it was. Raises RuntimeError with
+// the number and description of the cause (missing folder, no permission,
+// full disk, bad name, a target that is no regular file).
 void WriteFileBytes(const QString& path, const std::string& bytes);
 
 } // namespace quorvane

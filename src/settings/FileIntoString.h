@@ -1,21 +1,23 @@
 #pragma once
-// Whole-file reading and writing for the settings and input values files.
-// Plain C++: failures are raised as RuntimeError with the program's file
-// error numbers; the windows turn them into boxes.
+// Whole-file reading for the settings and input values files. Plain C++:
+// failures are raised as RuntimeError with the program's file error numbers;
+// the windows turn them into boxes. Writing goes through SafeSave.h.
+#include <cstddef>
 #include <string>
-#include <string_view>
 
 namespace quorvane {
 
+// No settings or input values file is anywhere near this size; a larger one
+// is refused rather than read whole.
+inline constexpr std::size_t kMaxReadFileBytes = 1024 * 1024;
+
 // The whole content of the file as bytes (Windows-1252 text). The file is
 // opened for reading only, so a read-only file or medium can be read. A path
-// that names nothing is created as an empty file and gives the empty text.
-// Raises RuntimeError when the file cannot be created, opened or read.
+// that names nothing is created as an empty file and gives the empty text;
+// the new file is made only where nothing stands (not through a dangling
+// symbolic link). Raises RuntimeError when the file cannot be created, opened
+// or read, when it is no regular file, or when it holds more than
+// kMaxReadFileBytes (path/file access error).
 std::string ReadFileIntoString(const std::string& path);
-
-// Creates or truncates the file and writes the bytes. Raises RuntimeError
-// when the file cannot be created or written (closing included, so a full
-// disk is noticed).
-void WriteStringToFile(const std::string& path, std::string_view bytes);
 
 } // namespace quorvane

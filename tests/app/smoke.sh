@@ -10,6 +10,8 @@ work=$3
 rm -rf "$work"
 mkdir -p "$work"
 cp "$program" "$work/quorvane"
+# A portable copy: its settings stay in WORKDIR.
+cp "$(dirname "$program")/quorvane.portable" "$work/"
 cd "$work"
 # A settings file left in the user's configuration folder must not change
 # the colours the checks expect.

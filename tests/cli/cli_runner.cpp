@@ -1,6 +1,7 @@
 #include "cli_runner.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,6 +23,12 @@ std::string Slurp(int fd) {
 } // namespace
 
 CliRun RunCli(const std::vector<std::string>& args, const std::string& locale) {
+    CliRunOptions options;
+    options.locale = locale;
+    return RunCli(args, options);
+}
+
+CliRun RunCli(const std::vector<std::string>& args, const CliRunOptions& options) {
     char outName[] = "/tmp/quorvane-cli-out-XXXXXX";
     char errName[] = "/tmp/quorvane-cli-err-XXXXXX";
     int outFd = mkstemp(outName);
@@ -29,11 +36,25 @@ CliRun RunCli(const std::vector<std::string>& args, const std::string& locale) {
     CliRun run;
     pid_t pid = fork();
     if (pid == 0) {
-        dup2(outFd, 1);
         dup2(errFd, 2);
+        switch (options.out) {
+        case CliStdout::Captured:
+            dup2(outFd, 1);
+            break;
+        case CliStdout::DevFull:
+            dup2(open("/dev/full", O_WRONLY), 1);
+            break;
+        case CliStdout::Closed:
+            close(1);
+            break;
+        }
         int nullFd = open("/dev/null", O_RDONLY);
         dup2(nullFd, 0);
-        setenv("LC_ALL", locale.c_str(), 1);
+        if (options.addressSpaceLimit) {
+            const rlimit limit{options.addressSpaceLimit, options.addressSpaceLimit};
+            setrlimit(RLIMIT_AS, &limit);
+        }
+        setenv("LC_ALL", options.locale.c_str(), 1);
         std::vector<char*> argv;
         std::string path = QUORVANE_CLI_PATH;
         argv.push_back(path.data());

@@ -11,9 +11,20 @@ struct CliRun {
     std::string err;
 };
 
+// Where the tool's standard output goes.
+enum class CliStdout { Captured, DevFull, Closed };
+
+struct CliRunOptions {
+    std::string locale = "C";
+    CliStdout out = CliStdout::Captured;
+    // The most address space the tool may take (setrlimit), 0 for no limit.
+    unsigned long long addressSpaceLimit = 0;
+};
+
 // Runs the command line tool with these arguments (no shell involved) in the
 // C locale unless `locale` names another.
 CliRun RunCli(const std::vector<std::string>& args, const std::string& locale = "C");
+CliRun RunCli(const std::vector<std::string>& args, const CliRunOptions& options);
 
 std::string TestDataPath(const std::string& relative);
 

@@ -39,8 +39,13 @@ TEST(ExportFormats, FiveRowExamplesMatchGoldenFiles) {
         {ExportFormat::Hpgl, '.', "five_rows.hpg"},
         {ExportFormat::Plotter, '.', "five_rows.plt"},
         {ExportFormat::Dxf, '.', "five_rows.dxf"},
-        {ExportFormat::Hpgl, ',', "five_rows_comma.hpg"},
-        {ExportFormat::Plotter, ',', "five_rows_comma.plt"},
+        // CAD programs and plotters read a comma as the end of a number:
+        // a comma separator leaves these five files as they are.
+        {ExportFormat::Stream, ',', "five_rows.stm"},
+        {ExportFormat::Tabular, ',', "five_rows_acad.txt"},
+        {ExportFormat::Hpgl, ',', "five_rows.hpg"},
+        {ExportFormat::Plotter, ',', "five_rows.plt"},
+        {ExportFormat::Dxf, ',', "five_rows.dxf"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fixture);

@@ -195,10 +195,11 @@ TEST_F(ExportSaveFlow, FileErrorsReachTheErrorBoxWithNumberAndCause) {
         {"missing folder", Folder() + "/missing", "dish", errors::kPathNotFound, "Path not found"},
         {"folder part of the name missing", "/", "quorvane-no-such-folder/dish",
          errors::kPathNotFound, "Path not found"},
-        {"full disk", Folder(), "full.dxf", errors::kDiskFull, "Disk full"},
+        // A device is no file to keep: refused before it is opened.
+        {"name of a device", Folder(), "full.dxf", errors::kPathFileAccess,
+         "Path/File access error"},
         {"name too long", Folder(), longName, errors::kBadFileName, "Bad file name or number"},
-        {"name of a folder", Folder(), "taken", errors::kPathFileAccess,
-         "Path/File access error (Is a directory)"},
+        {"name of a folder", Folder(), "taken", errors::kPathFileAccess, "Path/File access error"},
     };
     if (QDir("/sys/kernel").exists()) // refused even to root
         cases.push_back(
@@ -225,15 +226,27 @@ TEST_F(ExportSaveFlow, FileErrorsReachTheErrorBoxWithNumberAndCause) {
         SaveOutcome::Cancelled); // no folder scripted: the dialog counts as cancelled
 }
 
-TEST_F(ExportSaveFlow, LinesWrittenBeforeAFailureStay) {
+// A writer that fails part way writes nothing: a cut file is no use to
+// anyone, and the file saved before stays as it was.
+TEST_F(ExportSaveFlow, AWriterThatFailsPartWayLeavesTheOldFile) {
+    {
+        QFile f(Folder() + "/kept.hpg");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("the previous plot");
+    }
     window.state.results.table = {{1, 2}}; // too short for the HP-GL/2 file
-    platform.folderAnswers = {Folder()};
-    platform.inputAnswers = {QString("short")};
-    SaveResult r = SaveExport(window, ExportFormat::Hpgl);
-    EXPECT_EQ(r.outcome, SaveOutcome::Failed);
-    EXPECT_EQ(ReadBytes(Path("short.hpg")), "EcE\r\nEc&0B\r\nIN;\r\nSP1;\r\n");
-    ASSERT_EQ(platform.ErrorTexts().size(), 1u);
+    for (const char* name : {"short", "kept"}) {
+        platform.folderAnswers = {Folder()};
+        platform.inputAnswers = {QString(name)};
+        EXPECT_EQ(SaveExport(window, ExportFormat::Hpgl).outcome, SaveOutcome::Failed);
+    }
+    EXPECT_FALSE(QFile::exists(Folder() + "/short.hpg"));
+    EXPECT_EQ(ReadBytes(Path("kept.hpg")), "the previous plot");
+    EXPECT_EQ(QDir(Folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"kept.hpg"});
+    ASSERT_EQ(platform.ErrorTexts().size(), 2u);
     EXPECT_EQ(platform.ErrorTexts()[0], ErrorBoxText("9", "Subscript out of range"));
+    EXPECT_EQ(platform.ErrorTexts()[1], platform.ErrorTexts()[0]);
     EXPECT_TRUE(platform.shellOpened.empty());
 }
 
@@ -247,7 +260,7 @@ TEST_F(ExportSaveFlow, AnyFailureOfTheContentEndsInTheErrorBox) {
                                        throw std::logic_error("broken table");
                                    });
     EXPECT_EQ(r.outcome, SaveOutcome::Failed);
-    EXPECT_EQ(ReadBytes(Path("odd.stm")), "STREAM\r\n");
+    EXPECT_FALSE(QFile::exists(Folder() + "/odd.stm"));
     ASSERT_EQ(platform.ErrorTexts().size(), 1u);
     EXPECT_EQ(platform.ErrorTexts()[0], ErrorBoxText("51", "Internal error (broken table)"));
 }

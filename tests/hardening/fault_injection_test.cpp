@@ -1,5 +1,6 @@
 // Every file the program writes, written where it cannot be: into a folder
-// that does not exist, into a read-only folder and onto /dev/full. Each save
+// that does not exist, into a read-only folder, onto a full disk and onto a
+// device (/dev/full). Each save
 // runs through its real controls on the real main window (or, for the feed
 // results, the real calculator windows), must end in its error box and must
 // claim nothing: no saved-to message, no "View Saved File?", no desktop open.
@@ -34,7 +35,7 @@ using namespace quorvane::test;
 
 namespace {
 
-enum class Place { MissingFolder, ReadOnlyFolder, DevFull };
+enum class Place { MissingFolder, ReadOnlyFolder, FullDisk, Device };
 
 struct ExpectedError {
     int number;
@@ -47,10 +48,13 @@ ExpectedError ErrorFor(Place place) {
         return {errors::kPathNotFound, errors::kPathNotFoundText};
     case Place::ReadOnlyFolder:
         return {errors::kPermissionDenied, errors::kPermissionDeniedText};
-    case Place::DevFull:
+    case Place::FullDisk:
+        return {errors::kDiskFull, errors::kDiskFullText};
+    case Place::Device:
         break;
     }
-    return {errors::kDiskFull, errors::kDiskFullText};
+    // No regular file: refused before it is opened.
+    return {errors::kPathFileAccess, errors::kPathFileAccessText};
 }
 
 void Click(QWidget& parent, const char* button) {
@@ -197,7 +201,32 @@ TEST_F(HardeningFiles, SavesIntoAReadOnlyFolder) {
     });
 }
 
-TEST_F(HardeningFiles, SavesOntoAFullDevice) {
+// A full disk: every save fails with its box, and the file saved there
+// before keeps every byte (no cut or empty file, no temporary file left).
+TEST_F(HardeningFiles, SavesOntoAFullDiskKeepTheOldFile) {
+    std::vector<std::pair<QString, std::string>> previous;
+    for (const SaveTarget& target : SaveTargets()) {
+        const QString name = QString::fromLatin1(target.writtenName);
+        if (std::none_of(previous.begin(), previous.end(),
+                         [&](const auto& f) { return f.first == name; }))
+            previous.push_back({name, "the previous " + name.toStdString() + "\r\n"});
+    }
+    FullFolder folder(Path("full-disk"), previous);
+    if (!folder.Ready())
+        GTEST_SKIP() << "No full file system could be made: " << folder.Why();
+    const QStringList before = FolderEntries(folder.Path());
+    SaveEverythingInto(folder.Path(), Place::FullDisk, [&](const SaveTarget& target) {
+        EXPECT_EQ(FolderEntries(folder.Path()), before);
+        QFile kept(folder.Path() + "/" + target.writtenName);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll().toStdString(),
+                  "the previous " + std::string(target.writtenName) + "\r\n");
+    });
+}
+
+// A name that leads to a device is no file to replace: refused before it is
+// opened, and the link stays.
+TEST_F(HardeningFiles, SavesOntoADevice) {
     const QString folder = Path("full");
     for (const SaveTarget& target : SaveTargets()) {
         if (!QFileInfo(folder + "/" + target.writtenName).isSymLink()) {
@@ -205,7 +234,7 @@ TEST_F(HardeningFiles, SavesOntoAFullDevice) {
         }
     }
     const QStringList before = FolderEntries(folder);
-    SaveEverythingInto(folder, Place::DevFull, [&](const SaveTarget& target) {
+    SaveEverythingInto(folder, Place::Device, [&](const SaveTarget& target) {
         EXPECT_EQ(FolderEntries(folder), before);
         const QFileInfo written(folder + "/" + target.writtenName);
         EXPECT_TRUE(written.isSymLink());
@@ -218,8 +247,14 @@ TEST_F(HardeningFiles, SavesOntoAFullDevice) {
 // refuses it; the box shows only when neither place takes it.
 TEST_F(HardeningFiles, SettingsAtExitWhereNeitherPlaceTakesThem) {
     ReadOnlyFolder readOnly(Path("read-only"));
-    ASSERT_TRUE(LinkToDevFull(Path("full-program"), kConfigsFileName));
-    ASSERT_TRUE(LinkToDevFull(Path("full-user"), kConfigsFileName));
+    ASSERT_TRUE(LinkToDevFull(Path("device-program"), kConfigsFileName));
+    ASSERT_TRUE(LinkToDevFull(Path("device-user"), kConfigsFileName));
+    MarkPortable(Path("device-program"));
+    // Both places on a full disk, each holding the colours saved before.
+    const std::string previous = FormatConfigs(1, 2);
+    FullFolder full(Path("full-disk"), {{kPortableMarkerName, ""},
+                                        {kConfigsFileName, previous},
+                                        {QString("user/") + kConfigsFileName, previous}});
     struct Case {
         const char* what;
         Place place;
@@ -230,12 +265,15 @@ TEST_F(HardeningFiles, SettingsAtExitWhereNeitherPlaceTakesThem) {
         // A file stands where the user's folder would have to be made.
         {"missing", Place::MissingFolder, Path("gone/program"), "/dev/null/quorvane"},
         {"read-only", Place::ReadOnlyFolder, readOnly.Path(), readOnly.Path()},
-        {"full", Place::DevFull, Path("full-program"), Path("full-user")},
+        {"device", Place::Device, Path("device-program"), Path("device-user")},
+        {"full disk", Place::FullDisk, full.Path(), full.Path() + "/user"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.place == Place::ReadOnlyFolder && !readOnly.Ready())
             continue; // reported as a skip below
+        if (c.place == Place::FullDisk && !full.Ready())
+            continue;
         ScriptedPlatform p;
         MainWindow w; // reads the settings of the scratch folders
         w.State().foregroundColor = 255;
@@ -253,20 +291,32 @@ TEST_F(HardeningFiles, SettingsAtExitWhereNeitherPlaceTakesThem) {
         EXPECT_TRUE(p.unexpected.empty());
     }
     EXPECT_FALSE(QFileInfo::exists(Path("gone")));
-    EXPECT_EQ(FolderEntries(Path("full-program")), QStringList{kConfigsFileName});
-    EXPECT_EQ(FolderEntries(Path("full-user")), QStringList{kConfigsFileName});
+    EXPECT_EQ(FolderEntries(Path("device-program")),
+              (QStringList{kConfigsFileName, kPortableMarkerName}));
+    EXPECT_EQ(FolderEntries(Path("device-user")), QStringList{kConfigsFileName});
+    if (!full.Ready())
+        GTEST_SKIP() << "The full-disk row was left out: " << full.Why();
+    EXPECT_EQ(FolderEntries(full.Path()),
+              (QStringList{kConfigsFileName, "filler", kPortableMarkerName, "user"}));
+    EXPECT_EQ(FolderEntries(full.Path() + "/user"), QStringList{kConfigsFileName});
+    for (const QString& kept : {full.Path(), full.Path() + "/user"}) {
+        QFile f(kept + "/" + kConfigsFileName);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll().toStdString(), previous) << kept.toStdString();
+    }
     if (!readOnly.Ready())
         GTEST_SKIP() << "The read-only row was left out: no read-only folder could be made: "
                      << readOnly.Why();
     EXPECT_TRUE(FolderEntries(readOnly.Path()).isEmpty());
 }
 
-// When the program's folder fails part way (a full disk) and the user's
-// folder takes the file, the next start must find the colours there: the
-// program's folder must not keep the broken file, which would be read first.
+// When the program's folder refuses the file (here a device) and the user's
+// folder takes it, the next start must find the colours there: the program's
+// folder must not keep its old file, which would be read first.
 TEST_F(HardeningFiles, SettingsFallBackToTheUserFolderAndComeBack) {
     const ConfigsFolders folders{Path("full-program"), Path("fallback-user")};
     ASSERT_TRUE(LinkToDevFull(folders.programFolder, kConfigsFileName));
+    MarkPortable(folders.programFolder);
     {
         ScriptedPlatform p;
         MainWindow w;
@@ -308,22 +358,33 @@ TEST_F(HardeningFiles, ReadersRefuseAPipe) {
         EXPECT_EQ(window->DiameterText(), "100");
         EXPECT_TRUE(window->State().resultsReady);
     }
+    // A pipe named configs.txt beside a portable copy is passed over at
+    // start (the user's file is read) and refused at exit, without a hang.
     {
         const QString program = Path("program-with-pipe");
-        ASSERT_TRUE(QDir().mkpath(program));
+        const QString user = Path("user-beside-pipe");
+        MarkPortable(program);
         ASSERT_TRUE(QFile::link(pipe, program + "/" + kConfigsFileName));
-        SetConfigsFoldersForTesting(ConfigsFolders{program, Path("user")});
+        ASSERT_TRUE(QDir().mkpath(user));
+        {
+            QFile f(user + "/" + kConfigsFileName);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("5\r\n6\r\n");
+        }
+        SetConfigsFoldersForTesting(ConfigsFolders{program, user});
         ScriptedPlatform p;
-        MainWindow next; // reads the settings while it loads
+        auto next = std::make_unique<MainWindow>(); // reads the settings while it loads
+        EXPECT_TRUE(p.boxes.empty()) << BoxTexts(p);
+        EXPECT_EQ(next->State().foregroundColor, 5);
+        EXPECT_EQ(next->State().backgroundColor, 6);
+        next->State().foregroundColor = 255;
+        next->close(); // saves them
+        next.reset();
         SetConfigsFoldersForTesting(ConfigsFolders{Path("program"), Path("user")});
-        ASSERT_EQ(p.boxes.size(), 2u);
-        EXPECT_EQ(p.boxes[0].text, fileBox);
-        EXPECT_EQ(p.boxes[1].text.toStdString(),
-                  std::string("Error in Sub LoadConfigs \r\nError Number ") +
-                      std::to_string(errors::kSubscriptOutOfRange) + "\r\nError " +
-                      errors::kSubscriptOutOfRangeText);
-        EXPECT_EQ(next.State().foregroundColor, kDefaultForegroundColor);
-        EXPECT_EQ(next.State().backgroundColor, kDefaultBackgroundColor);
+        EXPECT_TRUE(p.boxes.empty()) << BoxTexts(p);
+        QFile saved(user + "/" + kConfigsFileName);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_EQ(saved.readAll().toStdString(), FormatConfigs(255, 6));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sched.h>
@@ -9,6 +10,8 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "flows/ConfigsFlows.h"
 
 namespace quorvane::test {
 
@@ -85,6 +88,54 @@ bool ReadOnlyFolder::Refuses() const {
     ::close(fd);
     ::unlink(probe.constData());
     return false;
+}
+
+FullFolder::FullFolder(const QString& path,
+                       const std::vector<std::pair<QString, std::string>>& files)
+    : path_(path) {
+    QDir().mkpath(path);
+    const QByteArray native = QFile::encodeName(path);
+    if (!PrivateMountNamespace()) {
+        why_ = "no private mount namespace could be made here (unshare is not permitted)";
+        return;
+    }
+    if (::mount("tmpfs", native.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k") != 0) {
+        why_ = "no tmpfs could be mounted here (no permission to mount)";
+        return;
+    }
+    mounted_ = true;
+    for (const auto& [name, bytes] : files) {
+        QDir().mkpath(QFileInfo(path + "/" + name).path());
+        QFile f(path + "/" + name);
+        if (!f.open(QIODevice::WriteOnly) ||
+            f.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) {
+            why_ = "the files could not be written onto the small file system";
+            return;
+        }
+    }
+    const int filler = ::open(QFile::encodeName(path + "/filler").constData(),
+                              O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (filler < 0) {
+        why_ = "the filler file could not be made";
+        return;
+    }
+    const std::string block(4096, 'f');
+    for (size_t chunk = block.size(); chunk > 0; chunk /= 2)
+        while (::write(filler, block.data(), chunk) == ssize_t(chunk)) {
+        }
+    ::close(filler);
+    ready_ = true;
+}
+
+FullFolder::~FullFolder() {
+    if (mounted_)
+        ::umount2(QFile::encodeName(path_).constData(), MNT_DETACH);
+}
+
+void MarkPortable(const QString& folder) {
+    QDir().mkpath(folder);
+    QFile marker(folder + "/" + kPortableMarkerName);
+    marker.open(QIODevice::WriteOnly);
 }
 
 QStringList FolderEntries(const QString& folder) {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace quorvane::test {
 
@@ -32,6 +34,33 @@ private:
     bool ready_ = false;
     std::string why_;
 };
+
+// A folder on a small file system that is full: an empty 64 KB tmpfs is
+// mounted over it in a mount namespace private to this thread, `files` are
+// written into it (names may hold subfolders), and a file named "filler" takes every block left, so
+// that any new byte fails with "no space left". `Ready()` tells whether the mount could be made (it
+// needs the right to make a mount namespace); `Why()` says why not.
+class FullFolder {
+public:
+    FullFolder(const QString& path, const std::vector<std::pair<QString, std::string>>& files);
+    ~FullFolder();
+    FullFolder(const FullFolder&) = delete;
+    FullFolder& operator=(const FullFolder&) = delete;
+
+    bool Ready() const { return ready_; }
+    const std::string& Why() const { return why_; }
+    const QString& Path() const { return path_; }
+
+private:
+    QString path_;
+    bool mounted_ = false;
+    bool ready_ = false;
+    std::string why_;
+};
+
+// Puts the marker of a portable copy into `folder`: a program there keeps
+// its settings beside itself.
+void MarkPortable(const QString& folder);
 
 // The names in `folder` (dot entries left out), sorted.
 QStringList FolderEntries(const QString& folder);

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "flows/AppState.h"
 #include "flows/ConfigsFlows.h"
 #include "platform/ScriptedPlatform.h"
+#include "settings/FileIntoString.h"
 #include "settings_test_support.h"
 
 using namespace quorvane;
@@ -25,7 +29,9 @@ QString SettingsBox(const char* procedure, int number, const char* description) 
         .arg(description);
 }
 
+// A portable copy's folder (it carries the marker) and the user's folder.
 struct Folders {
+    Folders() { WriteBytes(program / kPortableMarkerName, ""); }
     ScratchFolder program, user;
     ConfigsFolders Get() const { return {Q(program.path()), Q(user.path() / "sub" / "Quorvane")}; }
 };
@@ -86,7 +92,8 @@ TEST(SettingsConfigsFlow, LoadTakesWhatTheFileHoldsAndShowsItsBoxOnFailure) {
 TEST(SettingsConfigsFlow, AFileThatCannotBeReadShowsBothBoxes) {
     ScriptedPlatform platform;
     Folders f;
-    std::filesystem::create_directory(f.program / "configs.txt");
+    WriteBytes(f.program / "configs.txt", "");
+    ASSERT_EQ(::truncate((f.program / "configs.txt").c_str(), off_t(kMaxReadFileBytes) + 1), 0);
     AppState state;
     LoadConfigs(state, f.Get());
     ASSERT_EQ(platform.boxes.size(), 2u);
@@ -94,6 +101,99 @@ TEST(SettingsConfigsFlow, AFileThatCannotBeReadShowsBothBoxes) {
     EXPECT_EQ(platform.boxes[0].text, ErrorBoxText("75", "Path/File access error"));
     EXPECT_EQ(platform.boxes[1].text, SettingsBox("LoadConfigs", 9, "Subscript out of range"));
     EXPECT_EQ(state.foregroundColor, kDefaultForegroundColor);
+}
+
+// Something named configs.txt that is no readable file is passed over:
+// the next place's file is read, without a box, and the colours save.
+TEST(SettingsConfigsFlow, NamesThatAreNoReadableFileArePassedOver) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+    };
+    const Case cases[] = {
+        {"folder", [](const auto& p) { std::filesystem::create_directory(p); }},
+        {"pipe", [](const auto& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"unreadable file",
+         [](const auto& p) {
+             WriteBytes(p, "3\r\n4\r\n");
+             ::chmod(p.c_str(), 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (std::string(c.what) == "unreadable file" && ::geteuid() == 0)
+            continue; // root reads every file
+        ScriptedPlatform platform;
+        Folders f;
+        std::filesystem::create_directories(f.user / "sub" / "Quorvane");
+        WriteBytes(f.user / "sub" / "Quorvane" / "configs.txt", "1\r\n2\r\n");
+        c.make(f.program / "configs.txt");
+        AppState state;
+        LoadConfigs(state, f.Get());
+        EXPECT_TRUE(platform.boxes.empty());
+        EXPECT_EQ(state.foregroundColor, 1);
+        EXPECT_EQ(state.backgroundColor, 2);
+    }
+}
+
+// Only a portable copy keeps its settings beside itself; an installed
+// program (no marker) writes the user's folder, even where it could write
+// its own (as root can /usr/bin), and still reads a preset file there.
+TEST(SettingsConfigsFlow, OnlyAPortableCopyWritesBesideItself) {
+    ScriptedPlatform platform;
+    ScratchFolder installed, user;
+    const ConfigsFolders folders{Q(installed.path()), Q(user.path())};
+    AppState state;
+    state.foregroundColor = 255;
+    SaveConfigs(state, folders);
+    EXPECT_TRUE(platform.boxes.empty());
+    EXPECT_EQ(ReadBytes(user / "configs.txt").substr(0, 6), " 255\r\n");
+    EXPECT_FALSE(std::filesystem::exists(installed / "configs.txt"));
+
+    // A preset file beside an installed program is read when the user has
+    // none, and never written.
+    std::filesystem::remove(user / "configs.txt");
+    WriteBytes(installed / "configs.txt", "7\r\n8\r\n");
+    if (::chown(installed.path().c_str(), 0, 0) == 0) { // root's folder, as /usr/bin
+        AppState preset;
+        LoadConfigs(preset, folders);
+        EXPECT_EQ(preset.foregroundColor, 7);
+        SaveConfigs(state, folders);
+        EXPECT_EQ(ReadBytes(installed / "configs.txt"), "7\r\n8\r\n");
+        EXPECT_EQ(ReadBytes(user / "configs.txt").substr(0, 6), " 255\r\n");
+    }
+    EXPECT_TRUE(platform.boxes.empty());
+}
+
+TEST(SettingsConfigsFlow, WhatMarksAPortableCopy) {
+    struct Case {
+        const char* what;
+        bool marker, configs;
+        uid_t owner; // of the folder
+        bool portable;
+    };
+    const Case cases[] = {
+        {"nothing beside the program", false, false, 1000, false},
+        {"the marker", true, false, 0, true},
+        {"a configs.txt in a folder of a user's own", false, true, 1000, true},
+        {"a configs.txt in root's folder (/usr/bin)", false, true, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchFolder program;
+        if (c.marker)
+            WriteBytes(program / kPortableMarkerName, "");
+        if (c.configs)
+            WriteBytes(program / "configs.txt", "1\r\n2\r\n");
+        if (::chown(program.path().c_str(), c.owner, c.owner) != 0) {
+            struct stat st {};
+            ::stat(program.path().c_str(), &st);
+            if ((st.st_uid == 0) != (c.owner == 0))
+                continue; // only root gives folders away
+        }
+        EXPECT_EQ(IsPortableCopy(Q(program.path())), c.portable);
+    }
+    EXPECT_FALSE(IsPortableCopy(QString()));
 }
 
 TEST(SettingsConfigsFlow, AProgramFolderThatCannotBeWrittenSendsTheFileToTheUserFolder) {

@@ -35,10 +35,12 @@ int CountColour(const QImage& image, const QColor& colour) {
     return n;
 }
 
-// A main window whose settings file lives in a scratch folder.
+// A main window whose settings file lives in a scratch folder, as beside a
+// portable copy of the program.
 class SettingsMainWindow : public ::testing::Test {
 protected:
     void SetUp() override {
+        WriteBytes(settings / kPortableMarkerName, "");
         previousFolders = CurrentConfigsFolders();
         SetConfigsFoldersForTesting(ConfigsFolders{Q(settings.path()), Q(settings / "user")});
         Open();
@@ -151,12 +153,15 @@ TEST_F(SettingsMainWindow, TheBitmapHoldsTheDrawingButNotTheReadout) {
     EXPECT_EQ(window->State().lastFolder, lastFolder);
 }
 
-// The real program, copied into a folder of its own (a portable install):
-// it starts with the colours of the configs.txt beside it and writes them
-// back when it closes.
+// The real program, copied with its marker into a folder of its own (a
+// portable copy): it starts with the colours of the configs.txt beside it and
+// writes them back when it closes.
 TEST(SettingsProgram, ColoursComeFromTheFileBesideTheProgram) {
     ScratchFolder dir;
-    std::filesystem::copy_file(QUORVANE_APP_PATH, dir / "quorvane");
+    const std::filesystem::path built(QUORVANE_APP_PATH);
+    std::filesystem::copy_file(built, dir / "quorvane");
+    std::filesystem::copy_file(built.parent_path() / kPortableMarkerName,
+                               dir / kPortableMarkerName);
     WriteBytes(dir / "configs.txt", "255\r\n65280\r\n");
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

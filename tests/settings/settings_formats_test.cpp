@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/RuntimeError.h"
 #include "settings/ConfigsFile.h"
 #include "settings/FileIntoString.h"
 #include "settings/InputValuesFile.h"
+#include "settings/SafeSave.h"
 #include "settings_test_support.h"
 
 using namespace quorvane;
@@ -155,7 +158,7 @@ TEST(SettingsFileIntoString, CreatesAMissingFileEmptyAndReportsWhatCannotBeRead)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         EXPECT_EQ(RuntimeErrorNumber([&] { ReadFileIntoString(c.path); }), c.error);
-        EXPECT_EQ(RuntimeErrorNumber([&] { WriteStringToFile(c.path, "1"); }), c.error);
+        EXPECT_EQ(RuntimeErrorNumber([&] { SaveFile(c.path, "1"); }), c.error);
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
 }
@@ -163,6 +166,114 @@ TEST(SettingsFileIntoString, CreatesAMissingFileEmptyAndReportsWhatCannotBeRead)
 TEST(SettingsFileIntoString, WriteReplacesTheWholeFile) {
     ScratchFolder dir;
     WriteBytes(dir / "c.txt", std::string(100, 'z'));
-    WriteStringToFile((dir / "c.txt").string(), " 1\r\n 2\r\n");
+    SaveFile((dir / "c.txt").string(), " 1\r\n 2\r\n");
     EXPECT_EQ(ReadBytes(dir / "c.txt"), " 1\r\n 2\r\n");
+}
+
+namespace {
+
+std::vector<std::string> Entries(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+mode_t ModeOf(const std::filesystem::path& p) {
+    struct stat st {};
+    ::stat(p.c_str(), &st);
+    return st.st_mode & 07777;
+}
+
+} // namespace
+
+// The save replaces the file as a whole: a new inode renamed over the old
+// one, so that nothing ever sees half a file. What the user set up around
+// the file stays: its permissions, and a link that names it.
+TEST(SettingsSafeSave, ReplacesTheFileAndKeepsWhatSurroundsIt) {
+    ScratchFolder dir;
+    WriteBytes(dir / "kept.txt", "old");
+    ::chmod((dir / "kept.txt").c_str(), 0640);
+    std::filesystem::create_directory(dir / "elsewhere");
+    WriteBytes(dir / "elsewhere" / "real.txt", "old");
+    std::filesystem::create_symlink("elsewhere/real.txt", dir / "link.txt");
+
+    SaveFile((dir / "kept.txt").string(), "new");
+    SaveFile((dir / "link.txt").string(), "through the link");
+    SaveFile((dir / "fresh.txt").string(), "");
+
+    EXPECT_EQ(ReadBytes(dir / "kept.txt"), "new");
+    EXPECT_EQ(ModeOf(dir / "kept.txt"), 0640u);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.txt"));
+    EXPECT_EQ(ReadBytes(dir / "elsewhere" / "real.txt"), "through the link");
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir / "fresh.txt"));
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    EXPECT_EQ(ModeOf(dir / "fresh.txt"), 0666u & ~mask);
+    // No temporary file is left behind anywhere.
+    EXPECT_EQ(Entries(dir.path()),
+              (std::vector<std::string>{"elsewhere", "fresh.txt", "kept.txt", "link.txt"}));
+    EXPECT_EQ(Entries(dir / "elsewhere"), std::vector<std::string>{"real.txt"});
+}
+
+// A target that is no regular file is refused before anything is opened:
+// writing into a pipe blocks until someone reads, a device is no file to
+// keep, and a folder cannot be replaced. The reader end of the pipe is held
+// open here so that a save that did open it would return, not hang.
+TEST(SettingsSafeSave, RefusesTargetsThatAreNoRegularFile) {
+    ScratchFolder dir;
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    const int reader = ::open((dir / "pipe").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    std::filesystem::create_directory(dir / "folder");
+    std::filesystem::create_symlink("/dev/null", dir / "to-device");
+    for (const std::string name : {"pipe", "folder", "to-device"}) {
+        SCOPED_TRACE(name);
+        const auto failure = TrySaveFile((dir / name).string(), "bytes");
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_TRUE(failure->notRegularFile);
+        EXPECT_EQ(SaveFailureReason(*failure), "not a regular file");
+        EXPECT_EQ(RuntimeErrorNumber([&] { SaveFile((dir / name).string(), "bytes"); }),
+                  errors::kPathFileAccess);
+    }
+    char buffer[8];
+    EXPECT_EQ(::read(reader, buffer, sizeof buffer), 0) << "the pipe received bytes";
+    ::close(reader);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "to-device"));
+    EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"folder", "pipe", "to-device"}));
+}
+
+TEST(SettingsFileIntoString, RefusesFilesLargerThanAnySettingsFile) {
+    ScratchFolder dir;
+    struct Case {
+        const char* name;
+        off_t size;
+        int error; // 0: read whole
+    };
+    const Case cases[] = {
+        {"exactly the limit", off_t(kMaxReadFileBytes), 0},
+        {"one byte more", off_t(kMaxReadFileBytes) + 1, errors::kPathFileAccess},
+        {"three gigabytes", off_t(3) << 30, errors::kPathFileAccess},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto path = dir / c.name;
+        WriteBytes(path, "");
+        ASSERT_EQ(::truncate(path.c_str(), c.size), 0); // sparse: costs no disk
+        std::string got;
+        EXPECT_EQ(RuntimeErrorNumber([&] { got = ReadFileIntoString(path.string()); }), c.error);
+        EXPECT_EQ(got.size(), c.error ? 0u : size_t(c.size));
+    }
+}
+
+// Creating the missing file never follows a link that points nowhere: the
+// link's target is not created.
+TEST(SettingsFileIntoString, NeverCreatesTheTargetOfADanglingLink) {
+    ScratchFolder dir;
+    std::filesystem::create_symlink(dir / "nowhere.txt", dir / "link.txt");
+    EXPECT_EQ(RuntimeErrorNumber([&] { ReadFileIntoString((dir / "link.txt").string()); }),
+              errors::kPathFileAccess);
+    EXPECT_FALSE(std::filesystem::exists(dir / "nowhere.txt"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.txt"));
 }

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "core/InputRules.h"
 #include "ui/common/Twips.h"
 
 namespace quorvane {
@@ -33,6 +34,9 @@ void FitLabelHeight(QLabel* label) {
 QLineEdit* NewTextBox(QWidget* parent, const char* name, QRect twips, QLabel* caption) {
     auto* t = new QLineEdit(parent);
     t->setObjectName(name);
+    // No real number needs more; a longer text would only make every figure
+    // and file built from it slow and large.
+    t->setMaxLength(kMaxInputTextLength);
     t->setGeometry(TwipsRect(twips));
     if (caption) {
         caption->setBuddy(t);

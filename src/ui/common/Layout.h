@@ -21,8 +21,8 @@ QLabel* NewLabel(QWidget* parent, const char* name, const QString& caption, QRec
 // (every line of a word-wrapped one).
 void FitLabelHeight(QLabel* label);
 
-// A text box. A `caption` label becomes its buddy and gives it its
-// accessible name.
+// A text box taking at most kMaxInputTextLength characters. A `caption` label becomes its buddy and
+// gives it its accessible name.
 QLineEdit* NewTextBox(QWidget* parent, const char* name, QRect twips, QLabel* caption = nullptr);
 
 // An option button, at least as wide as its caption.

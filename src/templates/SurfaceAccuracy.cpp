@@ -29,6 +29,29 @@ double DistanceAt(const Dish& dish, double x, double z) {
     return NormalDistanceToProfile(dish, std::abs(x), z);
 }
 
+// The largest |gap| between the ends of a straight piece. The vertical gap
+// (x - x1)(x2 - x) / 4f is a parabola with its peak at the middle; measured
+// along the normal it only tilts a little. So a parabola through three
+// points about the middle puts the peak within a hair of its place, and one
+// more, much narrower, puts it in place: the gap is flat there, so what is
+// left in x costs nothing in the gap.
+template <typename Gap> double PeakGap(const Gap& gap, double a, double b) {
+    double x = (a + b) / 2;
+    double h = (b - a) / 4;
+    double best = 0;
+    for (int round = 0; round < 2; ++round) {
+        const double left = std::abs(gap(x - h)), mid = std::abs(gap(x)),
+                     right = std::abs(gap(x + h));
+        best = std::max({best, left, mid, right});
+        const double curvature = left - 2 * mid + right;
+        if (!(curvature < 0))
+            return best;
+        x = std::clamp(x + h * (left - right) / (2 * curvature), a, b);
+        h /= 64;
+    }
+    return std::max(best, std::abs(gap(x)));
+}
+
 } // namespace
 
 Deviation ChordPetalDeviation(const Dish& dish, int count, double hub) {
@@ -68,20 +91,18 @@ Deviation SegmentDeviation(const Dish& dish, const std::vector<double>& radii) {
             const double u = (x - x1) / (x2 - x1);
             return DistanceAt(dish, x, z1 + u * (z2 - z1));
         };
-        // A surface of revolution: the plan area element is |x| dx.
-        ForEachGaussNode(std::min(x1, x2), std::max(x1, x2), 4,
-                         [&](double x, double w) { acc.Add(distance(x), w * std::abs(x)); });
-        // The gap has a single peak between the ends: a golden-section search.
-        double a = std::min(x1, x2), b = std::max(x1, x2);
-        const double g = (std::sqrt(5.0) - 1) / 2;
-        for (int i = 0; i < 80 && b - a > 1e-12 * (1 + std::abs(b)); ++i) {
-            const double c = b - g * (b - a), d = a + g * (b - a);
-            if (std::abs(distance(c)) > std::abs(distance(d)))
-                b = d;
-            else
-                a = c;
+        // A surface of revolution: the plan area element is |x| dx. The squared
+        // gap times |x| is a polynomial of low degree on either side of the
+        // axis, which one Gauss panel integrates exactly.
+        const double lo = std::min(x1, x2), hi = std::max(x1, x2);
+        auto add = [&](double x, double w) { acc.Add(distance(x), w * std::abs(x)); };
+        if (lo < 0 && hi > 0) {
+            ForEachGaussNode(lo, 0.0, 1, add);
+            ForEachGaussNode(0.0, hi, 1, add);
+        } else {
+            ForEachGaussNode(lo, hi, 1, add);
         }
-        acc.peak = std::max(acc.peak, std::abs(distance((a + b) / 2)));
+        acc.peak = std::max(acc.peak, PeakGap(distance, lo, hi));
     }
     return acc.Result();
 }

@@ -5,44 +5,16 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include "cli_runner.h"
 #include "test_support.h"
 
+using quorvane::test::CliRun;
 using quorvane::test::ReadBytes;
+using quorvane::test::RunCli;
 
 namespace {
-
-struct CliRun {
-    int status = -1;
-    std::string out, err;
-};
-
-// Runs the tool directly (no shell) in the C locale.
-CliRun RunCli(std::vector<std::string> args) {
-    const auto dir = std::filesystem::temp_directory_path();
-    const std::string out = dir / ("feed-cli-out-" + std::to_string(getpid()));
-    const std::string err = dir / ("feed-cli-err-" + std::to_string(getpid()));
-    pid_t pid = fork();
-    if (pid == 0) {
-        freopen(out.c_str(), "wb", stdout);
-        freopen(err.c_str(), "wb", stderr);
-        setenv("LC_ALL", "C", 1);
-        std::vector<char*> argv{const_cast<char*>(QUORVANE_CLI_PATH)};
-        for (auto& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        execv(QUORVANE_CLI_PATH, argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    CliRun r{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(out), ReadBytes(err)};
-    std::remove(out.c_str());
-    std::remove(err.c_str());
-    return r;
-}
 
 std::string Golden(const std::string& name) {
     return ReadBytes(std::string(QUORVANE_FEED_TEST_DATA) + "/" + name);
@@ -89,7 +61,7 @@ TEST(FeedCli, ResultTextsAndFiles) {
 
 TEST(FeedCli, ModesUnitsAndSeparators) {
     CliRun fd = RunCli({"--decimal-separator", ",", "centred", "--freq", "2450", "--diameter",
-                        "600", "--fd", "0,681818", "--units", "mm", "-o", "/dev/stdout"});
+                        "600", "--fd", "0,681818", "--units", "mm", "-o", "-"});
     EXPECT_EQ(fd.status, 0);
     EXPECT_NE(fd.out.find("Depth    \t55,00 mm.\r\nf/D      \t0,681818\r\n"), std::string::npos)
         << fd.out;

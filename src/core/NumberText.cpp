@@ -90,8 +90,11 @@ constexpr char kDigitPairs[] =
     "8081828384858687888990919293949596979899";
 
 // Fast path: far from a half, the binary value decides as the decimal one
-// does. Writes at most 24 characters; returns -1 when the slow path must decide.
-int FormatFixedFast(double value, int decimals, int minIntDigits, char separator, char* out) {
+// does. Writes the text so that it ends just before `end` (at most 24
+// characters) and returns its length; returns -1 when the slow path must
+// decide.
+int FormatFixedFastBackward(double value, int decimals, int minIntDigits, char separator,
+                            char* end) {
     double a = std::fabs(value);
     if (!(a < 1e9))
         return -1;
@@ -102,10 +105,14 @@ int FormatFixedFast(double value, int decimals, int minIntDigits, char separator
         return -1;
     unsigned long long n = whole + (frac > 0.5 ? 1 : 0);
     // Written from the right: decimals, separator, whole digits, sign.
-    char buf[32];
-    char* p = buf + sizeof buf;
+    char* p = end;
     const bool nonZero = n != 0;
-    for (int i = 0; i < decimals; ++i) {
+    if (decimals == 2) {
+        const unsigned r = static_cast<unsigned>(n % 100);
+        n /= 100;
+        *--p = kDigitPairs[2 * r + 1];
+        *--p = kDigitPairs[2 * r];
+    } else if (decimals == 1) {
         *--p = static_cast<char>('0' + n % 10);
         n /= 10;
     }
@@ -128,8 +135,16 @@ int FormatFixedFast(double value, int decimals, int minIntDigits, char separator
         *--p = '0';
     if (value < 0 && nonZero)
         *--p = '-';
-    const int len = static_cast<int>(buf + sizeof buf - p);
-    std::memcpy(out, p, static_cast<size_t>(len));
+    return static_cast<int>(end - p);
+}
+
+// The same, written from `out` on.
+int FormatFixedFast(double value, int decimals, int minIntDigits, char separator, char* out) {
+    char buf[32];
+    const int len =
+        FormatFixedFastBackward(value, decimals, minIntDigits, separator, buf + sizeof buf);
+    if (len > 0)
+        std::memcpy(out, buf + sizeof buf - len, static_cast<size_t>(len));
     return len;
 }
 
@@ -310,6 +325,11 @@ int FormatFixed00Chars(double value, char separator, char* out) {
     if (!std::isfinite(value))
         RaiseOverflow();
     return FormatFixedFast(value, 2, 1, separator, out);
+}
+int FormatFixed00Backward(double value, char separator, char* end) {
+    if (!std::isfinite(value))
+        RaiseOverflow();
+    return FormatFixedFastBackward(value, 2, 1, separator, end);
 }
 std::string FormatFixed0000(double value, char separator) {
     return FormatFixed(value, 2, 2, separator);

@@ -31,6 +31,9 @@ void FormatFixed00Into(std::string& out, double value, char separator);
 // The "0.00" form into a buffer of at least 32 characters; returns the length,
 // or -1 when the value needs FormatFixed00Into (very large, or near a half).
 int FormatFixed00Chars(double value, char separator, char* out);
+// The same written right-aligned: the text ends just before `end`, with room
+// for 24 characters before it.
+int FormatFixed00Backward(double value, char separator, char* end);
 
 // Nearest whole number, an exact half to the even neighbour (12.5 -> 12).
 double RoundHalfEven(double value);

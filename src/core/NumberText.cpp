@@ -177,6 +177,30 @@ std::string FormatFixed(double value, int decimals, int minIntDigits, char separ
 
 namespace {
 
+// The digits of 0 <= v < 10000, four of them with leading zeros.
+void Write4Digits(unsigned v, char* out) {
+    const unsigned a = v / 100, b = v % 100;
+    out[0] = kDigitPairs[2 * a];
+    out[1] = kDigitPairs[2 * a + 1];
+    out[2] = kDigitPairs[2 * b];
+    out[3] = kDigitPairs[2 * b + 1];
+}
+
+// The 15 digits of 1e14 <= n < 1e15, in halves that do not wait on each
+// other, two digits a step.
+void Write15Digits(unsigned long long n, char* out) {
+    const auto high = static_cast<unsigned>(n / 100000000); // 7 digits
+    const auto low = static_cast<unsigned>(n % 100000000);  // 8 digits
+    out[0] = static_cast<char>('0' + high / 1000000);
+    const unsigned rest = high % 1000000;
+    const unsigned pair = rest / 10000;
+    out[1] = kDigitPairs[2 * pair];
+    out[2] = kDigitPairs[2 * pair + 1];
+    Write4Digits(rest % 10000, out + 3);
+    Write4Digits(low / 10000, out + 7);
+    Write4Digits(low % 10000, out + 11);
+}
+
 // The 15-significant-digit decimal form, quickly, for the positional range
 // (1e-4 up to 1e15): the scaled value's rounding is decided directly unless
 // it lies too near a half to trust the binary product. Returns false when the
@@ -210,7 +234,7 @@ bool FastDecimal15(double value, Decimal15& d) {
         // the exact decimal expansion is rounded elsewhere.
         double err = std::fma(a, scale, -m);
         double t = (frac - 0.5) + err;
-        up = t > 0 || (t == 0 && std::fmod(fl, 2.0) != 0);
+        up = t > 0 || (t == 0 && (static_cast<unsigned long long>(fl) & 1) != 0);
     }
     auto n = static_cast<unsigned long long>(fl) + (up ? 1 : 0);
     if (n >= 1000000000000000ULL) {
@@ -219,10 +243,7 @@ bool FastDecimal15(double value, Decimal15& d) {
     }
     if (n < 100000000000000ULL)
         return false;
-    for (int i = 14; i >= 0; --i) {
-        d.digits[i] = static_cast<char>('0' + n % 10);
-        n /= 10;
-    }
+    Write15Digits(n, d.digits);
     d.digits[15] = '\0';
     d.exponent = e;
     d.negative = value < 0;
@@ -296,17 +317,25 @@ void AppendGeneralNumberText(std::string& out, double value, char separator) {
     out.append(buf, static_cast<size_t>(GeneralNumberChars(value, separator, buf)));
 }
 
-void AppendPrintNumberText(std::string& out, double value, char separator) {
-    char buf[48];
-    int n = GeneralNumberChars(value, separator, buf + 1);
-    char* start = buf + 1;
-    if (*start != '-') {
-        buf[0] = ' ';
-        start = buf;
-        ++n;
+int WriteGeneralNumberText(double value, char separator, char* out) {
+    return GeneralNumberChars(value, separator, out);
+}
+
+int WritePrintNumberText(double value, char separator, char* out) {
+    int n = 0;
+    if (value < 0) { // the general form starts with its sign
+        n = GeneralNumberChars(value, separator, out);
+    } else {
+        out[0] = ' ';
+        n = 1 + GeneralNumberChars(value, separator, out + 1);
     }
-    start[n++] = ' ';
-    out.append(start, static_cast<size_t>(n));
+    out[n++] = ' ';
+    return n;
+}
+
+void AppendPrintNumberText(std::string& out, double value, char separator) {
+    char buf[kNumberTextRoom];
+    out.append(buf, static_cast<size_t>(WritePrintNumberText(value, separator, buf)));
 }
 
 std::string PrintNumberText(double value, char separator) {

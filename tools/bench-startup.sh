@@ -4,8 +4,9 @@
 # program (its test build, which closes the window after its first paint
 # when QUORVANE_QUIT_WHEN_SHOWN is set), against the minimal Qt Widgets
 # program built for the purpose, which ends the same way. Both run under
-# the same Xvfb, in turns; /usr/bin/time takes the wall time from process
-# start to exit and the largest resident set. Prints the medians and their
+# the same Xvfb, in turns; the shell's `time` takes the wall time from
+# process start to exit (in milliseconds) and /usr/bin/time the largest
+# resident set. Prints the medians and their
 # ratios; with QUORVANE_BENCH_TABLE naming a file, appends the two rows of
 # the ratio table there.
 set -euo pipefail
@@ -23,10 +24,11 @@ cat > "$work/run_all.sh" <<'INNER'
 cd "$work"
 # One run of each first, unmeasured: the libraries come into the page cache.
 for p in quorvane floor; do QUORVANE_QUIT_WHEN_SHOWN=1 "./$p" >/dev/null 2>&1; done
+TIMEFORMAT=%3R
 for _ in $(seq "$runs"); do
   for p in quorvane floor; do
-    QUORVANE_QUIT_WHEN_SHOWN=1 /usr/bin/time -f "$p %e %M" -o "$work/t" "./$p" >/dev/null 2>&1
-    cat "$work/t"
+    wall=$( { time QUORVANE_QUIT_WHEN_SHOWN=1 /usr/bin/time -f %M -o "$work/m" "./$p" >/dev/null 2>&1; } 2>&1 )
+    echo "$p $wall $(cat "$work/m")"
   done
 done
 INNER

@@ -1,11 +1,14 @@
 // Writing the seven coordinate exports for the largest table a calculation
-// makes (diameter 100, depth 10, 2000 segments: 2003 rows). Goal: all seven
-// together in 3 ms (median) or less.
+// makes (diameter 100, depth 10, 2000 segments: 2003 rows), against their
+// floor: writing the same bytes to a file that is already open.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include "FloorRatio.h"
 #include "core/InputRules.h"
 #include "core/NumberText.h"
 #include "export/ExportFormats.h"
@@ -38,8 +41,9 @@ const LargeTable& Table() {
 void BM_AllSevenExports(benchmark::State& st) {
     const ExportSource& source = Table().source;
     st.counters["rows"] = double(source.table->size());
+    size_t bytes = 0;
     for (auto _ : st) {
-        size_t bytes = 0;
+        bytes = 0;
         for (ExportFormat f : kAllExportFormats) {
             std::string out = ExportBytes(f, source);
             bytes += out.size();
@@ -47,10 +51,11 @@ void BM_AllSevenExports(benchmark::State& st) {
         }
         benchmark::DoNotOptimize(bytes);
     }
+    st.counters["bytes"] = double(bytes);
 }
 BENCHMARK(BM_AllSevenExports)
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(10)
+    ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 
 void BM_OneExport(benchmark::State& st) {
@@ -61,7 +66,46 @@ void BM_OneExport(benchmark::State& st) {
         benchmark::DoNotOptimize(out.data());
     }
 }
-BENCHMARK(BM_OneExport)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OneExport)
+    ->DenseRange(0, 6)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+// The floor: the finished bytes of the formats from `first` to `last`
+// written with fwrite to an open file, from its start, and flushed.
+void WriteBytes(benchmark::State& st, size_t first, size_t last) {
+    std::vector<std::string> files;
+    for (size_t k = first; k <= last; ++k)
+        files.push_back(ExportBytes(kAllExportFormats[k], Table().source));
+    std::FILE* f = std::tmpfile();
+    if (!f) {
+        st.SkipWithError("no temporary file");
+        return;
+    }
+    for (auto _ : st) {
+        std::rewind(f);
+        for (const std::string& bytes : files)
+            std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fflush(f);
+    }
+    std::fclose(f);
+}
+void BM_WriteAllSeven(benchmark::State& st) {
+    WriteBytes(st, 0, 6);
+}
+void BM_WriteOne(benchmark::State& st) {
+    WriteBytes(st, size_t(st.range(0)), size_t(st.range(0)));
+}
+BENCHMARK(BM_WriteAllSeven)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_WriteOne)
+    ->Arg(0)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 // The costliest texts the boxes and quorvane-cli accept: each as long as a
 // box takes (kMaxInputTextLength), with the report's columns as wide as the
@@ -117,4 +161,9 @@ BENCHMARK(BM_LongestAcceptedTexts)
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return quorvane::bench::RunWithFloors(
+        argc, argv,
+        {{"all seven exports, 2003 rows", "BM_AllSevenExports", "BM_WriteAllSeven", 10},
+         {"text export alone", "BM_OneExport/0", "BM_WriteOne/0", 5}});
+}

@@ -1,8 +1,12 @@
 // The offset-feed search: the sample dish, the longest-running dish found,
-// and a search held to the full iteration limit. Goal: the full
-// 150000-iteration search in 2 ms median or less.
+// and a search held to the full iteration limit, the last against its floor:
+// a bare loop of sines and cosines over the angles that search visits.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <vector>
+
+#include "FloorRatio.h"
 #include "core/Parabola.h"
 #include "feed/CentredFeed.h"
 #include "feed/OffsetFeed.h"
@@ -58,6 +62,32 @@ BENCHMARK(BM_OffsetSearchFullLimit)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 
+// Held to the limit, the search never overshoots: its tilt climbs by the
+// first step from 0.9 times arcsin(small / large), one angle per iteration.
+void BM_SineCosineOfSearchAngles(benchmark::State& state) {
+    const OffsetSearch s = SearchOffsetParabola(333, 222, 11, 123, {-1e300, kSearchIterationLimit});
+    std::vector<double> angles;
+    angles.reserve(static_cast<size_t>(s.iterations));
+    double theta = kSearchStartFactor * s.theta0;
+    for (long i = 0; i < s.iterations; ++i, theta += kSearchFirstStep)
+        angles.push_back(theta);
+    if (theta != s.theta) { // where the search stopped, one step on
+        state.SkipWithError("the angles are not those of the search");
+        return;
+    }
+    for (auto _ : state) {
+        double sum = 0;
+        for (double a : angles)
+            sum += std::cos(a) + std::sin(a);
+        benchmark::DoNotOptimize(sum);
+    }
+    SetIterations(state, s.iterations);
+}
+BENCHMARK(BM_SineCosineOfSearchAngles)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
 // The whole offset calculation with its text, and the centred one.
 void BM_OffsetFeedSampleDish(benchmark::State& state) {
     for (auto _ : state) {
@@ -80,4 +110,9 @@ BENCHMARK(BM_CentredFeedExample);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return quorvane::bench::RunWithFloors(
+        argc, argv,
+        {{"offset search held to 150001 iterations", "BM_OffsetSearchFullLimit",
+          "BM_SineCosineOfSearchAngles", 1.5, double(kSearchIterationLimit + 1), "iteration"}});
+}

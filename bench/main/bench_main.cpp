@@ -1,9 +1,12 @@
 // The main window's Calculate action at 2000 segments: checks, calculation,
 // drawing and the report into Text1; once alone and once with the repaint
-// that follows it. Dragging a slider runs it at every step.
+// that follows it. Dragging a slider runs it at every step. Its floor: the
+// same report put into the same box with setPlainText.
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <benchmark/benchmark.h>
 
+#include "FloorRatio.h"
 #include "platform/ScriptedPlatform.h"
 #include "ui/main/MainWindow.h"
 
@@ -35,8 +38,27 @@ void BM_CalculateActionAndRepaint(benchmark::State& state) {
     RunCalculate(state, true);
 }
 
+void BM_SetReportText(benchmark::State& state) {
+    quorvane::ScriptedPlatform platform;
+    quorvane::MainWindow window;
+    window.show();
+    QApplication::processEvents();
+    window.SetInputTexts("100", "10", QString::number(state.range(0)));
+    window.Calculate();
+    QApplication::processEvents();
+    auto* box = window.findChild<QPlainTextEdit*>("Text1");
+    const QString report = box->toPlainText();
+    for (auto _ : state)
+        box->setPlainText(report);
+}
+
 BENCHMARK(BM_CalculateAction)
     ->Arg(16)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_SetReportText)
     ->Arg(2000)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
@@ -53,8 +75,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return quorvane::bench::RunWithFloors(
+        argc, argv,
+        {{"whole Calculate action in the window", "BM_CalculateAction/2000",
+          "BM_SetReportText/2000", 1.1}});
 }

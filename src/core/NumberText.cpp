@@ -90,8 +90,11 @@ constexpr char kDigitPairs[] =
     "8081828384858687888990919293949596979899";
 
 // Fast path: far from a half, the binary value decides as the decimal one
-// does. Writes at most 24 characters; returns -1 when the slow path must decide.
-int FormatFixedFast(double value, int decimals, int minIntDigits, char separator, char* out) {
+// does. Writes the text so that it ends just before `end` (at most 24
+// characters) and returns its length; returns -1 when the slow path must
+// decide.
+int FormatFixedFastBackward(double value, int decimals, int minIntDigits, char separator,
+                            char* end) {
     double a = std::fabs(value);
     if (!(a < 1e9))
         return -1;
@@ -102,10 +105,14 @@ int FormatFixedFast(double value, int decimals, int minIntDigits, char separator
         return -1;
     unsigned long long n = whole + (frac > 0.5 ? 1 : 0);
     // Written from the right: decimals, separator, whole digits, sign.
-    char buf[32];
-    char* p = buf + sizeof buf;
+    char* p = end;
     const bool nonZero = n != 0;
-    for (int i = 0; i < decimals; ++i) {
+    if (decimals == 2) {
+        const unsigned r = static_cast<unsigned>(n % 100);
+        n /= 100;
+        *--p = kDigitPairs[2 * r + 1];
+        *--p = kDigitPairs[2 * r];
+    } else if (decimals == 1) {
         *--p = static_cast<char>('0' + n % 10);
         n /= 10;
     }
@@ -128,8 +135,16 @@ int FormatFixedFast(double value, int decimals, int minIntDigits, char separator
         *--p = '0';
     if (value < 0 && nonZero)
         *--p = '-';
-    const int len = static_cast<int>(buf + sizeof buf - p);
-    std::memcpy(out, p, static_cast<size_t>(len));
+    return static_cast<int>(end - p);
+}
+
+// The same, written from `out` on.
+int FormatFixedFast(double value, int decimals, int minIntDigits, char separator, char* out) {
+    char buf[32];
+    const int len =
+        FormatFixedFastBackward(value, decimals, minIntDigits, separator, buf + sizeof buf);
+    if (len > 0)
+        std::memcpy(out, buf + sizeof buf - len, static_cast<size_t>(len));
     return len;
 }
 
@@ -161,6 +176,30 @@ std::string FormatFixed(double value, int decimals, int minIntDigits, char separ
 } // namespace
 
 namespace {
+
+// The digits of 0 <= v < 10000, four of them with leading zeros.
+void Write4Digits(unsigned v, char* out) {
+    const unsigned a = v / 100, b = v % 100;
+    out[0] = kDigitPairs[2 * a];
+    out[1] = kDigitPairs[2 * a + 1];
+    out[2] = kDigitPairs[2 * b];
+    out[3] = kDigitPairs[2 * b + 1];
+}
+
+// The 15 digits of 1e14 <= n < 1e15, in halves that do not wait on each
+// other, two digits a step.
+void Write15Digits(unsigned long long n, char* out) {
+    const auto high = static_cast<unsigned>(n / 100000000); // 7 digits
+    const auto low = static_cast<unsigned>(n % 100000000);  // 8 digits
+    out[0] = static_cast<char>('0' + high / 1000000);
+    const unsigned rest = high % 1000000;
+    const unsigned pair = rest / 10000;
+    out[1] = kDigitPairs[2 * pair];
+    out[2] = kDigitPairs[2 * pair + 1];
+    Write4Digits(rest % 10000, out + 3);
+    Write4Digits(low / 10000, out + 7);
+    Write4Digits(low % 10000, out + 11);
+}
 
 // The 15-significant-digit decimal form, quickly, for the positional range
 // (1e-4 up to 1e15): the scaled value's rounding is decided directly unless
@@ -195,7 +234,7 @@ bool FastDecimal15(double value, Decimal15& d) {
         // the exact decimal expansion is rounded elsewhere.
         double err = std::fma(a, scale, -m);
         double t = (frac - 0.5) + err;
-        up = t > 0 || (t == 0 && std::fmod(fl, 2.0) != 0);
+        up = t > 0 || (t == 0 && (static_cast<unsigned long long>(fl) & 1) != 0);
     }
     auto n = static_cast<unsigned long long>(fl) + (up ? 1 : 0);
     if (n >= 1000000000000000ULL) {
@@ -204,10 +243,7 @@ bool FastDecimal15(double value, Decimal15& d) {
     }
     if (n < 100000000000000ULL)
         return false;
-    for (int i = 14; i >= 0; --i) {
-        d.digits[i] = static_cast<char>('0' + n % 10);
-        n /= 10;
-    }
+    Write15Digits(n, d.digits);
     d.digits[15] = '\0';
     d.exponent = e;
     d.negative = value < 0;
@@ -281,17 +317,25 @@ void AppendGeneralNumberText(std::string& out, double value, char separator) {
     out.append(buf, static_cast<size_t>(GeneralNumberChars(value, separator, buf)));
 }
 
-void AppendPrintNumberText(std::string& out, double value, char separator) {
-    char buf[48];
-    int n = GeneralNumberChars(value, separator, buf + 1);
-    char* start = buf + 1;
-    if (*start != '-') {
-        buf[0] = ' ';
-        start = buf;
-        ++n;
+int WriteGeneralNumberText(double value, char separator, char* out) {
+    return GeneralNumberChars(value, separator, out);
+}
+
+int WritePrintNumberText(double value, char separator, char* out) {
+    int n = 0;
+    if (value < 0) { // the general form starts with its sign
+        n = GeneralNumberChars(value, separator, out);
+    } else {
+        out[0] = ' ';
+        n = 1 + GeneralNumberChars(value, separator, out + 1);
     }
-    start[n++] = ' ';
-    out.append(start, static_cast<size_t>(n));
+    out[n++] = ' ';
+    return n;
+}
+
+void AppendPrintNumberText(std::string& out, double value, char separator) {
+    char buf[kNumberTextRoom];
+    out.append(buf, static_cast<size_t>(WritePrintNumberText(value, separator, buf)));
 }
 
 std::string PrintNumberText(double value, char separator) {
@@ -310,6 +354,11 @@ int FormatFixed00Chars(double value, char separator, char* out) {
     if (!std::isfinite(value))
         RaiseOverflow();
     return FormatFixedFast(value, 2, 1, separator, out);
+}
+int FormatFixed00Backward(double value, char separator, char* end) {
+    if (!std::isfinite(value))
+        RaiseOverflow();
+    return FormatFixedFastBackward(value, 2, 1, separator, end);
 }
 std::string FormatFixed0000(double value, char separator) {
     return FormatFixed(value, 2, 2, separator);

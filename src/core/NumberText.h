@@ -19,6 +19,14 @@ std::string PrintNumberText(double value, char separator);
 void AppendGeneralNumberText(std::string& out, double value, char separator);
 void AppendPrintNumberText(std::string& out, double value, char separator);
 
+// Room for any of the number texts made here up to the general form's
+// largest ("-1.23456789012345E-308") and the print form around it.
+inline constexpr int kNumberTextRoom = 32;
+// The same texts written from `out` on, which has room for kNumberTextRoom
+// characters; return their length (for files written a row at a time).
+int WriteGeneralNumberText(double value, char separator, char* out);
+int WritePrintNumberText(double value, char separator, char* out);
+
 // The fixed forms "0.00", "00.00", "0.0" and "0": halves away from zero,
 // decided on the value's 15-significant-digit decimal form, so a typed 2.675
 // gives "2.68". A negative value that rounds to zero shows without a sign.
@@ -31,6 +39,9 @@ void FormatFixed00Into(std::string& out, double value, char separator);
 // The "0.00" form into a buffer of at least 32 characters; returns the length,
 // or -1 when the value needs FormatFixed00Into (very large, or near a half).
 int FormatFixed00Chars(double value, char separator, char* out);
+// The same written right-aligned: the text ends just before `end`, with room
+// for 24 characters before it.
+int FormatFixed00Backward(double value, char separator, char* end);
 
 // Nearest whole number, an exact half to the even neighbour (12.5 -> 12).
 double RoundHalfEven(double value);

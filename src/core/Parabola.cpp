@@ -66,14 +66,14 @@ void CalculatePoints(ParabolaResults& results, int segmentCount, const std::stri
     m.columnWidth =
         std::max(TextLength(TrimBlanks(diameterText)), TextLength(TrimBlanks(secondText))) + 5;
 
-    std::string report;
-    report.reserve(200 + static_cast<size_t>(segmentCount + 3) *
-                             static_cast<size_t>(2 * m.columnWidth + 10));
+    // The report's head: six lines, behind the first one (the linear length),
+    // which comes last but stands first.
+    std::string head;
     auto headLine = [&](const char* label, double value) {
-        report += label;
-        report += '\t';
-        report += FormatFixed0000(value, separator);
-        report += "\r\n";
+        head += label;
+        head += '\t';
+        head += FormatFixed0000(value, separator);
+        head += "\r\n";
     };
     headLine("Diameter     ", d);
     headLine("Depth        ", m.depth);
@@ -104,65 +104,71 @@ void CalculatePoints(ParabolaResults& results, int segmentCount, const std::stri
         x = x + m.xStep;
     }
 
-    // Each row is put together in a small buffer and appended once.
-    std::string slow;
-    char line[256];
-    auto putValue = [&](int& k, double v) {
-        char num[32];
-        int n = FormatFixed00Chars(v, separator, num);
-        const char* text = num;
-        if (n < 0) {
-            FormatFixed00Into(slow, v, separator);
-            text = slow.data();
-            n = static_cast<int>(slow.size());
-        }
-        int blanks = m.columnWidth - n;
-        if (blanks < 0)
-            RaiseInvalidArgument(); // a value wider than its column
-        if (k + blanks + n + 8 > static_cast<int>(sizeof line)) {
-            report.append(line, static_cast<size_t>(k));
-            k = 0;
-            report.append(static_cast<size_t>(blanks), ' ');
-            report.append(text, static_cast<size_t>(n));
-            return;
-        }
-        std::memset(line + k, ' ', static_cast<size_t>(blanks));
-        k += blanks;
-        std::memcpy(line + k, text, static_cast<size_t>(n));
-        k += n;
-    };
-    // `line` holds a row's bytes, never a C string.
-    // NOLINTBEGIN(bugprone-not-null-terminated-result)
-    try {
-        for (const Point& p : table) {
-            int k = 0;
-            std::memcpy(line, "\r\nx", 3);
-            k = 3;
-            putValue(k, p.x);
-            std::memcpy(line + k, "  y", 3);
-            k += 3;
-            putValue(k, p.y);
-            std::memcpy(line + k, "  ", 2);
-            k += 2;
-            report.append(line, static_cast<size_t>(k));
-        }
-        // NOLINTEND(bugprone-not-null-terminated-result)
-    } catch (const RuntimeError&) {
-        // The report keeps what was built up to the failing row.
-        m.resultReport = std::move(report);
-        throw;
-    }
-
+    // The length is summed before the rows are written, so that its line can
+    // go first; a length that overflows fails only after the rows, as the
+    // rows' own failures come first.
     double length = 0.0;
     for (size_t i = 1; i < table.size(); ++i) {
         double dx = table[i].x - table[i - 1].x;
         double dy = table[i].y - table[i - 1].y;
         length += std::sqrt(dx * dx + dy * dy);
     }
-    m.linearLength = checked::Finite(length);
+    std::string first;
+    if (std::isfinite(length))
+        first = "Linear Diam. \t" + FormatFixed0000(length, separator) + "\r\n";
 
-    std::string first = "Linear Diam. \t" + FormatFixed0000(m.linearLength, separator) + "\r\n";
-    report.insert(0, first);
+    // Every row has the same width: "\r\nx", the x value right-aligned in
+    // its column, "  y", the y value likewise, "  ". The rows are written
+    // straight into the report, the numbers from their right end.
+    const size_t width = static_cast<size_t>(m.columnWidth);
+    const size_t rowSize = 2 * width + 8;
+    const size_t rowsAt = first.size() + head.size();
+    std::string report(rowsAt + table.size() * rowSize, ' ');
+    std::memcpy(report.data(), first.data(), first.size());
+    std::memcpy(report.data() + first.size(), head.data(), head.size());
+    // Values below `fits` (rounded, with a sign) always fit their column and
+    // are written in place; others go through a buffer and are checked.
+    double fits = 0;
+    if (width >= 13)
+        fits = 1e9; // every value the fast form writes
+    else if (width >= 5)
+        fits = std::pow(10.0, static_cast<double>(width - 4)) - 1;
+    std::string slow;
+    // Writes `v` right-aligned in the `width` characters that end at `end`.
+    auto putValue = [&](char* end, double v) {
+        if (std::fabs(v) < fits && FormatFixed00Backward(v, separator, end) >= 0)
+            return;
+        char buf[32];
+        int n = FormatFixed00Backward(v, separator, buf + sizeof buf);
+        const char* text = buf + sizeof buf - n;
+        if (n < 0) {
+            FormatFixed00Into(slow, v, separator);
+            text = slow.data();
+            n = static_cast<int>(slow.size());
+        }
+        if (static_cast<size_t>(n) > width)
+            RaiseInvalidArgument(); // a value wider than its column
+        std::memcpy(end - n, text, static_cast<size_t>(n));
+    };
+    char* row = report.data() + rowsAt;
+    size_t done = 0;
+    try {
+        for (const Point& p : table) {
+            std::memcpy(row, "\r\nx", 3);
+            std::memcpy(row + 3 + width, "  y", 3);
+            std::memcpy(row + 6 + 2 * width, "  ", 2);
+            putValue(row + 3 + width, p.x);
+            putValue(row + 6 + 2 * width, p.y);
+            row += rowSize;
+            ++done;
+        }
+    } catch (const RuntimeError&) {
+        // The report keeps the head and the rows up to the failing one.
+        m.resultReport.assign(report, first.size(), head.size() + done * rowSize);
+        throw;
+    }
+
+    m.linearLength = checked::Finite(length);
     m.resultReport = std::move(report);
     m.segmentCount = segmentCount;
     reached = CalculateStage::Complete;

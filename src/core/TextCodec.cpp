@@ -1,6 +1,7 @@
 #include "core/TextCodec.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace quorvane {
 
@@ -23,13 +24,40 @@ void AppendUtf8(std::string& out, std::uint32_t cp) {
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
 }
+
+// The end of the run of plain ASCII bytes that starts at `i`, eight bytes a
+// step.
+size_t AsciiRunEnd(std::string_view text, size_t i) {
+    const size_t n = text.size();
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        if (word & 0x8080808080808080ULL)
+            break;
+    }
+    while (i < n && static_cast<unsigned char>(text[i]) < 0x80)
+        ++i;
+    return i;
+}
+
 } // namespace
 
 std::string Utf8ToWindows1252(std::string_view utf8) {
     std::string out;
-    out.reserve(utf8.size());
+    AppendWindows1252(out, utf8);
+    return out;
+}
+
+void AppendWindows1252(std::string& out, std::string_view utf8) {
+    out.reserve(out.size() + utf8.size());
     size_t i = 0;
     while (i < utf8.size()) {
+        // Plain ASCII stays as it is: a run of it in one copy.
+        const size_t run = AsciiRunEnd(utf8, i);
+        out.append(utf8.data() + i, run - i);
+        i = run;
+        if (i == utf8.size())
+            break;
         auto c = static_cast<unsigned char>(utf8[i]);
         std::uint32_t cp;
         size_t len;
@@ -74,7 +102,6 @@ std::string Utf8ToWindows1252(std::string_view utf8) {
                 mapped = static_cast<char>(0x80 + k);
         out += mapped;
     }
-    return out;
 }
 
 std::string Windows1252ToUtf8(std::string_view bytes) {

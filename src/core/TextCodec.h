@@ -8,6 +8,8 @@ namespace quorvane {
 
 // Characters Windows-1252 cannot hold become '?'.
 std::string Utf8ToWindows1252(std::string_view utf8);
+// The same appended to `out`.
+void AppendWindows1252(std::string& out, std::string_view utf8);
 std::string Windows1252ToUtf8(std::string_view bytes);
 
 } // namespace quorvane

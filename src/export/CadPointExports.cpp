@@ -2,19 +2,18 @@
 
 #include <charconv>
 
-#include "core/NumberText.h"
 #include "core/TextCodec.h"
+#include "export/LineBuffer.h"
 
 namespace quorvane {
 
 void AppendStreamFile(std::string& out, const PointTable& table, char separator) {
     out.reserve(out.size() + 8 + table.size() * 40);
     out += "STREAM\r\n";
+    LineBuffer line(out, separator);
     for (const Point& p : table) {
-        AppendGeneralNumberText(out, p.x, separator);
-        out += ' ';
-        AppendGeneralNumberText(out, p.y, separator);
-        out += "\r\n";
+        line.General(p.x).Char(' ').General(p.y).Text("\r\n");
+        line.Flush();
     }
 }
 
@@ -22,20 +21,18 @@ void AppendTabularFile(std::string& out, const PointTable& table, std::string_vi
                        std::string_view depthText, char separator) {
     out.reserve(out.size() + 64 + table.size() * 46);
     out += "Parabola Diameter ";
-    out += Utf8ToWindows1252(diameterText);
+    AppendWindows1252(out, diameterText);
     out += " Depth ";
-    out += Utf8ToWindows1252(depthText);
+    AppendWindows1252(out, depthText);
     out += "\r\n";
-    size_t row = 0;
+    LineBuffer line(out, separator);
+    size_t number = 0;
     for (const Point& p : table) {
         char buf[24];
-        auto res = std::to_chars(buf, buf + sizeof buf, ++row);
-        out.append(buf, res.ptr);
-        out += ' ';
-        AppendGeneralNumberText(out, p.x, separator);
-        out += ' ';
-        AppendGeneralNumberText(out, p.y, separator);
-        out += "\r\n";
+        auto res = std::to_chars(buf, buf + sizeof buf, ++number);
+        line.Text({buf, static_cast<size_t>(res.ptr - buf)}).Char(' ');
+        line.General(p.x).Char(' ').General(p.y).Text("\r\n");
+        line.Flush();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "export/DxfWriter.h"
 
 #include <charconv>
+#include <cstring>
 
 #include "core/NumberText.h"
 
@@ -10,17 +11,30 @@ namespace {
 
 // The coordinate texts of one row, each followed by its CR LF.
 struct RowTexts {
-    std::string x;
-    std::string y;
+    char x[kNumberTextRoom + 2];
+    char y[kNumberTextRoom + 2];
+    int xSize = 0;
+    int ySize = 0;
 };
 
-RowTexts TextsOf(const Point& p, char separator) {
-    RowTexts t;
-    AppendPrintNumberText(t.x, p.x, separator);
-    t.x += "\r\n";
-    AppendPrintNumberText(t.y, p.y, separator);
-    t.y += "\r\n";
-    return t;
+void WriteTexts(RowTexts& t, const Point& p, char separator) {
+    t.xSize = WritePrintNumberText(p.x, separator, t.x);
+    t.x[t.xSize++] = '\r';
+    t.x[t.xSize++] = '\n';
+    t.ySize = WritePrintNumberText(p.y, separator, t.y);
+    t.y[t.ySize++] = '\r';
+    t.y[t.ySize++] = '\n';
+}
+
+// Appends `text` (a literal) at `at`.
+template <size_t N> char* Put(char* at, const char (&text)[N]) {
+    std::memcpy(at, text, N - 1);
+    return at + N - 1;
+}
+
+char* Put(char* at, const char* text, int size) {
+    std::memcpy(at, text, static_cast<size_t>(size));
+    return at + size;
 }
 
 } // namespace
@@ -29,27 +43,31 @@ void AppendDxfFile(std::string& out, const PointTable& table, char separator) {
     out.reserve(out.size() + 80 + table.size() * 190);
     out += "999\r\nThis DXF saved by the Quorvane program\r\n  0\r\nSECTION\r\n  2\r\nENTITIES\r\n";
     if (table.size() >= 2) {
-        RowTexts from = TextsOf(table[0], separator);
+        // Each LINE entity is written into a buffer and appended once.
+        char entity[512];
+        RowTexts texts[2];
+        WriteTexts(texts[0], table[0], separator);
         for (size_t k = 1; k < table.size(); ++k) {
-            RowTexts to = TextsOf(table[k], separator);
-            out += "  0\r\nLINE\r\n  5\r\n";
-            char buf[24];
-            auto res = std::to_chars(buf, buf + sizeof buf, k, 16);
-            for (char* c = buf; c != res.ptr; ++c)
+            const RowTexts& from = texts[(k - 1) % 2];
+            RowTexts& to = texts[k % 2];
+            WriteTexts(to, table[k], separator);
+            char* at = Put(entity, "  0\r\nLINE\r\n  5\r\n");
+            char* handle = at;
+            at = std::to_chars(at, at + 24, k, 16).ptr;
+            for (char* c = handle; c != at; ++c)
                 if (*c >= 'a' && *c <= 'f')
                     *c = static_cast<char>(*c - 'a' + 'A');
-            out.append(buf, res.ptr);
-            out +=
-                "\r\n100\r\nAcDbEntity\r\n  8\r\n0\r\n 62\r\n    255\r\n100\r\nAcDbLine\r\n 10\r\n";
-            out += from.x;
-            out += " 20\r\n";
-            out += from.y;
-            out += " 30\r\n 0 \r\n 11\r\n";
-            out += to.x;
-            out += " 21\r\n";
-            out += to.y;
-            out += " 31\r\n 0 \r\n";
-            from = std::move(to);
+            at = Put(at, "\r\n100\r\nAcDbEntity\r\n  8\r\n0\r\n 62\r\n    "
+                         "255\r\n100\r\nAcDbLine\r\n 10\r\n");
+            at = Put(at, from.x, from.xSize);
+            at = Put(at, " 20\r\n");
+            at = Put(at, from.y, from.ySize);
+            at = Put(at, " 30\r\n 0 \r\n 11\r\n");
+            at = Put(at, to.x, to.xSize);
+            at = Put(at, " 21\r\n");
+            at = Put(at, to.y, to.ySize);
+            at = Put(at, " 31\r\n 0 \r\n");
+            out.append(entity, at);
         }
     }
     out += "  0\r\nENDSEC\r\n  0\r\nEOF\r\n";

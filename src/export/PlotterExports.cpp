@@ -3,6 +3,7 @@
 #include "core/NumberText.h"
 #include "core/RuntimeError.h"
 #include "core/TextCodec.h"
+#include "export/LineBuffer.h"
 
 namespace quorvane {
 
@@ -12,16 +13,23 @@ namespace {
     throw RuntimeError(errors::kSubscriptOutOfRange, errors::kSubscriptOutOfRangeText);
 }
 
-void AppendGeneralPair(std::string& out, const Point& p, char separator) {
-    AppendGeneralNumberText(out, p.x, separator);
-    out += ',';
-    AppendGeneralNumberText(out, p.y, separator);
+// The "0.00" form into `at` (room for kNumberTextRoom characters) where it is
+// short, into `slow` otherwise; returns the text.
+std::string_view Fixed00(double value, char separator, char* at, std::string& slow) {
+    const int n = FormatFixed00Chars(value, separator, at);
+    if (n >= 0)
+        return {at, static_cast<size_t>(n)};
+    FormatFixed00Into(slow, value, separator);
+    return slow;
 }
 
+// "x y" in the "0.00" form.
 void AppendFixedPair(std::string& out, const Point& p, char separator) {
-    out += FormatFixed00(p.x, separator);
+    char buf[kNumberTextRoom];
+    std::string slow;
+    out += Fixed00(p.x, separator, buf, slow);
     out += ' ';
-    out += FormatFixed00(p.y, separator);
+    out += Fixed00(p.y, separator, buf, slow);
 }
 
 } // namespace
@@ -31,15 +39,13 @@ void AppendHpglFile(std::string& out, const PointTable& table, char separator) {
     out += "EcE\r\nEc&0B\r\nIN;\r\nSP1;\r\n";
     if (table.size() < 2)
         RaiseMissingRow();
-    out += "PA";
-    AppendGeneralPair(out, table[0], separator);
-    out += ";PD";
-    AppendGeneralPair(out, table[1], separator);
-    out += "\r\n";
+    LineBuffer line(out, separator);
+    line.Text("PA").General(table[0].x).Char(',').General(table[0].y);
+    line.Text(";PD").General(table[1].x).Char(',').General(table[1].y).Text("\r\n");
+    line.Flush();
     for (size_t r = 2; r < table.size(); ++r) {
-        out += "PD";
-        AppendGeneralPair(out, table[r], separator);
-        out += "\r\n";
+        line.Text("PD").General(table[r].x).Char(',').General(table[r].y).Text("\r\n");
+        line.Flush();
     }
     out += "Ec%0A;\r\nEcE\r\n";
 }
@@ -59,7 +65,7 @@ void AppendPlotterFile(std::string& out, const PointTable& table, std::string_vi
         out += ";\r\n";
     }
     out += "PU0 ";
-    out += Utf8ToWindows1252(focalLengthText);
+    AppendWindows1252(out, focalLengthText);
     out += ";\r\nCI0.2\r\n";
 }
 

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
 
 #include "core/NumberText.h"
 #include "core/RuntimeError.h"
@@ -47,6 +52,44 @@ TEST(NumberText, GeneralForm) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);
         EXPECT_EQ(GeneralNumberText(c.value, c.sep), c.expected);
+    }
+}
+
+// The general form against one made from the C library's correctly rounded
+// 15-digit scientific text, for values of every size the files hold (the
+// fast path, its edges and the exact path beyond them).
+TEST(NumberText, GeneralFormAgreesWithTheCorrectlyRoundedDigits) {
+    auto reference = [](double v) {
+        char sci[40];
+        std::snprintf(sci, sizeof sci, "%.14e", std::fabs(v));
+        std::string digits = std::string(1, sci[0]) + std::string(sci + 2, 14);
+        const int exponent = std::atoi(std::strchr(sci, 'e') + 1);
+        digits.erase(digits.find_last_not_of('0') + 1);
+        std::string out = v < 0 ? "-" : "";
+        if (exponent < -4 || exponent > 14) {
+            out += digits.substr(0, 1);
+            if (digits.size() > 1)
+                out += "." + digits.substr(1);
+            char e[16];
+            std::snprintf(e, sizeof e, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+            return out + e;
+        }
+        if (exponent < 0)
+            return out + "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+        const size_t whole = static_cast<size_t>(exponent) + 1;
+        if (digits.size() <= whole)
+            return out + digits + std::string(whole - digits.size(), '0');
+        return out + digits.substr(0, whole) + "." + digits.substr(whole);
+    };
+    std::mt19937_64 random(19);
+    std::uniform_real_distribution<double> power(-12, 20);
+    for (int i = 0; i < 200000; ++i) {
+        double v = std::pow(10.0, power(random));
+        if (i % 3 == 0)
+            v = static_cast<float>(v); // table values are single-precision x
+        if (i % 2)
+            v = -v;
+        ASSERT_EQ(GeneralNumberText(v, '.'), reference(v)) << std::hexfloat << v;
     }
 }
 

@@ -15,3 +15,21 @@ TEST(TextCodec, Windows1252RoundTrip) {
             all += static_cast<char>(c);
     EXPECT_EQ(Utf8ToWindows1252(Windows1252ToUtf8(all)), all);
 }
+
+// Plain ASCII is copied in runs found eight bytes at a time: a character
+// beyond ASCII at every place of a long text, and at both of its ends.
+TEST(TextCodec, NonAsciiAtEveryPlaceOfALongText) {
+    const std::string plain = "Diameter 100 Depth 10 xyz";
+    for (size_t at = 0; at <= plain.size(); ++at) {
+        SCOPED_TRACE(at);
+        std::string utf8 = plain, expected = plain;
+        utf8.insert(at, "\xC2\xB0");
+        expected.insert(at, "\xB0");
+        EXPECT_EQ(Utf8ToWindows1252(utf8), expected);
+        utf8 = plain;
+        expected = plain;
+        utf8.insert(at, "\xE6\x97\xA5");
+        expected.insert(at, "?");
+        EXPECT_EQ(Utf8ToWindows1252(utf8), expected);
+    }
+}

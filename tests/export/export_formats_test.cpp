@@ -75,6 +75,25 @@ TEST(ExportFormats, TextFileIsTheReportWithOneLineBreakAfterIt) {
     }
 }
 
+// The line breaks are checked eight bytes at a time: a bare line feed, and
+// one with its CR, at every place of a longer report (a CR ending one group
+// of eight and its line feed starting the next among them).
+TEST(ExportFormats, TextFileFindsABareLineFeedAnywhere) {
+    const std::string plain = "x   12.50  y    1.56  abcdefgh";
+    for (size_t at = 0; at <= plain.size(); ++at) {
+        SCOPED_TRACE(at);
+        ExportSource s;
+        std::string withCr = plain;
+        withCr.insert(at, "\r\n");
+        s.reportText = withCr;
+        EXPECT_TRUE(SameBytes(ExportBytes(ExportFormat::Text, s), withCr + "\r\n"));
+        std::string bare = plain;
+        bare.insert(at, "\n");
+        s.reportText = bare;
+        EXPECT_TRUE(SameBytes(ExportBytes(ExportFormat::Text, s), withCr + "\r\n"));
+    }
+}
+
 TEST(ExportFormats, TinyAndLargeValuesKeepTheirForms) {
     // A vertex residue, and handles past "F" and "1F".
     PointTable rows;

@@ -21,13 +21,15 @@ TEST(LinksInMainWindow, MenuItemsShowThePanelAndTheAboutWindow) {
     MainWindow window;
     window.show();
 
+    // Built when first shown: nothing of it is on the window before.
     auto* panel = window.findChild<WebSitesPanel*>("Picture3");
-    ASSERT_NE(panel, nullptr);
-    EXPECT_FALSE(panel->isVisible());
-    EXPECT_EQ(panel->SiteLabel(1)->text(), "Parabola Math");
+    EXPECT_TRUE(panel == nullptr || !panel->isVisible());
 
     window.findChild<QAction*>("mnuFileWebsites")->trigger();
+    panel = window.findChild<WebSitesPanel*>("Picture3");
+    ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->SiteLabel(1)->text(), "Parabola Math");
     // Everything on it can be reached in the window's client area.
     const QRect client = panel->parentWidget()->rect();
     EXPECT_TRUE(client.contains(panel->HideButton()->geometry().translated(panel->pos())));

@@ -19,8 +19,9 @@
 
 namespace quorvane {
 
-// Builds the websites panel and hands it to SetWebSitesPanel; called at
-// load, before the default colours are set.
+// Builds the websites panel and hands it to SetWebSitesPanel; called when
+// the panel is first shown (it is hidden until then, and building it is a
+// tenth of the start-up).
 void MainWindow::LoadWebSites() {
     auto* panel = new links::WebSitesPanel(this, FileMenu());
     SetWebSitesPanel(panel);
@@ -77,6 +78,8 @@ void MainWindow::ConnectFeatureActions() {
     // The About window and the websites panel.
     on(actions_.about, [this] { links::ShowAboutDialog(this); });
     on(actions_.webSites, [this] {
+        if (!webSitesPanel_)
+            LoadWebSites();
         if (auto* panel = qobject_cast<links::WebSitesPanel*>(webSitesPanel_.data()))
             panel->ShowOverWindow();
     });

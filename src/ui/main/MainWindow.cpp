@@ -126,7 +126,6 @@ void MainWindow::Load() {
     state_.calculating = false;
     actions_.viewCoefficients->setEnabled(false);
     state_.resultsReady = false;
-    LoadWebSites();
     state_.foregroundColor = kDefaultForegroundColor;
     state_.backgroundColor = kDefaultBackgroundColor;
     LoadConfigs();

@@ -136,7 +136,8 @@ private:
     void ConnectFeatureActions(); // FeatureWiring.cpp
     void Load();
 
-    // Load and unload steps filled by the other subsystems (FeatureWiring.cpp).
+    // Load and unload steps filled by the other subsystems (FeatureWiring.cpp);
+    // the websites panel is built when first shown.
     void LoadWebSites();
     void LoadConfigs();
     void SaveConfigs();

@@ -1,4 +1,4 @@
-#include "app/GrabHook.h"
+#include "app/TestHooks.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -9,6 +9,7 @@
 #include <QThread>
 #include <QWindow>
 
+#include "app/FirstPaint.h"
 #include "ui/main/MainWindow.h"
 
 namespace quorvane {
@@ -81,6 +82,14 @@ int RunGrabHook(MainWindow& window, const GrabHook& hook) {
     }
     window.close();
     return saved ? 0 : 1;
+}
+
+std::optional<int> RunTestHooks(MainWindow& window) {
+    if (auto hook = GrabHookFromEnvironment())
+        return RunGrabHook(window, *hook);
+    if (qEnvironmentVariableIsSet("QUORVANE_QUIT_WHEN_SHOWN"))
+        new CloseAfterFirstPaint(window);
+    return std::nullopt;
 }
 
 } // namespace quorvane

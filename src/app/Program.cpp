@@ -1,0 +1,40 @@
+#include "app/Program.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include "Version.h"
+#include "app/GuardedApplication.h"
+#include "office/CalcHandOff.h"
+#include "platform/QtPlatform.h"
+#include "ui/main/MainWindow.h"
+
+namespace quorvane {
+
+int RunProgram(int argc, char** argv, const ShownHook& shown) {
+    GuardedApplication app(argc, argv);
+    QApplication::setApplicationName("Quorvane");
+    QApplication::setApplicationVersion(QUORVANE_VERSION);
+    QApplication::setDesktopFileName("quorvane");
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QString(":/icons/%1/quorvane.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
+
+    // Workbooks a Calc started by an earlier run has long since loaded.
+    RemoveLeftoverHandOffs();
+
+    QtPlatform platform;
+    InstallPlatform(&platform);
+
+    MainWindow window;
+    platform.SetOwner(&window);
+    window.show();
+
+    if (shown)
+        if (std::optional<int> code = shown(window))
+            return *code;
+    return app.exec();
+}
+
+} // namespace quorvane

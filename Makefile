@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Quorvane: the two commands a newcomer needs are `make run` and `make test`.
 BUILD_DIR ?= build
 BUILD_TYPE ?= Release

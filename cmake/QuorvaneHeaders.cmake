@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # quorvane_headers(TARGET FOLDER)
 #
 # Headers are included by their path under src/ ("core/Parabola.h"), but no

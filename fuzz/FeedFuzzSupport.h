@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the feed calculation targets share: reading the fuzzer's bytes as
 // numbers or texts, and the checks every result text must pass.

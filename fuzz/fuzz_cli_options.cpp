@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any command line for quorvane-cli (words separated by NUL bytes) through
 // the option parsing of the real command table: no crash, and what is
 // accepted keeps the parser's promises: only options the command declares,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes as configs.txt: no crash, every refusal one of the reader's
 // stated failures (a missing line, a line that is no number, a number beyond
 // 32 bits) with the colour not yet reached left alone, and colours that were

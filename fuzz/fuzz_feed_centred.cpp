@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The centred-feed calculation over any inputs, as typed texts (checks and
 // conversion first) or as any finite numbers: no crash, no hang, every
 // refusal one of the stated messages, every failure an arithmetic run-time

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The offset-feed calculation and its search over any inputs, as typed
 // texts (checks and conversion first) or as any finite numbers: no crash, no
 // hang (the search stops at its iteration limit), every refusal one of the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes as an input values file: no crash; the values reach the boxes in
 // order 0, 1, 2 as their lines are read; a refusal is the stated failure
 // (subscript out of range) before the third value; no value holds a tab or

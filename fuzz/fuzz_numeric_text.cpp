@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any text through the numeric test, the conversions and the number texts:
 // no crash, no infinity or NaN, and the general form reads back.
 #include <cmath>

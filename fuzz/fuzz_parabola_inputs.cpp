@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any three typed texts, either input mode, either separator, through the
 // checks and the whole Calculate action: no crash, no hang, every refusal is
 // one of the stated messages, every failure a run-time error, and no

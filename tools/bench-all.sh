@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # bench-all.sh BUILD_DIR
 # `make bench`: every benchmark program in BUILD_DIR/bench, each measuring
 # its paths against their floors, then the start-up measurement; ends with

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # bench-startup.sh HOOKED_PROGRAM FLOOR_PROGRAM
 # Start-up time to the first paint of the main window and peak memory of the
 # program (its test build, which closes the window after its first paint

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs every Debian package listed under deps/ that is not installed yet.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)

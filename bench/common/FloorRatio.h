@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Each benchmark program measures, in the same run, the cheapest thing that
 // produces the same output as one of the program's paths (its floor), and

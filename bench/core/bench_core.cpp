@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The parabola calculation with its report, as one Calculate runs it,
 // against its floor: copying the report's bytes into room already there.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writing the seven coordinate exports for the largest table a calculation
 // makes (diameter 100, depth 10, 2000 segments: 2003 rows), against their
 // floor: writing the same bytes to a file that is already open.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The offset-feed search: the sample dish, the longest-running dish found,
 // and a search held to the full iteration limit, the last against its floor:
 // a bare loop of sines and cosines over the angles that search visits.

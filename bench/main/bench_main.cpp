@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's Calculate action at 2000 segments: checks, calculation,
 // drawing and the report into Text1; once alone and once with the repaint
 // that follows it. Dragging a slider runs it at every step. Its floor: the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The dish-performance figures a window recalculates on every keystroke.
 // Goal: the whole antenna budget, integrals and best-feed search included,
 // well under 1 ms (the window then recalculates while the user types).

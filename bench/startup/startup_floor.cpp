@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor of the start-up measurement: the least a Qt Widgets program
 // does to show a window, built like the project's programs and ended the
 // same way, after its first paint.

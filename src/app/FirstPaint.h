@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Closes a window once it has been painted for the first time and the
 // picture has gone to the window system: the finish line of the start-up

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The desktop program's application object. Every event goes through
 // notify(); an exception that a handler lets escape (a std::bad_alloc above

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The desktop program from its start to its end: the application, the Qt
 // implementation of the platform seam and the shown main window.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The hooks of the program's test build (quorvane-hooked); the program users
 // run has none and reads no environment variable of ours.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // quorvane-hooked: the desktop program with the test hooks (TestHooks.h),
 // for the tests and the start-up measurement. Never installed.
 #include "app/Program.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The command line tool's commands. Each command file registers itself with
 // a static CliCommandRegistrar; main() dispatches on the first word.

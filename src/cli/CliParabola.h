@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The parabola inputs every parabola command shares: --diameter, --depth or
 // --fd, --segments, run through the same rules as the main window's first

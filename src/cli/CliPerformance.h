@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the dish-performance commands (performance, horn, solar) share: the
 // --unit and --format options and the dish from --diameter and --depth or

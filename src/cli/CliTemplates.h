@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the petals and ribs commands share: the unit, paper and output
 // format options, number options read with the decimal separator, the dish

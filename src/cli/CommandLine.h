@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The command line as words: the global options, the command word and the
 // command's options, checked before anything is calculated or written.

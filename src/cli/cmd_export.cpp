@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // quorvane-cli export FORMAT: the file the matching save of the window
 // writes after the first Calculate of a fresh window with these texts.
 #include <string>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // quorvane-cli offset: the offset-feed calculator's result text, or with -o
 // its result file; or its results as one JSON object.
 #include <ostream>

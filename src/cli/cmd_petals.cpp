@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // quorvane-cli petals: the petals or the one-piece pattern of the dish, as a
 // report, JSON, or a drawing at true size (SVG, DXF, tiled PDF).
 #include <algorithm>

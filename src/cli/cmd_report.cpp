@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // quorvane-cli report: the result report as the report box shows it, or the
 // same results as one JSON object.
 #include <sstream>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // quorvane-cli ribs: the rib of the dish, its top edge offset by the skin's
 // thickness and ticked at the segment end points, as a report, JSON, or a
 // drawing at true size (SVG, DXF, tiled PDF).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // quorvane-cli: the calculations and files of the Quorvane window, for
 // scripts and batch work. See `quorvane-cli --help`.
 #include <algorithm>

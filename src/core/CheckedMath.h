@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Arithmetic that raises the program's run-time error instead of producing
 // an infinity or a NaN. The feed calculations depend on these failures.

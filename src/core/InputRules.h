@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The rules that turn the three typed texts of the main window into the
 // calculation's inputs: the checks and their messages, the sliders that

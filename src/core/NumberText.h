@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Every number text the program shows or writes is made here. The decimal
 // separator is always a parameter; nothing reads the process locale.

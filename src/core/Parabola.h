@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The dish's figures, the table of segment end points and the result report,
 // computed from the diameter, the depth or f/D, and the segment count.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Least-squares polynomial fit held as running sums. Points are added one at
 // a time; the normal equations are solved lazily on the first query after a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The three File-menu views that explain the last calculation in a message
 // box: the coefficients of the fitted curve, the total segment length and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The run-time error used program-wide: a number, a description and, where
 // one is stated, the source that raised it. Every failure path ends in a box

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The program's files are single-byte Windows-1252 text; inside, texts are
 // UTF-8. These convert between the two.

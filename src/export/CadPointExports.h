@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The two point lists for CAD programs: the STREAM point file (.stm) and the
 // numbered tabular list (_acad.txt).

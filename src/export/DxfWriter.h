@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The DXF drawing: one LINE entity per segment between consecutive rows, in
 // an ENTITIES section and nothing else. Group codes are right-aligned in

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The seven coordinate exports of the main window as one enumeration, so
 // the GUI, quorvane-cli and the benchmarks pick a writer the same way.

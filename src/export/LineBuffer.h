@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // One line of a coordinate file, put together in a buffer and appended in
 // one piece. A number that cannot be written (one that is not finite)

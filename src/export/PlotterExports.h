@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The two pen-plotter files in HP-GL text: the HP-GL/2 file (.hpg) and the
 // plotter file (.plt) with a circle at the focal point. Coordinates are the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The two plain-text exports: the result report as the report box holds it,
 // and the points as tab-separated columns for a spreadsheet.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The centred-feed calculation: frequency, diameter and depth (or f/D) of a
 // symmetrical dish to f/D, focal length, illumination angle, space

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A refused input of a feed calculator: the message box to show (OK button,
 // no icon) and the box that then gets the focus.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The small functions both feed calculations share. Each failure (a log of
 // a number not above 0, an arc sine outside -1..1, an overflow) raises the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The fixed texts of the two feed calculator windows and their result
 // files: the introductory texts, the default file names and the file lines.

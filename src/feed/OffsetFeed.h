@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The offset-feed calculation: from the frequency and four measurements of
 // an oval offset dish (large and small axis of the rim, depth at the deepest

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Loading the drawing colours from configs.txt when the main window loads
 // and saving them when it unloads, with the boxes the user sees on failure.

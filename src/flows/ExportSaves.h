@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main window's seven coordinate exports, each one row of a table that
 // gives its extension, prompt and after-save mode, run

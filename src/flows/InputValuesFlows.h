@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The File menu's "Save Input Values to Text (.txt) File" and "Load Input
 // Values from Text File": the three inputs of the main window to and from a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the flows and windows of the other subsystems may read from and ask
 // of the main window. MainWindow implements it; the flows take it by

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The save sequence every file save of the program runs: pick a folder
 // (starting in the last folder), confirm a file name, write the file through

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The spreadsheet application on this desktop: LibreOffice Calc, started as
 // `soffice`. Calc has no automation interface the program could drive cell

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Error numbers of the spreadsheet and printer hand-offs, beside the
 // program-wide ones of core/RuntimeError.h.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The two print commands of the Print menu. Each asks for the desktop's
 // default printer (no printer dialog), paints one page and ends the

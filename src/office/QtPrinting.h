@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The desktop's default printer through Qt Print Support (CUPS on Linux).
 #include "platform/Printing.h"

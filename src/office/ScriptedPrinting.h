@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Printers for tests: the "default printer" writes a PDF file, or there is
 // none. Constructing one installs it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A spreadsheet application for tests: records every operation in order and
 // keeps the workbooks it was given. Constructing one installs it.

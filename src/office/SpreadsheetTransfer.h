@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // "Open Data in Microsoft Excel": the computed points go to the spreadsheet
 // application, into a new workbook whose active sheet is named after the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A one-sheet workbook held in memory while the spreadsheet transfer fills
 // it, and its writing as an .xlsx file. Plain C++: no Qt.

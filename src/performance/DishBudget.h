@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The antenna budget of a prime-focus dish: the feed's illumination
 // (spillover, taper, aperture efficiency), the surface, blockage and defocus

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A circular-waveguide feed horn (a "cantenna": a can open at one end with a
 // quarter-wave probe) for one frequency: the diameters that carry only the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // How a cos^n(theta) feed at the focus lights a prime-focus paraboloid: the
 // rim half-angle, the edge taper and its two parts, and the spillover, taper

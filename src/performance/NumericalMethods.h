@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The numerical tools the dish-performance figures rest on: a globally
 // adaptive Gauss-Kronrod integral (for the aperture and defocus integrals,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the dish-performance figures share: the length units, the wavelength
 // of a frequency, and the refusals of typed texts. A refusal is a value with

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The typed texts of the dish-performance inputs, as a window's boxes or the
 // command line's options hold them, read into the calculations' inputs.

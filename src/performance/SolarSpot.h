@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The sun's image at the focus of a paraboloid: how wide it is at the
 // vertex's and at the rim's distance, the largest geometric concentration

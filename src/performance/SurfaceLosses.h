@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The losses that come on top of the feed's illumination: the surface's
 // random error (Ruze), the shadow of the feed and its supports (blockage)

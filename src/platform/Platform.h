@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The seam between the program and the desktop: every modal question the
 // program asks and every hand-off to the desktop goes through here. The GUI

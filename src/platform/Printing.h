@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The desktop's default printer. The print commands ask for it once per
 // job, paint one page on it and end the document; tests install a provider

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The desktop implementation of the seam: Qt's dialogs and the desktop's
 // "open" action.

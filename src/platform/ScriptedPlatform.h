@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A platform for tests: answers every question from a script, in order, and
 // records every question, message and hand-off. A question with no scripted

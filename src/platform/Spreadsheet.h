@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The spreadsheet application, reached through the few operations the
 // program uses on it: create an instance, show it, add a workbook, name its

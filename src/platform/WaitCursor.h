@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The hourglass while a long step runs: set on construction, the normal
 // pointer back on Release() or on every way out of the scope.

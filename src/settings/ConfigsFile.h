@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // configs.txt: the two drawing colours, one signed decimal number a line
 // (foreground, then background), each with a sign position in front (a blank

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Whole-file reading for the settings and input values files. Plain C++:
 // failures are raised as RuntimeError with the program's file error numbers;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Input values files: the three inputs of the main window, one a line as a
 // label, a tab and the value ("Diameter", "depth", "Segments"), CR LF after

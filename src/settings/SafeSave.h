@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The one way the program writes a file: the bytes go to a new temporary
 // file in the target's folder, which is flushed to the disk and then renamed

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Splitting a text into pieces at every occurrence of a separator, the way
 // the settings and input values readers count lines and fields: an empty

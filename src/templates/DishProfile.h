@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The paraboloid every template is cut for: z(r) = r^2 / (4 f), measured from
 // the vertex, and the figures along its profile that the petals, the

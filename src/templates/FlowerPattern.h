@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The one-piece pattern: a flat disc of radius s(rim) from which N wedges
 // are cut, so that the circle of radius s keeps the fraction r/s of its

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The unit the dish's numbers are in. The templates keep their numbers in
 // that unit; the writers that draw at true size convert to millimetres.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Printing a part at 1:1 over ordinary pages. Each page prints inside its
 // margins; neighbouring pages repeat a strip `overlap` wide so they can be

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drawings of the three kinds of part, built from their patterns.
 #include <algorithm>
 #include <cmath>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Petals (gores): N identical flat pieces that together cover the dish. The
 // half-width w of a petal is given at each station as a function of the arc

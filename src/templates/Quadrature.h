@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Composite five-point Gauss-Legendre integration: smooth integrands of the
 // template calculations come out to about twelve digits with a few panels.

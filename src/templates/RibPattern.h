@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A rib: the flat piece that holds the skin. Its top edge is the profile
 // moved the skin thickness t along the surface normal (below the surface),

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // How far a dish built from flat pieces strays from the paraboloid, measured
 // along the surface normal: the peak and the RMS weighted by aperture

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What every template output draws: closed cut outlines, guide lines (centre
 // line, station ticks, seams) and text labels, in the dish's unit with y up.

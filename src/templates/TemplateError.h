@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The refusal every template calculation raises for inputs it cannot build
 // a part from. The message is a complete sentence a window or the command

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Everything a window, the command line or a writer needs about one set of
 // templates, computed in one call: the part, its drawing, its accuracy and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks a grab of the main window after calculating diameter 100, depth
 // 10, 16 segments: the dish in the foreground colour, the focal point and
 // its line in red, on the white background, at the places the coordinate

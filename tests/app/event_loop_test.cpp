@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The desktop program's application object: whatever a handler lets escape
 // while an event is delivered ends in the error box (out of memory as error
 // 7), and the program goes on delivering events.

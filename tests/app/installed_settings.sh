@@ -1,4 +1,8 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # installed_settings.sh BUILD_DIR WORKDIR
 # Where the settings go. An installed program (cmake --install into a
 # scratch prefix) run with a scratch HOME keeps configs.txt in

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Drives the main window through the accessibility bus as a screen reader
 would: finds the boxes by their accessible names, types the inputs, presses
 Calculate and reads the two results."""

@@ -1,4 +1,8 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # screen_reader.sh PROGRAM WORKDIR
 # Starts a private session bus with the accessibility bus, runs a copy of
 # the program under Xvfb with accessibility on, and drives it through AT-SPI

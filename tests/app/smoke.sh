@@ -1,4 +1,8 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # smoke.sh PROGRAM CHECKER WORKDIR
 # Runs a copy of the program in WORKDIR (so that its settings file starts
 # absent and stays there), lets it calculate 100/10/16 and grab its window,

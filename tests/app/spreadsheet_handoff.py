@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Opens the points of 48/12/16 in the spreadsheet application, as a user
 would: types the inputs through the accessibility bus, presses Calculate,
 chooses File > Open Data in Microsoft Excel, and waits for a LibreOffice

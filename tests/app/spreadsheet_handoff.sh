@@ -1,4 +1,8 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # spreadsheet_handoff.sh PROGRAM WORKDIR HOOKED_PROGRAM
 # The real program under Xvfb opens its points in LibreOffice Calc
 # (spreadsheet_handoff.py drives it through the accessibility bus), with a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What quorvane-cli checks before it calculates (the decimal separator, the
 // length of every text) and how it reports output it could not write.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The one stand-in for the main window that flows, feed windows and office
 // commands take: the box texts, the input mode, the shared state, a picture,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main() of window tests: a QApplication on the offscreen platform
 // unless the environment names another one. Standard paths are the test
 // ones, and the settings file lives in a folder of this run, never beside

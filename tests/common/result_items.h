@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main window's commands that need results: enabled exactly while a
 // completed calculation's results are ready (btnSave follows them too).

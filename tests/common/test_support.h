@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What tests of every folder share: files as bytes, a byte comparison that
 // says where two files part, lines of a text, checks of the program's

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs quorvane-cli ARGS -o OUT and compares OUT with EXPECTED byte for byte;
 # a difference is reported with the offset and the lines where the two files
 # first part.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The writers against golden files and the lines the program's own
 // examples give.
 #include <gtest/gtest.h>

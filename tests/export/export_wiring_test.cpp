@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's menu items and btnSave run the matching export, and the
 // window writes what quorvane-cli writes for the same inputs.
 #include <QAction>

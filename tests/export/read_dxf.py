@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Reads a DXF file with ezdxf and checks it against the point table
 written beside it as tab-separated text: n - 1 LINE entities, segment k
 from row k to row k + 1, on layer 0 with colour 255."""

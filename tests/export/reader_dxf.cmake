@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # quorvane-cli writes DXF files and their point tables; ezdxf reads them.
 file(MAKE_DIRECTORY "${WORK}")
 set(cases "--diameter 100 --depth 10" "--diameter 100 --depth 10 --segments 6"

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # quorvane-cli writes the HP-GL/2 and plotter files; hp2xx reads each and
 # must draw the 16 segments across the dish's extent.
 file(MAKE_DIRECTORY "${WORK}")

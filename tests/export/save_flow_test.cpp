@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The save sequence and the seven exports, driven through scripted prompts.
 #include <QDir>
 #include <QFile>

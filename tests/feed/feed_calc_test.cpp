@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two feed calculations, their input checks and their result texts.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // quorvane-cli centred and offset, run as a user would run them.
 #include <gtest/gtest.h>
 

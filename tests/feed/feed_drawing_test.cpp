@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The offset window's illustration and the annotations of a calculation.
 #include <gtest/gtest.h>
 

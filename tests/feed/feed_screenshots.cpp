@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders both feed windows after a calculation into PNG files, for looking
 // at them: feed_screenshots OUTPUT_FOLDER
 #include <QApplication>

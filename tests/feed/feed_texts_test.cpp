@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fixed texts of the feed calculators: introductory texts, default file
 // names and the result files' bytes.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two feed calculator windows driven through their controls, with the
 // scripted platform answering every question.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // quorvane-cli -o onto a full disk: exit status 1 with the system's reason,
 // and the file written there before keeps every byte.
 #include <QFile>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every file the program writes, written where it cannot be: into a folder
 // that does not exist, into a read-only folder, onto a full disk and onto a
 // device (/dev/full). Each save

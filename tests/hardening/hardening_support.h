@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Places a file cannot be written to, made from real folders: a folder that
 // does not exist, a folder that refuses new files even to root, and a name

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every input box takes at most 255 characters, however they come: typed,
 // pasted or loaded from an input values file. A longer text would only make
 // the report's columns (and so every figure and file) slow and large.

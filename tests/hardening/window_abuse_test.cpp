@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window under a long run of seeded random user actions: texts of
 // every kind typed into the three boxes, Enter, Tab out of the segment box,
 // slider moves, input-mode switches, colour picks (some cancelled), pointer

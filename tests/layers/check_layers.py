@@ -1,4 +1,8 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Holds the layer table against the includes of every file under src/.
 
 A file may include files of its own layer and of the layers below it, never

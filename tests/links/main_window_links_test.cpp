@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The panel and the About window as the main window's menu items reach them.
 #include <QAction>
 #include <QApplication>

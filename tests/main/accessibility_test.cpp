@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Names, descriptions and the keyboard path through the main window.
 #include <QAccessible>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Calculate action and every way it starts: the button, Enter, the
 // sliders, the segment box losing the focus; its checks and failures.
 #include <QStyleOptionSlider>

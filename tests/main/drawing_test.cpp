@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Picture1: the drawing of a calculation, the pointer readout and the two
 // colour items.
 #include <QGroupBox>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A fresh main window on the offscreen platform with the scripted platform
 // installed, and helpers that act on it as a user would.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The coefficients, linear distance and volume views.
 #include "core/ReportViews.h"
 #include "main_window_fixture.h"

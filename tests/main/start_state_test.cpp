@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window as it opens: captions, menus, enabled states, start values.
 #include <QDir>
 #include <QGroupBox>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The graphic saved as a bitmap file: name first, then the folder, then the
 // persistent drawing written as a BMP.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One job through a real printing system: a private CUPS scheduler whose
 // default printer is a cups-pdf queue, and the program's own default-printer
 // path (Qt Print Support). Skipped where CUPS or cups-pdf is missing.

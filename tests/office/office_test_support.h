@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Helpers of the office tests: a main window stand-in, bounded runs of
 // outside programs, LibreOffice reading a workbook back, PDF pages as images.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints the line drawing of a 48 x 12 dish on the desktop's default
 // printer, as the menu command does, and writes the boxes it showed to
 // standard output. The CUPS test runs it in a process of its own, so that

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two print commands on a "default printer" that writes a PDF file:
 // the same painting a paper printer gets, checked on the rasterised page.
 #include <QAction>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The spreadsheet transfer: the order of its operations (scripted
 // application), the real hand-off to LibreOffice Calc read back by
 // LibreOffice itself, and the watch over the started application (with

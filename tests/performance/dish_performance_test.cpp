@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The dish-performance calculations: the worked figures, the integrals held
 // against closed forms and an independent quadrature, the build methods'
 // surface deviation, and the feed search.

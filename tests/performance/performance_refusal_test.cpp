@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The dish-performance inputs as typed: refusals with their messages and
 // fields, and finite figures at the edges of every accepted range.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the Dish Performance window and its plot into PNG files, for
 // looking at them: performance_screenshots OUTPUT_FOLDER
 #include <QApplication>

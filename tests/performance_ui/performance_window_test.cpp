@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Dish Performance window driven through its controls: the worked
 // figures in its tables, recalculation while typing, refusals, the plot,
 // the keyboard, and how the main window's Tools menu opens it.

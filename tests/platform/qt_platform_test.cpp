@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Qt message box: sized so that its whole caption shows in a title bar.
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // quorvane-cli export inputs: the bytes the window's "Save Input Values"
 // writes after the first Calculate of a fresh window.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Loading and saving configs.txt as the main window's load and unload do:
 // where the file lives and which boxes the user sees.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saving and loading the three inputs through the File menu's flows.
 #include <gtest/gtest.h>
 

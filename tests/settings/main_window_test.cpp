@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings file, the input values files and the bitmap save with the
 // real main window and the real program.
 #include <gtest/gtest.h>

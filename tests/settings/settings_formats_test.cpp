@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // configs.txt and the input values files: the bytes written, what the
 // readers take from a file, and how they fail.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Random bytes fed to both readers, a bounded number of times with fixed
 // seeds: they never crash or loop, fail only in the stated ways, and what
 // they accept reads back the same after writing it again.

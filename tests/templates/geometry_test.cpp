@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Properties of the template geometry that a wrong formula or a wrong sign
 // breaks, and the refusals with their messages.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Reading back a page that pdftoppm rasterised: the grey pixels of a PGM
 // file, and the longest dark run in a window of it (a line's length).

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Reads a template DXF with ezdxf and checks it: $INSUNITS, one closed
 POLYLINE per outline on OUTLINE whose extent is the expected width and
 height, the guides on GUIDES, the labels as TEXT on LABELS.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The template writers read back by independent programs: rsvg-convert
 // renders the SVG at a known resolution, ezdxf reads the DXF, pdfinfo
 // counts the PDF's pages and pdftoppm rasterises the calibration square.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // quorvane-cli petals and ribs, run as a user runs them.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The worked figures of the build templates, to the digits they are stated
 // with: a dish of diameter 1000 and focal length 400 (depth 156.25), 12
 // petals unless a row says otherwise.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Build Templates window over a finished calculation of the worked dish
 // (D 1000, f/D 0.4, so f 400): its key figures, its refusals, its saves
 // against the command line's bytes, its printout at true size, the unit and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the Build Templates window over the worked dish (D 1000, f/D
 // 0.4) into a PNG file, for looking at it: 12 gore petals, or the part whose
 // option is named (optOnePiece, optRib):

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The dish-performance figures as one JSON object each, numbers unrounded:
 // angles in degrees, efficiencies as fractions, losses in dB as negative

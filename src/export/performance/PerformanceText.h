@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The text reports of the dish-performance figures: the antenna budget, the
 // feed horn and the solar spot, as the command line prints them. Each writes

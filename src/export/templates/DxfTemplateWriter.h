@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The template as a DXF drawing (R12 entities) in the drawing's unit, with
 // $INSUNITS naming it: each cut outline one closed POLYLINE on the layer

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A small PDF 1.4 writer: pages of vector content streams and the standard
 // Helvetica font (resource /F1), nothing else. Pages are added with their

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The template as an SVG drawing at true size: width and height in mm, a
 // viewBox in millimetres, a closed path per cut outline in the group

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The templates' figures as a text report (the decimal separator given,
 // CR LF line ends, like the program's other text files) and as one JSON

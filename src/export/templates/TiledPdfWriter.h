@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The template printed at 1:1 over as many pages as it needs: each page
 // shows its tile of the part inside the margins, with crop marks at the

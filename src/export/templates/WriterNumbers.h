@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Numbers in drawing files: '.' always, at most `decimals` digits after it,
 // trailing zeros dropped, never "-0". Independent of the process locale.

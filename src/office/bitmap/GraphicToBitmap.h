@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The File menu's "Save Form Graphic to Bitmap (.bmp) File": the persistent
 // drawing of the graphic area (never the pointer readout) written as a BMP

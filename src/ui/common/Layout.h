@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The controls every window builds, placed in twips (see Twips.h) and named
 // with the object names tests and settings find them by.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Places and sizes of the windows' controls are given in twips (1/1440 inch)
 // and shown at 96 dots per inch: 15 twips to the pixel. Qt's high-dpi

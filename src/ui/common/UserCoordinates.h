@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A user coordinate system over an area of pixels, as the drawing surfaces
 // use it: the user point (left, top) sits at the area's top-left corner, and

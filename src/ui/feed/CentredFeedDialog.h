@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The centred-feed calculator window: frequency, diameter and depth (or f/D,
 // following the main window's input mode), the unit options, Calculate,

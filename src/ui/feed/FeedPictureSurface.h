@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A picture surface of the feed windows: an optional background picture
 // shown at its natural size from the top-left corner, and a layer that keeps

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The result box of a feed window: several lines, no scroll bars, words
 // wrapped. Texts come and go with "\r\n" line ends.

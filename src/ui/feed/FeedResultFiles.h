@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The two result files of the feed windows, written through the program's
 // save sequence: folder, name (".txt"), the lines, then "View Saved File?".

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The offset-feed calculator window: frequency and the four measurements of
 // an oval offset dish, the unit options, Calculate, Save and Exit, the

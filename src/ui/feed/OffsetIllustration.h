@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The offset window's picture: a side view of an offset dish, not to scale.
 // The reflector stands tall and narrow at the left on a mounting post; red

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The About window: a small modal window with the credit for the feed
 // formulas, a link to a reference page on dish antennas, a link that writes

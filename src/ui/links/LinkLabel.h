@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A label that behaves as a web link: underlined, pointing-hand pointer,
 // activated by a left click, or by Enter or Space when it has the focus

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Units, colours and fonts shared by the websites panel and the About window.
 // Places and sizes are kept in twips as the layout tables give them and

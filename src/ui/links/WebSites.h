@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The web pages of the websites panel: 42 entries, each a title, the page's
 // address, and the place of its link label on the panel (twips from the

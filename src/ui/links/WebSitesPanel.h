@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Picture3, the websites panel: a hidden panel inside the main window that
 // lists the pages of WebSites() as link labels under two headings. The

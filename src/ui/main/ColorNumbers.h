@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The program's colour numbers: 0x00BBGGRR for a plain colour (red in the
 // lowest byte), 0x80000000 + n for the desktop's system colour n, resolved

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The two fixed pictures of the main window: the diagram that defines the
 // terms (Picture1 before the first calculation) and the rays meeting at the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one place where the features of the other subsystems hook into the
 // main window: their load and unload steps and the handlers of their menu
 // items and buttons. A handler receives the window as MainWindowAccess.

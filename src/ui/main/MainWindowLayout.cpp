@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The controls and menus of MainWindow: names, captions, tooltips, start
 // states and places. Places and sizes are in twips, 15 to the pixel.
 #include <QAction>

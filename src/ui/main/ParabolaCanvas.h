@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The drawing area of the main window (object name Picture1). It has a user
 // coordinate system (left, top, width, height; height negative when y grows

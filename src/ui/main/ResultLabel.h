@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A label that shows a result (lblFocalLength, lblLinDiam). Screen readers
 // get the caption in front of it as its name and the value it shows as its

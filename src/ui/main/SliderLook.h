@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The look and keys of the three input sliders (hscDiameter, hscDepth,
 // hscSegments): narrow arrow buttons and a small thumb of fixed width, so

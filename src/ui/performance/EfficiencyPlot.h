@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The plot of the Dish Performance window: the aperture, spillover and taper
 // efficiency of a cos^n feed on this dish against the edge taper at the rim

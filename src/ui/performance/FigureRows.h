@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The rows of the Dish Performance window's tables, as texts: the antenna
 // budget's factors in % and dB down to the gain, the budget's other

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The Dish Performance window: the antenna budget of the main window's dish
 // (a table of every factor in % and dB down to the gain, the other figures,

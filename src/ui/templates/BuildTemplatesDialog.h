@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The Build Templates window: the main window's current dish cut into
 // petals, a one-piece pattern or a rib. The choices on the left, the part

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the Build Templates window asks for, as the user typed and picked
 // it, and what one calculation of it gives: the part with its drawing and

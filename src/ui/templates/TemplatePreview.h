@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The part drawn to scale in the Build Templates window: the same drawing
 // the SVG, DXF and PDF files get (cut outlines black, guide lines dashed

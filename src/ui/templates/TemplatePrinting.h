@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The tiled printout of a template on the desktop's default printer: the
 // same pages as the PDF file (tiles at 1:1, crop and registration marks,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The Build Templates window's three saves, through the program's save
 // sequence (folder, name, write, "View Saved File?"): the drawing at true

@@ -114,7 +114,7 @@ int FormatFixedFastBackward(double value, int decimals, int minIntDigits, char s
         const unsigned r = static_cast<unsigned>(n % 100);
         n /= 100;
         *--p = kDigitPairs[2 * r + 1];
-        *--p = kDigitPairs[2 * r];
+        *--p = kDigitPairs[size_t{2} * r];
     } else if (decimals == 1) {
         *--p = static_cast<char>('0' + n % 10);
         n /= 10;
@@ -183,9 +183,9 @@ namespace {
 // The digits of 0 <= v < 10000, four of them with leading zeros.
 void Write4Digits(unsigned v, char* out) {
     const unsigned a = v / 100, b = v % 100;
-    out[0] = kDigitPairs[2 * a];
+    out[0] = kDigitPairs[size_t{2} * a];
     out[1] = kDigitPairs[2 * a + 1];
-    out[2] = kDigitPairs[2 * b];
+    out[2] = kDigitPairs[size_t{2} * b];
     out[3] = kDigitPairs[2 * b + 1];
 }
 
@@ -197,7 +197,7 @@ void Write15Digits(unsigned long long n, char* out) {
     out[0] = static_cast<char>('0' + high / 1000000);
     const unsigned rest = high % 1000000;
     const unsigned pair = rest / 10000;
-    out[1] = kDigitPairs[2 * pair];
+    out[1] = kDigitPairs[size_t{2} * pair];
     out[2] = kDigitPairs[2 * pair + 1];
     Write4Digits(rest % 10000, out + 3);
     Write4Digits(low / 10000, out + 7);

@@ -156,10 +156,13 @@ void CalculatePoints(ParabolaResults& results, int segmentCount, const std::stri
     char* row = report.data() + rowsAt;
     size_t done = 0;
     try {
+        // A row's bytes, never a C string.
+        // NOLINTBEGIN(bugprone-not-null-terminated-result)
         for (const Point& p : table) {
             std::memcpy(row, "\r\nx", 3);
             std::memcpy(row + 3 + width, "  y", 3);
             std::memcpy(row + 6 + 2 * width, "  ", 2);
+            // NOLINTEND(bugprone-not-null-terminated-result)
             putValue(row + 3 + width, p.x);
             putValue(row + 6 + 2 * width, p.y);
             row += rowSize;

@@ -12,7 +12,7 @@ namespace quorvane {
 
 // No settings or input values file is anywhere near this size; a larger one
 // is refused rather than read whole.
-inline constexpr std::size_t kMaxReadFileBytes = 1024 * 1024;
+inline constexpr std::size_t kMaxReadFileBytes = std::size_t{1024} * 1024;
 
 // The whole content of the file as bytes (Windows-1252 text). The file is
 // opened for reading only, so a read-only file or medium can be read. A path

@@ -42,7 +42,9 @@ std::optional<std::string> FollowLinks(std::string path, int& error) {
             return std::nullopt;
         }
         target.resize(static_cast<size_t>(n));
-        path = (!target.empty() && target[0] == '/') ? target : FolderOf(path) + "/" + target;
+        if (target.empty() || target[0] != '/')
+            target = FolderOf(path).append("/").append(target);
+        path = target;
     }
     error = ELOOP;
     return std::nullopt;

@@ -22,7 +22,7 @@ void AddWarnings(std::vector<FigureRow>& rows, const std::vector<std::string>& w
 }
 
 std::string FeedText(const DishBudget& b, char sep) {
-    const std::string n = "cos^n, n = " + Shown(b.feed.n, 2, sep);
+    std::string n = "cos^n, n = " + Shown(b.feed.n, 2, sep);
     switch (b.inputs.feed) {
     case FeedChoice::Best:
         return n + " (the best for this dish)";

@@ -54,7 +54,7 @@ struct TemplateOutcome {
 };
 
 // The dish of a finished Calculate (its model and its table of end points).
-TemplateOutcome CalculateTemplate(const TemplateChoices& choices, const ParabolaResults& dish,
+TemplateOutcome CalculateTemplate(const TemplateChoices& c, const ParabolaResults& p,
                                   char separator);
 
 // A number text of the window with this unit's conversion: the same length

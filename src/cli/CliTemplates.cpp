@@ -9,6 +9,7 @@
 #include "export/templates/DxfTemplateWriter.h"
 #include "export/templates/SvgTemplateWriter.h"
 #include "export/templates/TiledPdfWriter.h"
+#include "templates/RibPattern.h"
 #include "templates/TemplateError.h"
 
 namespace quorvane::cli {
@@ -50,23 +51,12 @@ std::vector<double> NumberListOption(const CliArgs& args, const std::string& nam
     auto text = args.Get(name);
     if (!text)
         return values;
-    std::string word;
-    auto flush = [&] {
-        if (word.empty())
-            return;
+    for (const std::string& word : templates::ListWords(*text)) {
         auto value = ParseNumericText(word, args.separator);
         if (!value)
             throw RefusedOption{"Please enter numbers for " + name + ": " + word};
         values.push_back(*value);
-        word.clear();
-    };
-    for (char c : *text) {
-        if (c == ' ' || c == ';')
-            flush();
-        else
-            word += c;
     }
-    flush();
     return values;
 }
 

@@ -104,4 +104,18 @@ RibPattern MakeRib(const Dish& dish, const RibOptions& options, char separator) 
     return p;
 }
 
+std::vector<std::string> ListWords(const std::string& text) {
+    std::vector<std::string> words;
+    std::string word;
+    for (char c : text + ' ') {
+        if (c != ' ' && c != ';') {
+            word += c;
+        } else if (!word.empty()) {
+            words.push_back(word);
+            word.clear();
+        }
+    }
+    return words;
+}
+
 } // namespace quorvane::templates

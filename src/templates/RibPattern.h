@@ -8,6 +8,7 @@
 // distance below the rim closes it. The cut outline is the part grown by
 // half the kerf, so the saw or laser leaves the part at true size.
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "templates/DishProfile.h"
@@ -63,5 +64,9 @@ struct RibPattern {
 // cross the top edge, and ring radii outside the rib or too close together.
 // Numbers in the refusals use `separator` as the decimal separator.
 RibPattern MakeRib(const Dish& dish, const RibOptions& options, char separator);
+
+// The words of a list of ring radii as typed: numbers separated by blanks or
+// semicolons.
+std::vector<std::string> ListWords(const std::string& text);
 
 } // namespace quorvane::templates

@@ -32,18 +32,6 @@ std::vector<std::string> With(std::vector<std::string> args,
     return args;
 }
 
-// Python's own JSON module reads the bytes as one JSON document.
-::testing::AssertionResult PythonReads(const std::string& bytes) {
-    ScratchFolder folder;
-    const auto path = folder / "out.json";
-    WriteBytes(path, bytes);
-    const std::string command =
-        "/usr/bin/python3 -m json.tool '" + path.string() + "' > /dev/null 2>&1";
-    if (std::system(command.c_str()) == 0)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "python3 -m json.tool refuses:\n" << bytes;
-}
-
 // `value` rounds to the text's `shown` (written with as many decimals as it
 // shows, any decimal separator).
 ::testing::AssertionResult RoundsTo(double value, std::string shown) {
@@ -71,7 +59,7 @@ Json JsonOf(const std::vector<std::string>& args) {
     auto run = RunCli(With(args, {"--format", "json"}));
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    EXPECT_TRUE(PythonReads(run.out));
+    EXPECT_TRUE(PythonReadsJson(run.out));
     return Json::parse(run.out);
 }
 
@@ -93,7 +81,7 @@ TEST(CliJson, EveryJsonOutputIsOneObjectPythonReads) {
         SCOPED_TRACE(Joined(args));
         auto run = RunCli(With(args, {"--format", "json"}));
         EXPECT_EQ(run.status, 0) << run.err;
-        EXPECT_TRUE(PythonReads(run.out));
+        EXPECT_TRUE(PythonReadsJson(run.out));
         EXPECT_TRUE(Json::parse(run.out).is_object());
         ASSERT_FALSE(run.out.empty());
         EXPECT_EQ(run.out.back(), '\n');

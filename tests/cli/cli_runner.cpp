@@ -12,6 +12,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "test_support.h"
+
 namespace quorvane::test {
 
 namespace {
@@ -84,6 +86,17 @@ CliRun RunCli(const std::vector<std::string>& args, const CliRunOptions& options
 
 std::string TestDataPath(const std::string& relative) {
     return std::string(QUORVANE_TEST_DATA) + "/" + relative;
+}
+
+::testing::AssertionResult PythonReadsJson(const std::string& bytes) {
+    ScratchFolder folder;
+    const auto path = folder / "out.json";
+    WriteBytes(path, bytes);
+    const std::string command =
+        "/usr/bin/python3 -m json.tool '" + path.string() + "' > /dev/null 2>&1";
+    if (std::system(command.c_str()) == 0)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "python3 -m json.tool refuses:\n" << bytes;
 }
 
 } // namespace quorvane::test

@@ -3,6 +3,8 @@
 
 #pragma once
 // Runs quorvane-cli as a user would and captures what it wrote.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -30,5 +32,9 @@ CliRun RunCli(const std::vector<std::string>& args, const std::string& locale = 
 CliRun RunCli(const std::vector<std::string>& args, const CliRunOptions& options);
 
 std::string TestDataPath(const std::string& relative);
+
+// Python's own JSON module (/usr/bin/python3 -m json.tool) reads the bytes as
+// one JSON document.
+::testing::AssertionResult PythonReadsJson(const std::string& bytes);
 
 } // namespace quorvane::test

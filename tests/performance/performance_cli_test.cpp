@@ -29,13 +29,7 @@ std::string Joined(const std::vector<std::string>& args) {
 Json JsonOf(const std::vector<std::string>& args) {
     auto run = RunCli(args);
     EXPECT_EQ(run.status, 0) << run.err;
-    const std::string path =
-        std::filesystem::temp_directory_path() /
-        ("quorvane-performance-cli-test-" + std::to_string(getpid()) + ".json");
-    std::ofstream(path, std::ios::binary) << run.out;
-    const std::string command = "/usr/bin/python3 -m json.tool " + path + " > /dev/null";
-    EXPECT_EQ(std::system(command.c_str()), 0) << run.out;
-    std::remove(path.c_str());
+    EXPECT_TRUE(PythonReadsJson(run.out));
     return Json::parse(run.out);
 }
 

@@ -29,16 +29,6 @@ std::vector<std::string> Args(std::vector<std::string> head, std::vector<std::st
     return head;
 }
 
-// python3 -m json.tool accepts the text.
-bool JsonToolAccepts(const std::string& text) {
-    const fs::path path = fs::temp_directory_path() /
-                          ("quorvane-templates-cli-" + std::to_string(getpid()) + ".json");
-    std::ofstream(path, std::ios::binary) << text;
-    const int rc = std::system(("python3 -m json.tool '" + path.string() + "' >/dev/null").c_str());
-    fs::remove(path);
-    return rc == 0;
-}
-
 } // namespace
 
 TEST(TemplatesCli, PetalsJson) {
@@ -53,7 +43,7 @@ TEST(TemplatesCli, PetalsJson) {
         const CliRun run =
             RunCli(Args({"petals", "--count", "12", "--method", row.method, "--format", "json"}));
         ASSERT_EQ(run.status, 0) << run.err;
-        EXPECT_TRUE(JsonToolAccepts(run.out));
+        EXPECT_TRUE(PythonReadsJson(run.out));
         const auto j = nlohmann::json::parse(run.out);
         EXPECT_EQ(j["method"], row.method);
         EXPECT_EQ(j["count"], 12);
@@ -89,7 +79,7 @@ TEST(TemplatesCli, RibsJsonInCentimetres) {
     const CliRun run = RunCli({"ribs", "--diameter", "100", "--fd", "0.4", "--thickness", "0.3",
                                "--unit", "cm", "--segments", "4", "--format", "json"});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(JsonToolAccepts(run.out));
+    EXPECT_TRUE(PythonReadsJson(run.out));
     const auto j = nlohmann::json::parse(run.out);
     EXPECT_EQ(j["unit"], "cm");
     EXPECT_NEAR(j["points"].back()["x"].get<double>(), 50.159, 0.0005);

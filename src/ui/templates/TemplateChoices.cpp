@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/NumberText.h"
+#include "templates/RibPattern.h"
 #include "templates/TemplateError.h"
 
 namespace quorvane {
@@ -23,19 +24,8 @@ double Number(const std::string& text, const char* name, char separator) {
 
 std::vector<double> Numbers(const std::string& text, const char* name, char separator) {
     std::vector<double> values;
-    std::string word;
-    auto flush = [&] {
-        if (!word.empty())
-            values.push_back(Number(word, name, separator));
-        word.clear();
-    };
-    for (char c : text) {
-        if (c == ' ' || c == ';')
-            flush();
-        else
-            word += c;
-    }
-    flush();
+    for (const std::string& word : ListWords(text))
+        values.push_back(Number(word, name, separator));
     return values;
 }
 

@@ -53,8 +53,13 @@ std::vector<double> NumberListOption(const CliArgs& args, const std::string& nam
         return values;
     for (const std::string& word : templates::ListWords(*text)) {
         auto value = ParseNumericText(word, args.separator);
-        if (!value)
-            throw RefusedOption{"Please enter numbers for " + name + ": " + word};
+        if (!value) {
+            std::string message = "Please enter numbers for ";
+            message += name;
+            message += ": ";
+            message += word;
+            throw RefusedOption{message};
+        }
         values.push_back(*value);
     }
     return values;

@@ -19,13 +19,6 @@ using Json = nlohmann::json;
 
 namespace {
 
-std::string Joined(const std::vector<std::string>& args) {
-    std::string joined;
-    for (const auto& a : args)
-        joined += a + " ";
-    return joined;
-}
-
 std::vector<std::string> With(std::vector<std::string> args,
                               std::initializer_list<std::string> more) {
     args.insert(args.end(), more);

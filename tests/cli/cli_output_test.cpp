@@ -17,13 +17,6 @@ using namespace quorvane::test;
 
 namespace {
 
-std::string Joined(const std::vector<std::string>& args) {
-    std::string joined;
-    for (const auto& a : args)
-        joined += a.substr(0, 40) + " ";
-    return joined;
-}
-
 const std::vector<std::string> kReport = {"report", "--diameter", "100", "--depth", "10"};
 
 class CliFiles : public ::testing::Test {
@@ -126,7 +119,7 @@ TEST(CliOutput, TextsLongerThanABoxTakesAreRefused) {
          "Please entered a number for the Diameter\n"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(Joined(c.args));
+        SCOPED_TRACE(Joined(c.args, 40));
         const CliRun run = RunCli(c.args);
         EXPECT_EQ(run.status, c.status);
         EXPECT_EQ(run.err.substr(0, c.err.size()), c.err);
@@ -150,7 +143,7 @@ TEST(CliOutput, TheCostliestAcceptedTextsFitInAHundredMegabytes) {
              {"export", "dxf", "--diameter", diameter, "--depth", "10", "--segments", "1000"},
              {"export", "excel-text", "--diameter", diameter, "--fd", fd, "--segments", "1000"},
          }) {
-        SCOPED_TRACE(Joined(args));
+        SCOPED_TRACE(Joined(args, 40));
         const CliRun run = RunCli(args, options);
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_FALSE(run.out.empty());
@@ -190,7 +183,7 @@ TEST_F(CliFiles, ADashIsStandardOutput) {
              {"export", "dxf", "--diameter", "48", "--depth", "6"},
              {"centred", "--freq", "2450", "--diameter", "600", "--depth", "55", "--units", "mm"},
          }) {
-        SCOPED_TRACE(Joined(args));
+        SCOPED_TRACE(Joined(args, 40));
         std::vector<std::string> dashed = args;
         dashed.insert(dashed.end(), {"-o", "-"});
         std::vector<std::string> toFile = args;

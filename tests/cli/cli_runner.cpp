@@ -88,6 +88,15 @@ std::string TestDataPath(const std::string& relative) {
     return std::string(QUORVANE_TEST_DATA) + "/" + relative;
 }
 
+std::string Joined(const std::vector<std::string>& args, std::string::size_type wordLength) {
+    std::string joined;
+    for (const auto& a : args) {
+        joined += a.substr(0, wordLength);
+        joined += ' ';
+    }
+    return joined;
+}
+
 ::testing::AssertionResult PythonReadsJson(const std::string& bytes) {
     ScratchFolder folder;
     const auto path = folder / "out.json";

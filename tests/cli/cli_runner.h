@@ -33,6 +33,11 @@ CliRun RunCli(const std::vector<std::string>& args, const CliRunOptions& options
 
 std::string TestDataPath(const std::string& relative);
 
+// The arguments as one line for a test's trace, each word cut to `wordLength`
+// characters.
+std::string Joined(const std::vector<std::string>& args,
+                   std::string::size_type wordLength = std::string::npos);
+
 // Python's own JSON module (/usr/bin/python3 -m json.tool) reads the bytes as
 // one JSON document.
 ::testing::AssertionResult PythonReadsJson(const std::string& bytes);

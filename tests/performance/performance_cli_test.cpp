@@ -18,13 +18,6 @@ using Json = nlohmann::json;
 
 namespace {
 
-std::string Joined(const std::vector<std::string>& args) {
-    std::string text;
-    for (const auto& a : args)
-        text += a + " ";
-    return text;
-}
-
 // The command's JSON output, also read by Python's json.tool.
 Json JsonOf(const std::vector<std::string>& args) {
     auto run = RunCli(args);

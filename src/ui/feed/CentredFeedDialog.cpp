@@ -16,20 +16,16 @@
 #include "platform/Platform.h"
 #include "ui/common/Layout.h"
 #include "ui/common/Twips.h"
-#include "ui/feed/FeedDialogFont.h"
 #include "ui/feed/FeedResultBox.h"
 #include "ui/feed/FeedResultFiles.h"
+#include "ui/feed/FeedWindowFrame.h"
 
 namespace quorvane {
 
 CentredFeedDialog::CentredFeedDialog(MainWindowAccess& main, QWidget* parent)
     : QDialog(parent ? parent : main.Window()), main_(main) {
-    setObjectName("frmWifiCentered");
-    setWindowTitle("Wifi Calculations for Parabolic Dish with Centered Feedhorn");
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    setFont(FeedWindowFont());
-    setFixedSize(TwipsToPixels(10590), TwipsToPixels(2370));
+    SetUpFeedWindow(*this, "frmWifiCentered",
+                    "Wifi Calculations for Parabolic Dish with Centered Feedhorn", 10590, 2370);
     BuildControls();
     Load();
     // Centred on the main window.

@@ -19,22 +19,18 @@
 #include "platform/WaitCursor.h"
 #include "ui/common/Layout.h"
 #include "ui/common/Twips.h"
-#include "ui/feed/FeedDialogFont.h"
 #include "ui/feed/FeedPictureSurface.h"
 #include "ui/feed/FeedResultBox.h"
 #include "ui/feed/FeedResultFiles.h"
+#include "ui/feed/FeedWindowFrame.h"
 #include "ui/feed/OffsetIllustration.h"
 
 namespace quorvane {
 
 OffsetFeedDialog::OffsetFeedDialog(MainWindowAccess& main, QWidget* parent)
     : QDialog(parent ? parent : main.Window()), main_(main) {
-    setObjectName("frmWifiOffset");
-    setWindowTitle("Wifi Calculations for Parabolic Dish with Offset Feedhorn");
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    setFont(FeedWindowFont());
-    setFixedSize(TwipsToPixels(8160), TwipsToPixels(7740));
+    SetUpFeedWindow(*this, "frmWifiOffset",
+                    "Wifi Calculations for Parabolic Dish with Offset Feedhorn", 8160, 7740);
     BuildControls();
     Load();
     // Centred on the screen.

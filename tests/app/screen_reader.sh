@@ -21,22 +21,7 @@ cd "$work"
 # the colours the checks expect.
 export XDG_CONFIG_HOME="$work/config"
 run_once() {
-  dbus-run-session -- xvfb-run -a -n 151 -s "-screen 0 1280x1024x24" sh -c '
-    # Under load the server may still be coming up: wait for its socket.
-    sock=/tmp/.X11-unix/X${DISPLAY#:}
-    tries=0
-    while [ ! -S "$sock" ] && [ $tries -lt 100 ]; do sleep 0.1; tries=$((tries + 1)); done
-    /usr/libexec/at-spi-bus-launcher --launch-immediately &
-    launcher=$!
-    QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 ./quorvane &
-    app=$!
-    status=0
-    /usr/bin/python3 "$1" || status=$?
-    kill $app 2>/dev/null || true
-    kill $launcher 2>/dev/null || true
-    wait 2>/dev/null || true
-    exit $status
-' sh "$here/screen_reader.py"
+  sh "$here/accessible_desktop.sh" 151 "$here/screen_reader.py"
 }
 # A display that was not ready (seen once in many runs on a loaded machine)
 # must not fail the run: one more try on a fresh display and bus. A real

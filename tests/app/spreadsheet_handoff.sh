@@ -27,21 +27,7 @@ pids="$work/calc.pids"
 run_once() {
   rm -f "$pids"
   status=0
-  dbus-run-session -- xvfb-run -a -n 171 -s "-screen 0 1280x1024x24" sh -c '
-    sock=/tmp/.X11-unix/X${DISPLAY#:}
-    tries=0
-    while [ ! -S "$sock" ] && [ $tries -lt 100 ]; do sleep 0.1; tries=$((tries + 1)); done
-    /usr/libexec/at-spi-bus-launcher --launch-immediately &
-    launcher=$!
-    QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 ./quorvane &
-    app=$!
-    status=0
-    /usr/bin/python3 "$1" $app "$2" "$3" || status=$?
-    kill $app 2>/dev/null || true
-    kill $launcher 2>/dev/null || true
-    wait 2>/dev/null || true
-    exit $status
-' sh "$here/spreadsheet_handoff.py" "$folder" "$pids" || status=$?
+  sh "$here/accessible_desktop.sh" 171 "$here/spreadsheet_handoff.py" "$folder" "$pids" || status=$?
   # Calc, should the driver have stopped half-way.
   if [ -f "$pids" ]; then
     for pid in $(cat "$pids"); do kill -9 "$pid" 2>/dev/null || true; done

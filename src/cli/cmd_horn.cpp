@@ -34,7 +34,7 @@ int RunHorn(const CliArgs& args, CliIo& io) {
 }
 
 const CliCommandRegistrar reg({"horn",
-                               "horn --freq MHz [--can-diameter DC] [--unit mm|cm|in|m] "
+                               "horn --freq MHz [--can-diameter DC] [--unit mm|cm|m|in] "
                                "[--format text|json] [-o FILE]",
                                "A feed horn made from a can (a circular waveguide): the usable\n"
                                "diameters for the frequency and, for a can of diameter DC, its\n"

@@ -55,7 +55,7 @@ int RunPerformance(const CliArgs& args, CliIo& io) {
 
 const CliCommandRegistrar
     reg({"performance",
-         "performance --diameter T (--depth T | --fd T) --freq MHz [--unit mm|cm|in|m]\n"
+         "performance --diameter T (--depth T | --fd T) --freq MHz [--unit mm|cm|m|in]\n"
          "      [--feed-n N | --edge-taper DB --at-angle DEG] [--rms E] [--blockage B]\n"
          "      [--defocus DELTA] [--format text|json] [-o FILE]",
          "The antenna budget of the dish at a frequency: the feed's edge taper, spillover,\n"

@@ -3,9 +3,9 @@
 
 // quorvane-cli petals: the petals or the one-piece pattern of the dish, as a
 // report, JSON, or a drawing at true size (SVG, DXF, tiled PDF).
-#include <algorithm>
+#include <cmath>
+#include <string>
 
-#include "cli/CliParabola.h"
 #include "cli/CliTemplates.h"
 #include "core/NumberText.h"
 #include "export/templates/TemplateReports.h"
@@ -27,20 +27,25 @@ int RunPetals(const CliArgs& args, CliIo& io) {
         throw UsageError{"--method takes gore, chord, cone or flower"};
     options.method = *m;
     return RunRefusing(io, [&] {
+        const auto dish = DishFromArgs(args, unit);
+        if (!dish)
+            Refuse(dish.Why());
         const TilingOptions tiling = TilingFromArgs(args, unit);
+        // The range is checked before the conversion: 1e308 is no int.
         auto count = ParseNumericText(countText, args.separator);
-        if (!count || *count != static_cast<double>(static_cast<long>(*count)))
-            throw RefusedOption{"Please enter a whole number for --count: " + countText};
-        options.count = static_cast<int>(std::clamp(*count, -1.0, 100000.0)); // checked below
-        options.hub = NumberOption(args, "--hub", 0);
-        options.allowance = NumberOption(args, "--allowance", 0);
+        if (!count)
+            Refuse(NotANumber("count", "number of petals"));
+        if (!(*count >= kFewestPetals && *count <= kMostPetals) || std::floor(*count) != *count)
+            Refuse({"count",
+                    "The number of petals must be a whole number from " +
+                        std::to_string(kFewestPetals) + " to " + std::to_string(kMostPetals) + ".",
+                    double(kFewestPetals), double(kMostPetals)});
+        options.count = static_cast<int>(*count);
+        options.hub = LengthOption(args, "--hub", "hub radius", 0, unit);
+        options.allowance = LengthOption(args, "--allowance", "seam allowance", 0, unit);
 
-        CalculateState state;
-        ParabolaResults results;
-        if (auto status = CalculateFromArgs(args, io, state, results))
-            return *status;
         const PetalResults r =
-            CalculatePetals(DishOf(results), options, unit, tiling, args.separator);
+            CalculatePetals(dish->dish, options, unit, tiling, args.separator);
         return WriteTemplateOutput(
             args, io, format, r.drawing, r.tiling,
             [&] { return PetalReportText(r, args.separator); }, [&] { return PetalJson(r); });
@@ -50,11 +55,12 @@ int RunPetals(const CliArgs& args, CliIo& io) {
 const CliCommandRegistrar reg({"petals",
                                "petals --diameter T (--depth T | --fd T) --count N "
                                "[--method gore|chord|cone|flower] [--hub R] [--allowance A] "
-                               "[--unit mm|cm|in] [--format text|json|svg|dxf|pdf] "
+                               "[--unit mm|cm|m|in] [--format text|json|svg|dxf|pdf] "
                                "[--paper a4|letter] [--margin M] [--overlap V] [-o FILE]",
                                "Cutting templates for a dish built from N flat petals, or one\n"
                                "disc with wedges cut out (flower), as a report, JSON, or a\n"
-                               "drawing at true size (SVG, DXF, or PDF tiled over pages).",
+                               "drawing at true size (SVG, DXF, or PDF tiled over pages).\n"
+                               "Sizes are decimal, in the --unit, and never rounded.",
                                "quorvane-cli petals --diameter 1000 --fd 0.4 --count 12 "
                                "--format pdf -o petals.pdf",
                                {"--diameter", "--depth", "--fd", "--count", "--method", "--hub",

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "templates/DishRequest.h"
+
 namespace quorvane::performance {
 
 namespace {
@@ -53,7 +55,9 @@ std::optional<Refusal> CheckFeed(const BudgetInputs& in, char sep) {
             return Refusal{"The angle of the feed's taper must be more than 0 and less than 90 "
                            "degrees.",
                            Field::TaperAngle};
-        if (FeedExponentForTaper(in.feedTaperDb, in.feedTaperAngle) > kLargestFeedExponent)
+        // A tiny angle makes n infinite (no cos^n feed is that narrow).
+        if (const double n = FeedExponentForTaper(in.feedTaperDb, in.feedTaperAngle);
+            !(n >= 0 && n <= kLargestFeedExponent))
             return Refusal{"That taper at that angle needs a feed exponent n above " + most +
                                ": give a larger angle or a smaller taper.",
                            Field::TaperAngle};
@@ -112,6 +116,30 @@ double FeedExponent(const BudgetInputs& in, const Illumination& best) {
     return best.n;
 }
 
+// The first figure of the budget that is not a finite number, by name.
+std::optional<std::string> FirstNonFiniteFigure(const DishBudget& b) {
+    const std::pair<const char*, double> figures[] = {
+        {"feed exponent n", b.feed.n},
+        {"edge taper", b.feed.edgeTaperDb},
+        {"spillover efficiency", b.feed.spillover},
+        {"taper efficiency", b.feed.taper},
+        {"aperture efficiency", b.feed.aperture},
+        {"surface loss", b.ruze.db},
+        {"blockage loss", b.blockage.db},
+        {"defocus loss", b.defocus.db},
+        {"total efficiency", b.totalEfficiency},
+        {"gain", b.gainDbi},
+        {"half-power beamwidth", b.beamwidth},
+        {"effective area", b.effectiveArea},
+        {"best feed's exponent n", b.best.n},
+        {"best feed's aperture efficiency", b.best.aperture},
+    };
+    for (const auto& [name, value] : figures)
+        if (!std::isfinite(value))
+            return name;
+    return std::nullopt;
+}
+
 } // namespace
 
 double GainDbi(double efficiency, double diameter, double wavelength) {
@@ -123,12 +151,7 @@ double HalfPowerBeamwidth(double diameter, double wavelength) {
 }
 
 std::vector<double> StraightSegmentRadii(double diameter, int segments) {
-    std::vector<double> radii;
-    radii.reserve(static_cast<size_t>(std::max(segments, 0)) + 1);
-    for (int i = 0; i < segments; ++i)
-        radii.push_back(-diameter / 2.0 + i * (diameter / segments));
-    radii.push_back(diameter / 2.0);
-    return radii;
+    return templates::SegmentEndRadii(diameter, segments);
 }
 
 Checked<DishBudget> CalculateBudget(const BudgetInputs& in, char separator) {
@@ -141,7 +164,7 @@ Checked<DishBudget> CalculateBudget(const BudgetInputs& in, char separator) {
     DishBudget out;
     out.inputs = in;
     out.fOverD = in.focalLength / in.diameter;
-    out.wavelength = Wavelength(in.frequencyMhz, in.unit);
+    out.wavelength = Wavelength(in.frequencyMhz, in.unit).value;
     out.best = BestIllumination(out.fOverD);
     out.feed = in.feed == FeedChoice::Best
                    ? out.best
@@ -181,6 +204,10 @@ Checked<DishBudget> CalculateBudget(const BudgetInputs& in, char separator) {
                                " wavelengths across: the gain and beamwidth are rough estimates.");
     if (out.beamwidth > 90)
         out.warnings.push_back("The beamwidth estimate k lambda / D holds only for narrow beams.");
+    if (auto figure = FirstNonFiniteFigure(out))
+        return Checked<DishBudget>::Refuse("These inputs give no finite " + *figure +
+                                               ": they lie beyond what the budget can work out.",
+                                           Field::None);
     return {out, std::nullopt};
 }
 

@@ -9,6 +9,21 @@
 
 namespace quorvane::performance {
 
+namespace {
+
+// To `decimals` decimals upward and downward, past the rounding error of
+// the product.
+double RoundedUp(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    return std::ceil(value * scale - 1e-9) / scale;
+}
+double RoundedDown(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    return std::floor(value * scale + 1e-9) / scale;
+}
+
+} // namespace
+
 Checked<HornFigures> CalculateHorn(const HornInputs& in, char sep) {
     if (!std::isfinite(in.frequencyMhz) || in.frequencyMhz < kLowestFrequencyMhz ||
         in.frequencyMhz > kHighestFrequencyMhz)
@@ -19,32 +34,46 @@ Checked<HornFigures> CalculateHorn(const HornInputs& in, char sep) {
     HornFigures out;
     out.inputs = in;
     const std::string unit = LengthUnitSymbol(in.unit);
-    const double lambda = Wavelength(in.frequencyMhz, in.unit);
+    const double lambda = Wavelength(in.frequencyMhz, in.unit).value;
     out.wavelength = lambda;
     out.minDiameter = kSmallestCanWavelengths * lambda;
     out.maxDiameter = kLargestCanWavelengths * lambda;
+    const int decimals = LengthDecimals(1, in.unit);
+    out.minDiameterShown = RoundedUp(out.minDiameter, decimals);
+    out.maxDiameterShown = RoundedDown(out.maxDiameter, decimals);
     out.canDiameterChosen = in.canDiameter.has_value();
     out.canDiameter = in.canDiameter.value_or((out.minDiameter + out.maxDiameter) / 2.0);
     if (!std::isfinite(out.canDiameter) || out.canDiameter <= 0)
         return Checked<HornFigures>::Refuse("The can's diameter must be greater than 0.",
                                             Field::CanDiameter);
+    if (out.canDiameter > kWidestCanWavelengths * lambda)
+        return Checked<HornFigures>::Refuse(
+            "The can's diameter must be at most " + ShortNumber(kWidestCanWavelengths, 0, sep) +
+                " wavelengths (" + FixedNumber(RoundedDown(kWidestCanWavelengths * lambda, decimals), decimals, sep) +
+                " " + unit + ") at " + ShortNumber(in.frequencyMhz, 3, sep) + " MHz.",
+            Field::CanDiameter);
 
     const double te11Cutoff = kTe11CutoffDiameters * out.canDiameter; // a wavelength
     out.te11CutoffMhz = FrequencyMhz(te11Cutoff, in.unit);
     out.tm01CutoffMhz = FrequencyMhz(kTm01CutoffDiameters * out.canDiameter, in.unit);
     if (out.te11CutoffMhz >= in.frequencyMhz)
         return Checked<HornFigures>::Refuse(
-            "A can of " + ShortNumber(out.canDiameter, 2, sep) + " " + unit + " does not carry " +
+            "A can of " + ShortNumber(out.canDiameter, LengthDecimals(2, in.unit), sep) + " " + unit + " does not carry " +
                 ShortNumber(in.frequencyMhz, 3, sep) + " MHz: its TE11 cut-off is " +
                 ShortNumber(out.te11CutoffMhz, 0, sep) + " MHz. Use a diameter from " +
-                FixedNumber(out.minDiameter, 1, sep) + " to " +
-                FixedNumber(out.maxDiameter, 1, sep) + " " + unit + ".",
+                FixedNumber(out.minDiameterShown, decimals, sep) + " to " +
+                FixedNumber(out.maxDiameterShown, decimals, sep) + " " + unit + ".",
             Field::CanDiameter);
 
     const double ratio = lambda / te11Cutoff;
     out.guideWavelength = lambda / std::sqrt(1.0 - ratio * ratio);
     out.probeDistance = out.guideWavelength / 4.0;
     out.minLength = 0.75 * out.guideWavelength;
+    if (!std::isfinite(out.guideWavelength) || !(out.guideWavelength > 0))
+        return Checked<HornFigures>::Refuse(
+            "A can of " + ShortNumber(out.canDiameter, LengthDecimals(2, in.unit), sep) + " " + unit +
+                " lies too close to its TE11 cut-off to give a guide wavelength.",
+            Field::CanDiameter);
 
     if (out.tm01CutoffMhz < in.frequencyMhz)
         out.warnings.push_back(
@@ -52,7 +81,7 @@ Checked<HornFigures> CalculateHorn(const HornInputs& in, char sep) {
             " MHz, lies below " + ShortNumber(in.frequencyMhz, 3, sep) +
             " MHz: the can also carries TM01, which spoils the feed's "
             "pattern. Use a diameter below " +
-            ShortNumber(lambda / kTm01CutoffDiameters, 2, sep) + " " + unit + ".");
+            FixedNumber(out.maxDiameterShown, decimals, sep) + " " + unit + ".");
     else if (out.canDiameter < out.minDiameter)
         out.warnings.push_back("The TE11 cut-off, " + ShortNumber(out.te11CutoffMhz, 0, sep) +
                                " MHz, lies close below the frequency: the guide wavelength is "

@@ -2,33 +2,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// What the dish-performance figures share: the length units, the wavelength
-// of a frequency, and the refusals of typed texts. A refusal is a value with
+// What the dish-performance figures share: the frequency of a wavelength
+// and the refusals of typed texts. A refusal is a value with
 // a clear message and the field it is about, so a window can point at the
 // box and the command line can print the message.
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/Length.h"
+
 namespace quorvane::performance {
 
-enum class LengthUnit { Millimetre, Centimetre, Inch, Metre };
+// Lengths are in the program's one unit vocabulary (mm, cm, m, in); the
+// wavelength of a frequency is quorvane::Wavelength.
+using quorvane::LengthUnit;
 
-// "mm", "cm", "in", "m"; nullopt for any other text.
-std::optional<LengthUnit> LengthUnitFromText(std::string_view text);
-const char* LengthUnitSymbol(LengthUnit unit);
-double MillimetresPer(LengthUnit unit);
-
-inline constexpr double kSpeedOfLight = 299792458.0; // m/s
-
-// The free-space wavelength of `frequencyMhz`, in `unit`.
-double Wavelength(double frequencyMhz, LengthUnit unit);
+// The decimals that show a length in `unit` as finely as
+// `millimetreDecimals` show millimetres: one more for cm, two more for
+// inches, three more for metres.
+int LengthDecimals(int millimetreDecimals, LengthUnit unit);
 
 // The frequency (MHz) whose wavelength is `wavelength` in `unit`.
 double FrequencyMhz(double wavelength, LengthUnit unit);
 
 enum class Field {
+    None, // no one box: the inputs together
     Diameter,
+    Depth,
     FocalRatio,
     Frequency,
     FeedExponent,

@@ -92,7 +92,7 @@ Checked<SolarFigures> SolarFromTexts(const DishSize& dish, const std::string& fa
     auto facet = ReadNumber(facetWidth, "facet width", Field::FacetWidth, sep, 0.0);
     if (!facet)
         return Pass<SolarFigures>(*facet.refusal);
-    return CalculateSolar({dish.diameter, dish.focalLength, *facet.value}, sep);
+    return CalculateSolar({dish.diameter, dish.focalLength, *facet.value, dish.unit}, sep);
 }
 
 } // namespace quorvane::performance

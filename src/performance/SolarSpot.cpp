@@ -40,6 +40,11 @@ Checked<SolarFigures> CalculateSolar(const SolarInputs& in, char sep) {
     out.maxConcentration45 = 1.0 / limit;
     out.concentrationShare = out.maxConcentration / out.maxConcentration45;
     out.spotWithFacets = in.facetWidth + out.imageRim;
+    for (const double figure : {out.rimAngle, out.rimDistance, out.imageVertex, out.imageRim,
+                                out.maxConcentration, out.concentrationShare, out.spotWithFacets})
+        if (!std::isfinite(figure))
+            return Checked<SolarFigures>::Refuse(
+                "These inputs give no finite figures for the focal spot.", Field::None);
     return {out, std::nullopt};
 }
 

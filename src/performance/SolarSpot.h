@@ -17,6 +17,7 @@ struct SolarInputs {
     double diameter = 0;
     double focalLength = 0;
     double facetWidth = 0; // 0: a smooth dish
+    LengthUnit unit = LengthUnit::Millimetre; // of every length here
 };
 
 struct SolarFigures {

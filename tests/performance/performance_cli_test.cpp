@@ -59,11 +59,11 @@ TEST(PerformanceCli, TextReportLines) {
           "2442", "--feed-n", "2"},
          {"Rim half-angle              53,13 deg"}},
         {{"horn", "--freq", "2442", "--can-diameter", "90"},
-         {"Usable can diameters        71.9 to 94.0 mm", "TE11 cut-off                1953 MHz",
-          "Guide wavelength            204.4 mm", "Probe from the closed end   51.1 mm",
+         {"Usable can diameters        72.0 to 93.9 mm", "TE11 cut-off                1952 MHz",
+          "Guide wavelength            204.3 mm", "Probe from the closed end   51.1 mm",
           "Can length at least         153.3 mm"}},
         {{"horn", "--freq", "2442"},
-         {"Can diameter                82.99 mm (the middle of the usable range)"}},
+         {"Can diameter                82.96 mm (the middle of the usable range)"}},
         {{"solar", "--diameter", "1000", "--fd", "0.4", "--facet", "50"},
          {"Rim angle                   64.01 deg", "Focus to rim                556.25",
           "Sun's image at the vertex   3.72", "Sun's image from the rim    11.81",
@@ -121,9 +121,10 @@ TEST(PerformanceCli, PerformanceJson) {
 TEST(PerformanceCli, HornAndSolarJson) {
     const Json horn = JsonOf(
         {"horn", "--freq", "2442", "--can-diameter", "10", "--unit", "cm", "--format", "json"});
-    EXPECT_NEAR(horn["min_diameter"].get<double>(), 7.194, 5e-4);
-    EXPECT_NEAR(horn["max_diameter"].get<double>(), 9.404, 5e-4);
-    EXPECT_NEAR(horn["tm01_cutoff_mhz"].get<double>(), 2294.6, 0.05);
+    // 1.8412 and 2.4048 wavelengths over pi: the Bessel zeros of TE11 and TM01.
+    EXPECT_NEAR(horn["min_diameter"].get<double>(), 7.1949, 5e-5);
+    EXPECT_NEAR(horn["max_diameter"].get<double>(), 9.3974, 5e-5);
+    EXPECT_NEAR(horn["tm01_cutoff_mhz"].get<double>(), 2294.85, 0.005);
     for (const char* key : {"te11_cutoff_mhz", "guide_wavelength", "probe_distance", "min_length"})
         EXPECT_TRUE(horn[key].is_number()) << key;
     ASSERT_TRUE(horn["warnings"].is_array());
@@ -154,13 +155,22 @@ TEST(PerformanceCli, ExitStatusesAndMessages) {
          "Please enter a number for the frequency (MHz).\n"},
         {{"performance", "--diameter", "abc", "--fd", "0.4", "--freq", "2442"},
          1,
-         "Please entered a number for the Diameter\n"},
-        {{"performance", "--diameter", "40000", "--fd", "0.4", "--freq", "2442"},
+         "Please enter a number for the diameter.\n"},
+        {{"performance", "--diameter", "1e6", "--fd", "0.4", "--freq", "2442"},
          1,
-         "Please Don't Exceed 32,766 for the Diameter\n"},
+         "The diameter must be from 1 to 100000 mm.\n"},
+        {{"performance", "--diameter", "1e308", "--fd", "0.4", "--unit", "m", "--freq", "2442"},
+         1,
+         "The diameter must be from 0.001 to 100 m.\n"},
         {{"performance", "--diameter", "1000", "--fd", "0", "--freq", "2442"},
          1,
-         "There was an Error\n\nThe Error was: Error Number 11 : Division by zero\n"},
+         "The f/D must be more than 0 and at most 100.\n"},
+        {{"solar", "--diameter", "1000", "--depth", "0"},
+         1,
+         "The depth of a dish 1000 mm across must be from 0.625 to 100000 mm.\n"},
+        {{"horn", "--freq", "2442", "--can-diameter", "1e308"},
+         1,
+         "The can's diameter must be at most 10 wavelengths (1227.6 mm) at 2442 MHz.\n"},
         {{"performance", "--diameter", "1000", "--fd", "0.2", "--freq", "2442"},
          1,
          "The f/D must be greater than 0.25"},
@@ -185,7 +195,7 @@ TEST(PerformanceCli, ExitStatusesAndMessages) {
          "quorvane-cli: --at-angle is required"},
         {{"performance", "--diameter", "1000", "--fd", "0.4", "--freq", "2442", "--unit", "ft"},
          2,
-         "quorvane-cli: --unit takes mm, cm, in or m"},
+         "quorvane-cli: --unit takes mm, cm, m or in"},
         {{"performance", "--diameter", "1000", "--freq", "2442"},
          2,
          "quorvane-cli: give either --depth or --fd"},
@@ -195,9 +205,9 @@ TEST(PerformanceCli, ExitStatusesAndMessages) {
         {{"horn", "--freq", "2442", "--format", "svg"},
          2,
          "quorvane-cli: --format takes text or json"},
-        {{"solar", "--diameter", "1000", "--fd", "0.4", "--unit", "mm"},
+        {{"solar", "--diameter", "1000", "--fd", "0.4", "--unit", "ft"},
          2,
-         "quorvane-cli: unknown option: --unit"},
+         "quorvane-cli: --unit takes mm, cm, m or in"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Joined(c.args));

@@ -144,12 +144,12 @@ TEST(PerformanceRefusal, HornAndSolar) {
          "The can's diameter must be greater than 0."},
         {"can too narrow", HornFromTexts({"2442", "60", LengthUnit::Millimetre}),
          Field::CanDiameter,
-         "A can of 60 mm does not carry 2442 MHz: its TE11 cut-off is 2929 MHz. Use a diameter "
-         "from 71.9 to 94.0 mm."},
+         "A can of 60 mm does not carry 2442 MHz: its TE11 cut-off is 2928 MHz. Use a diameter "
+         "from 72.0 to 93.9 mm."},
         {"can too narrow in inches", HornFromTexts({"2442", "2", LengthUnit::Inch}),
          Field::CanDiameter,
          "A can of 2 in does not carry 2442 MHz: its TE11 cut-off is 3459 MHz. Use a diameter "
-         "from 2.8 to 3.7 in."},
+         "from 2.833 to 3.699 in."},
     };
     for (const auto& c : horns) {
         SCOPED_TRACE(c.name);

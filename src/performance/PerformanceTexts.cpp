@@ -4,6 +4,7 @@
 #include "performance/PerformanceTexts.h"
 
 #include "core/NumberText.h"
+#include "templates/DishRequest.h"
 
 namespace quorvane::performance {
 
@@ -14,6 +15,30 @@ template <typename T> Checked<T> Pass(const Refusal& refusal) {
 }
 
 } // namespace
+
+Checked<DishSize> ReadDishTexts(const DishTexts& texts, char sep) {
+    const bool depth = texts.mode == InputMode::DiameterDepth;
+    auto diameter = ReadNumber(texts.diameter, "diameter", Field::Diameter, sep);
+    if (!diameter)
+        return Pass<DishSize>(*diameter.refusal);
+    auto second = depth ? ReadNumber(texts.second, "depth", Field::Depth, sep)
+                        : ReadNumber(texts.second, "f/D", Field::FocalRatio, sep);
+    if (!second)
+        return Pass<DishSize>(*second.refusal);
+    templates::DishRequest request;
+    request.mode = texts.mode;
+    request.diameter = {*diameter.value, texts.unit};
+    request.depth = {*second.value, texts.unit};
+    request.focalRatio = *second.value;
+    auto dish = templates::CheckDishRequest(request, sep);
+    if (!dish) {
+        const std::string& field = dish.Why().field;
+        return Checked<DishSize>::Refuse(dish.Why().message, field == "diameter" ? Field::Diameter
+                                                             : field == "depth"  ? Field::Depth
+                                                                                 : Field::FocalRatio);
+    }
+    return {DishSize{dish->dish.diameter, dish->dish.focalLength, texts.unit}, std::nullopt};
+}
 
 Checked<BudgetInputs> ReadBudgetTexts(const BudgetTexts& texts, const DishSize& dish, char sep) {
     BudgetInputs in;

@@ -12,6 +12,7 @@
 #include "performance/DishBudget.h"
 #include "performance/FeedHorn.h"
 #include "performance/SolarSpot.h"
+#include "core/Parabola.h"
 
 namespace quorvane::performance {
 
@@ -22,6 +23,18 @@ struct DishSize {
     double focalLength = 0;
     LengthUnit unit = LengthUnit::Millimetre;
 };
+
+// The dish as typed in a window's boxes: the diameter and the depth or the
+// f/D, decimal, in `unit`.
+struct DishTexts {
+    InputMode mode = InputMode::DiameterDepth;
+    std::string diameter;
+    std::string second; // the depth, or the f/D in DiameterFocalRatio mode
+    LengthUnit unit = LengthUnit::Millimetre;
+};
+
+// The dish, exactly as typed, or the refusal naming its box.
+Checked<DishSize> ReadDishTexts(const DishTexts& texts, char separator = '.');
 
 struct BudgetTexts {
     std::string frequency; // MHz

@@ -150,9 +150,9 @@ TEST_F(PerformanceWindowTest, TablesShowTheWorkedFigures) {
          "125",
          {{"txtCanDiameter", "90"}},
          "optFeedBest",
-         {{"tblHorn", "Usable can diameters", 1, "71.9 to 94.0 mm"},
-          {"tblHorn", "TE11 cut-off", 1, "1953 MHz"},
-          {"tblHorn", "Guide wavelength", 1, "204.4 mm"},
+         {{"tblHorn", "Usable can diameters", 1, "72.0 to 93.9 mm"},
+          {"tblHorn", "TE11 cut-off", 1, "1952 MHz"},
+          {"tblHorn", "Guide wavelength", 1, "204.3 mm"},
           {"tblHorn", "Probe from the closed end", 1, "51.1 mm"},
           {"tblHorn", "Can length at least", 1, "153.3 mm"}}},
         {"a 100 mm can warns of TM01",
@@ -206,15 +206,15 @@ TEST_F(PerformanceWindowTest, TypingRecalculatesEveryFigure) {
     }
     EXPECT_EQ(Cell(w, "tblBudgetFigures", "Wavelength"), "51.69 mm");
     EXPECT_NE(Cell(w, "tblBudget", "Gain (dBi)", 2), gain2442);
-    EXPECT_EQ(Cell(w, "tblHorn", "Usable can diameters"), "30.3 to 39.6 mm");
+    EXPECT_EQ(Cell(w, "tblHorn", "Usable can diameters"), "30.3 to 39.5 mm");
 
-    // Choices and the unit recalculate too: the same numbers in metres make
-    // a dish 1000 m across.
+    // Choices and the unit recalculate too: the same numbers in centimetres
+    // make a dish 1000 cm across, its lengths shown to a tenth of a millimetre.
     Choose(w, "optFeedExponent");
     EXPECT_EQ(Cell(w, "tblBudgetFigures", "Feed"), "cos^n, n = 2.00");
-    w.findChild<QComboBox*>("cboUnit")->setCurrentIndex(3);
-    EXPECT_EQ(Cell(w, "tblBudgetFigures", "Wavelength"), "0.05 m");
-    EXPECT_EQ(Cell(w, "tblSolar", "Focus to rim"), "625.00 m");
+    w.findChild<QComboBox*>("cboUnit")->setCurrentIndex(1);
+    EXPECT_EQ(Cell(w, "tblBudgetFigures", "Wavelength"), "5.169 cm");
+    EXPECT_EQ(Cell(w, "tblSolar", "Focus to rim"), "625.000 cm");
     Choose(w, "optSurfaceSegments");
     EXPECT_EQ(w.Budget()->inputs.pieceCount, 16);
     Choose(w, "optSurfacePetals");

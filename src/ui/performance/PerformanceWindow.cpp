@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <map>
 
+#include "core/NumberText.h"
 #include "flows/MainWindowAccess.h"
 #include "ui/performance/EfficiencyPlot.h"
 #include "ui/performance/FigureRows.h"
@@ -29,13 +30,32 @@ using namespace performance;
 
 namespace {
 
-const Field kFields[] = {Field::Diameter,     Field::FocalRatio,  Field::Frequency,
+const Field kFields[] = {Field::Diameter,     Field::Depth,       Field::FocalRatio,
+                         Field::Frequency,
                          Field::FeedExponent, Field::EdgeTaper,   Field::TaperAngle,
                          Field::SurfaceRms,   Field::PieceCount,  Field::Blockage,
                          Field::Defocus,      Field::CanDiameter, Field::FacetWidth};
 
-const LengthUnit kUnits[] = {LengthUnit::Millimetre, LengthUnit::Centimetre, LengthUnit::Inch,
-                             LengthUnit::Metre};
+// The dish's boxes start with the main window's dish as its calculation
+// took it, in full: the Tools show the numbers they were given.
+DishTexts StartingDish(MainWindowAccess& main, char separator) {
+    DishTexts texts;
+    const AppState& state = main.State();
+    if (state.resultsReady) {
+        texts.mode = state.inputMode;
+        texts.diameter = GeneralNumberText(state.results.model.diameter, separator);
+        texts.second = GeneralNumberText(texts.mode == InputMode::DiameterDepth
+                                             ? state.results.model.depth
+                                             : state.results.model.focalRatio,
+                                         separator);
+    } else {
+        texts.mode = main.DiameterDepthChecked() ? InputMode::DiameterDepth
+                                                 : InputMode::DiameterFocalRatio;
+        texts.diameter = main.DiameterText().toStdString();
+        texts.second = main.DepthText().toStdString();
+    }
+    return texts;
+}
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
@@ -176,19 +196,34 @@ PerformanceWindow::PerformanceWindow(MainWindowAccess& main, QWidget* parent)
 void PerformanceWindow::BuildControls() {
     auto* top = new QVBoxLayout(this);
 
-    // The dish from the main window, and the unit its numbers are in.
+    // The dish, and the unit its numbers are in.
+    const DishTexts start = StartingDish(main_, separator_);
     auto* dishRow = new QHBoxLayout;
-    dishLabel_ = new QLabel;
-    dishLabel_->setObjectName("lblDish");
-    dishLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    diameterEdit_ = NewBox("txtDiameter", "Diameter of the dish", Q(start.diameter));
+    dishModeBox_ = new QComboBox;
+    dishModeBox_->setObjectName("cboDishBy");
+    dishModeBox_->setAccessibleName("Dish given by");
+    dishModeBox_->addItem("depth", static_cast<int>(InputMode::DiameterDepth));
+    dishModeBox_->addItem("f/D", static_cast<int>(InputMode::DiameterFocalRatio));
+    dishModeBox_->setCurrentIndex(start.mode == InputMode::DiameterDepth ? 0 : 1);
+    secondEdit_ = NewBox("txtDepth", "Depth of the dish", Q(start.second));
+    secondCaption_ = NewCaption("Dept&h:", secondEdit_);
     unitBox_ = new QComboBox;
     unitBox_->setObjectName("cboUnit");
     unitBox_->setAccessibleName("Unit of the dish");
-    for (LengthUnit u : kUnits)
+    for (LengthUnit u : kLengthUnits)
         unitBox_->addItem(LengthUnitSymbol(u));
-    dishRow->addWidget(dishLabel_, 1);
-    dishRow->addWidget(NewCaption("&Unit of the dish:", unitBox_));
+    dishLabel_ = new QLabel;
+    dishLabel_->setObjectName("lblDish");
+    dishLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    dishRow->addWidget(NewCaption("D&iameter:", diameterEdit_));
+    dishRow->addWidget(diameterEdit_);
+    dishRow->addWidget(dishModeBox_);
+    dishRow->addWidget(secondCaption_);
+    dishRow->addWidget(secondEdit_);
+    dishRow->addWidget(NewCaption("&Unit:", unitBox_));
     dishRow->addWidget(unitBox_);
+    dishRow->addWidget(dishLabel_, 1);
     top->addLayout(dishRow);
 
     top->addWidget(BuildBudgetSection(), 1);
@@ -368,6 +403,7 @@ void PerformanceWindow::ConnectRecalculation() {
         });
     connect(petalCount_, &QSpinBox::valueChanged, this, [this] { Recalculate(); });
     connect(unitBox_, &QComboBox::currentIndexChanged, this, [this] { Recalculate(); });
+    connect(dishModeBox_, &QComboBox::currentIndexChanged, this, [this] { Recalculate(); });
     connect(plotAxisBox_, &QComboBox::currentIndexChanged, this, [this] { Recalculate(); });
 }
 
@@ -379,15 +415,13 @@ void PerformanceWindow::UpdateEnabledBoxes() {
     petalCount_->setEnabled(surfacePetals_->isChecked());
 }
 
-DishSize PerformanceWindow::Dish() const {
-    const ParabolaModel& model = main_.State().results.model;
-    DishSize dish;
-    dish.unit = kUnits[std::clamp(unitBox_->currentIndex(), 0, 3)];
-    if (main_.State().resultsReady) {
-        dish.diameter = model.diameter;
-        dish.focalLength = model.focalLength;
-    }
-    return dish;
+Checked<DishSize> PerformanceWindow::Dish() const {
+    DishTexts texts;
+    texts.mode = static_cast<InputMode>(dishModeBox_->currentData().toInt());
+    texts.diameter = S(diameterEdit_);
+    texts.second = S(secondEdit_);
+    texts.unit = kLengthUnits[std::clamp(unitBox_->currentIndex(), 0, 3)];
+    return ReadDishTexts(texts, separator_);
 }
 
 BudgetTexts PerformanceWindow::BudgetInputTexts() const {
@@ -414,29 +448,38 @@ BudgetTexts PerformanceWindow::BudgetInputTexts() const {
 void PerformanceWindow::Recalculate() {
     if (building_)
         return;
-    const DishSize dish = Dish();
-    const QString unit = LengthUnitSymbol(dish.unit);
+    const auto dish = Dish();
+    const LengthUnit lengthUnit = kLengthUnits[std::clamp(unitBox_->currentIndex(), 0, 3)];
+    const QString unit = LengthUnitSymbol(lengthUnit);
     for (QLabel* label : unitLabels_)
         label->setText(unit);
-    if (main_.State().resultsReady)
-        dishLabel_->setText(QString("The dish: diameter %1 %4, focal length %2 %4, f/D %3")
-                                .arg(Q(ShortNumber(dish.diameter, 4, separator_)),
-                                     Q(ShortNumber(dish.focalLength, 4, separator_)),
-                                     Q(Shown(dish.focalLength / dish.diameter, 3, separator_)),
-                                     unit));
+    const bool depth = dishModeBox_->currentIndex() == 0;
+    secondCaption_->setText(depth ? "Dept&h (" + unit + "):" : QString("f/D:"));
+    secondEdit_->setAccessibleName(depth ? "Depth of the dish" : "f/D of the dish");
+    if (dish) {
+        const int decimals = LengthDecimals(4, lengthUnit);
+        dishLabel_->setText(
+            QString("The dish: diameter %1 %4, focal length %2 %4, f/D %3")
+                .arg(Q(ShortNumber(dish.value->diameter, decimals, separator_)),
+                     Q(ShortNumber(dish.value->focalLength, decimals, separator_)),
+                     Q(Shown(dish.value->focalLength / dish.value->diameter, 3, separator_)),
+                     unit));
+    }
     else
-        dishLabel_->setText("Calculate a dish in the main window first.");
+        dishLabel_->clear();
 
-    const auto budget = BudgetFromTexts(BudgetInputTexts(), dish, separator_);
+    const auto budget = dish ? BudgetFromTexts(BudgetInputTexts(), *dish.value, separator_)
+                             : Checked<DishBudget>{std::nullopt, dish.refusal};
     const auto horn =
-        HornFromTexts({S(frequencyEdit_), S(canDiameterEdit_), dish.unit}, separator_);
-    const auto solar = SolarFromTexts(dish, S(facetEdit_), separator_);
+        HornFromTexts({S(frequencyEdit_), S(canDiameterEdit_), lengthUnit}, separator_);
+    const auto solar = dish ? SolarFromTexts(*dish.value, S(facetEdit_), separator_)
+                            : Checked<SolarFigures>{std::nullopt, dish.refusal};
     ShowRefusals({{budgetMessage_, budget.refusal},
                   {hornMessage_, horn.refusal},
                   {solarMessage_, solar.refusal}});
-    ShowBudget(budget);
+    ShowBudget(budget, dish);
     ShowHorn(horn);
-    ShowSolar(solar);
+    ShowSolar(solar, lengthUnit);
 }
 
 void PerformanceWindow::ShowRefusals(
@@ -459,6 +502,11 @@ void PerformanceWindow::ShowRefusals(
 
 QWidget* PerformanceWindow::BoxFor(Field field) const {
     switch (field) {
+    case Field::Diameter:
+        return diameterEdit_;
+    case Field::Depth:
+    case Field::FocalRatio:
+        return secondEdit_;
     case Field::Frequency:
         return frequencyEdit_;
     case Field::FeedExponent:
@@ -479,23 +527,22 @@ QWidget* PerformanceWindow::BoxFor(Field field) const {
         return canDiameterEdit_;
     case Field::FacetWidth:
         return facetEdit_;
-    case Field::Diameter:
-    case Field::FocalRatio:
+    case Field::None:
         break;
     }
     return nullptr;
 }
 
-void PerformanceWindow::ShowBudget(const Checked<DishBudget>& result) {
+void PerformanceWindow::ShowBudget(const Checked<DishBudget>& result,
+                                   const Checked<DishSize>& dish) {
     budget_ = result.value;
     const PlotAxis axis =
         plotAxisBox_->currentIndex() == 1 ? PlotAxis::Exponent : PlotAxis::EdgeTaper;
-    const DishSize dish = Dish();
     if (!budget_) {
         ClearValues(budgetTable_);
         ClearValues(figuresTable_);
-        plot_->SetData(PlotDataFor(dish.focalLength / dish.diameter, std::nullopt, axis),
-                       separator_);
+        const double fOverD = dish ? dish.value->focalLength / dish.value->diameter : 0.0;
+        plot_->SetData(PlotDataFor(fOverD, std::nullopt, axis), separator_);
         return;
     }
     const auto factors = BudgetFactorRows(*budget_, separator_);
@@ -515,10 +562,9 @@ void PerformanceWindow::ShowHorn(const Checked<HornFigures>& result) {
         hornTable_->setRowCount(0);
 }
 
-void PerformanceWindow::ShowSolar(const Checked<SolarFigures>& result) {
+void PerformanceWindow::ShowSolar(const Checked<SolarFigures>& result, LengthUnit unit) {
     if (result.value)
-        FillFigures(solarTable_,
-                    SolarFigureRows(*result.value, LengthUnitSymbol(Dish().unit), separator_));
+        FillFigures(solarTable_, SolarFigureRows(*result.value, LengthUnitSymbol(unit), separator_));
     else
         solarTable_->setRowCount(0);
 }

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The Dish Performance window: the antenna budget of the main window's dish
+// The Dish Performance window: the antenna budget of a dish (its diameter
+// and depth or f/D in boxes of their own, filled from the main window's dish
+// when the window opens, decimal and never rounded)
 // (a table of every factor in % and dB down to the gain, the other figures,
 // and a plot of the feed's efficiencies), the feed horn for the frequency,
 // and the sun's spot at the focus. Every figure is worked out again as the
@@ -50,11 +52,12 @@ private:
     void ConnectRecalculation();
     void UpdateEnabledBoxes();
 
-    performance::DishSize Dish() const;
+    performance::Checked<performance::DishSize> Dish() const;
     performance::BudgetTexts BudgetInputTexts() const;
-    void ShowBudget(const performance::Checked<performance::DishBudget>& result);
+    void ShowBudget(const performance::Checked<performance::DishBudget>& result,
+                    const performance::Checked<performance::DishSize>& dish);
     void ShowHorn(const performance::Checked<performance::HornFigures>& result);
-    void ShowSolar(const performance::Checked<performance::SolarFigures>& result);
+    void ShowSolar(const performance::Checked<performance::SolarFigures>& result, LengthUnit unit);
     // Each section's message, and the mark on every box a section refuses.
     void ShowRefusals(
         const std::vector<std::pair<QLabel*, std::optional<performance::Refusal>>>& sections);
@@ -66,6 +69,10 @@ private:
     std::optional<performance::DishBudget> budget_;
 
     QLabel* dishLabel_ = nullptr;
+    QLineEdit* diameterEdit_ = nullptr;
+    QComboBox* dishModeBox_ = nullptr;
+    QLabel* secondCaption_ = nullptr;
+    QLineEdit* secondEdit_ = nullptr;
     QComboBox* unitBox_ = nullptr;
     QList<QLabel*> unitLabels_; // the unit beside every length box
 

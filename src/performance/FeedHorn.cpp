@@ -56,14 +56,22 @@ Checked<HornFigures> CalculateHorn(const HornInputs& in, char sep) {
     const double te11Cutoff = kTe11CutoffDiameters * out.canDiameter; // a wavelength
     out.te11CutoffMhz = FrequencyMhz(te11Cutoff, in.unit);
     out.tm01CutoffMhz = FrequencyMhz(kTm01CutoffDiameters * out.canDiameter, in.unit);
-    if (out.te11CutoffMhz >= in.frequencyMhz)
+    if (!(out.te11CutoffMhz < in.frequencyMhz)) {
+        // A can far too narrow has a cut-off beyond any number worth showing.
+        const bool showable = out.te11CutoffMhz < 1e9 &&
+                              out.canDiameter >= std::pow(10.0, -LengthDecimals(2, in.unit));
         return Checked<HornFigures>::Refuse(
-            "A can of " + ShortNumber(out.canDiameter, LengthDecimals(2, in.unit), sep) + " " + unit + " does not carry " +
-                ShortNumber(in.frequencyMhz, 3, sep) + " MHz: its TE11 cut-off is " +
-                ShortNumber(out.te11CutoffMhz, 0, sep) + " MHz. Use a diameter from " +
-                FixedNumber(out.minDiameterShown, decimals, sep) + " to " +
-                FixedNumber(out.maxDiameterShown, decimals, sep) + " " + unit + ".",
+            (showable ? "A can of " +
+                            ShortNumber(out.canDiameter, LengthDecimals(2, in.unit), sep) + " " +
+                            unit + " does not carry " + ShortNumber(in.frequencyMhz, 3, sep) +
+                            " MHz: its TE11 cut-off is " + ShortNumber(out.te11CutoffMhz, 0, sep) +
+                            " MHz."
+                      : "That can is far too narrow to carry " +
+                            ShortNumber(in.frequencyMhz, 3, sep) + " MHz.") +
+                " Use a diameter from " + FixedNumber(out.minDiameterShown, decimals, sep) +
+                " to " + FixedNumber(out.maxDiameterShown, decimals, sep) + " " + unit + ".",
             Field::CanDiameter);
+    }
 
     const double ratio = lambda / te11Cutoff;
     out.guideWavelength = lambda / std::sqrt(1.0 - ratio * ratio);

@@ -218,6 +218,65 @@ TEST(PerformanceCli, ExitStatusesAndMessages) {
     }
 }
 
+// No figure is ever NaN or infinite: an input that would lead there is
+// refused with its reason (exit 1), and nothing reaches standard output.
+TEST(PerformanceCli, InputsThatWouldGiveNoFiniteFigureAreRefused) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string errStartsWith;
+    };
+    const std::vector<std::string> dish = {"--diameter", "1", "--fd", "0.4", "--unit", "m",
+                                           "--freq", "2442"};
+    auto with = [&](std::vector<std::string> head, std::vector<std::string> tail) {
+        head.insert(head.end(), dish.begin(), dish.end());
+        head.insert(head.end(), tail.begin(), tail.end());
+        return head;
+    };
+    const std::string tooNarrowFeed =
+        "That taper at that angle needs a feed exponent n above 1000000";
+    const Case cases[] = {
+        {with({"performance"}, {"--edge-taper", "10", "--at-angle", "1e-9"}), tooNarrowFeed},
+        {with({"performance"}, {"--edge-taper", "10", "--at-angle", "1e-7"}), tooNarrowFeed},
+        {with({"performance"}, {"--edge-taper", "10", "--at-angle", "1e-300"}), tooNarrowFeed},
+        {with({"performance"}, {"--edge-taper", "10", "--at-angle", "1e-6"}), tooNarrowFeed},
+        {with({"performance"}, {"--feed-n", "1e308"}), "The feed exponent n must be from 0 to"},
+        {with({"performance"}, {"--rms", "1e308"}), "The surface RMS error must be from 0"},
+        {with({"performance"}, {"--defocus", "-1e308"}), "The feed's offset from the focus"},
+        {{"performance", "--diameter", "1", "--fd", "1e308", "--unit", "m", "--freq", "2442"},
+         "The f/D must be more than 0 and at most 100."},
+        {{"performance", "--diameter", "1e-300", "--fd", "0.4", "--freq", "2442"},
+         "The diameter must be from 1 to 100000 mm."},
+        {{"performance", "--diameter", "1000", "--depth", "1e-300", "--freq", "2442"},
+         "The depth of a dish 1000 mm across must be from 0.625 to 100000 mm."},
+        {{"performance", "--diameter", "1000", "--fd", "0.4", "--freq", "1e308"},
+         "The frequency must be from 1 to 1000000 MHz."},
+        {{"horn", "--freq", "2442", "--can-diameter", "1e-300"},
+         "That can is far too narrow to carry 2442 MHz. Use a diameter from 72.0 to 93.9 mm."},
+        {{"horn", "--freq", "2442", "--can-diameter", "1e308"},
+         "The can's diameter must be at most 10 wavelengths"},
+        {{"solar", "--diameter", "1e308", "--fd", "0.4"}, "The diameter must be from 1 to"},
+        {{"solar", "--diameter", "1000", "--fd", "0.4", "--facet", "1e308"},
+         "The facet width must be from 0 to the diameter."},
+    };
+    for (const Case& c : cases)
+        for (const char* format : {"text", "json"}) {
+            std::vector<std::string> args = c.args;
+            args.insert(args.end(), {"--format", format});
+            SCOPED_TRACE(Joined(args));
+            const auto run = RunCli(args);
+            EXPECT_EQ(run.status, 1);
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(run.err.substr(0, c.errStartsWith.size()), c.errStartsWith) << run.err;
+            for (const char* word : {"nan", "inf ", "inf\n", "-inf", "null"})
+                EXPECT_EQ(run.err.find(word), std::string::npos) << word;
+        }
+    // A taper of 0 dB at a tiny angle is an even feed (n = 0), not 0 / 0.
+    const auto even = RunCli(with({"performance"}, {"--edge-taper", "0", "--at-angle", "1e-9"}));
+    EXPECT_EQ(even.status, 0) << even.err;
+    EXPECT_NE(even.out.find("cos^n feed, n = 0.00"), std::string::npos) << even.out;
+    EXPECT_EQ(even.out.find("nan"), std::string::npos);
+}
+
 TEST(PerformanceCli, HelpListsTheCommands) {
     auto help = RunCli({"--help"});
     EXPECT_EQ(help.status, 0);

@@ -252,6 +252,21 @@ TEST_F(PerformanceWindowTest, RefusalsShowAsMessages) {
          "The can's diameter must be greater than 0."},
         {"txtFacetWidth", "-1", nullptr, "lblSolarMessage",
          "The facet width must be from 0 to the diameter."},
+        // A tiny angle would make the feed's n infinite (and every figure
+        // after it "-inf" or "nan"): refused with the reason.
+        {"txtTaperAngle", "1e-9", "optFeedTaper", "lblBudgetMessage",
+         "That taper at that angle needs a feed exponent n above 1000000: give a larger angle "
+         "or a smaller taper."},
+        {"txtCanDiameter", "1e308", nullptr, "lblHornMessage",
+         "The can's diameter must be at most 10 wavelengths (1227.6 mm) at 2442 MHz."},
+        // The dish's own boxes.
+        {"txtDiameter", "0", nullptr, "lblBudgetMessage",
+         "The diameter must be from 1 to 100000 mm."},
+        {"txtDiameter", "1e308", nullptr, "lblSolarMessage",
+         "The diameter must be from 1 to 100000 mm."},
+        {"txtDepth", "x", nullptr, "lblBudgetMessage", "Please enter a number for the depth."},
+        {"txtDepth", "0", nullptr, "lblSolarMessage",
+         "The depth of a dish 1000 mm across must be from 0.625 to 100000 mm."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box + std::string(" = ") + c.text);

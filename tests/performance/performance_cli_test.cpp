@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "cli_runner.h"
@@ -215,6 +216,65 @@ TEST(PerformanceCli, ExitStatusesAndMessages) {
         EXPECT_EQ(run.status, c.status);
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err.substr(0, c.errStartsWith.size()), c.errStartsWith) << run.err;
+    }
+}
+
+// A dish is the size that was typed: decimal, in any unit, never rounded.
+// 0.6 m across and 0.09375 m deep is the dish 600 mm across at f/D 0.4, to
+// the last digit of every figure once the unit is converted.
+TEST(PerformanceCli, ADishIsTheSizeThatWasTyped) {
+    const std::vector<std::string> metres = {"--diameter", "0.6", "--depth", "0.09375", "--unit",
+                                             "m"};
+    const std::vector<std::string> millimetres = {"--diameter", "600", "--fd", "0.4", "--unit",
+                                                  "mm"};
+    auto run = [](std::vector<std::string> args, const std::vector<std::string>& dish) {
+        args.insert(args.end(), dish.begin(), dish.end());
+        return args;
+    };
+    // JSON: lengths scale by 1000, areas by a million, the rest is equal.
+    const std::map<std::string, double> scale = {
+        {"diameter", 1000},   {"focal_length", 1000},      {"wavelength", 1000},
+        {"surface_rms", 1000}, {"blockage_diameter", 1000}, {"defocus", 1000},
+        {"effective_area", 1e6}, {"rim_distance", 1000},    {"image_vertex", 1000},
+        {"image_rim", 1000},  {"facet_width", 1000},       {"spot_with_facets", 1000}};
+    // The lengths of each command in metres, then in millimetres.
+    const std::vector<std::vector<std::string>> commands[] = {
+        {{"performance", "--freq", "2442", "--rms", "0.001", "--blockage", "0.05", "--defocus",
+          "0.002", "--format", "json"},
+         {"performance", "--freq", "2442", "--rms", "1", "--blockage", "50", "--defocus", "2",
+          "--format", "json"}},
+        {{"solar", "--facet", "0.05", "--format", "json"},
+         {"solar", "--facet", "50", "--format", "json"}}};
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command[0][0]);
+        const Json m = JsonOf(run(command[0], metres));
+        const Json mm = JsonOf(run(command[1], millimetres));
+        for (const auto& [key, value] : mm.items()) {
+            SCOPED_TRACE(key);
+            if (!value.is_number())
+                continue;
+            const double factor = scale.count(key) ? scale.at(key) : 1.0;
+            EXPECT_NEAR(m[key].get<double>() * factor, value.get<double>(),
+                        1e-12 * std::max(1.0, std::abs(value.get<double>())));
+        }
+    }
+    // The texts: the same digits, the decimal point three places on.
+    const auto m = RunCli(run({"performance", "--freq", "2442"}, metres));
+    const auto mm = RunCli(run({"performance", "--freq", "2442"}, millimetres));
+    for (const char* line : {"Wavelength                  0.122765 m", "Gain                        22.90 dBi",
+                             "Effective area              0.2339490513 m^2"})
+        EXPECT_TRUE(HasLine(m.out, line)) << line << "\n" << m.out;
+    for (const char* line : {"Wavelength                  122.765 mm", "Gain                        22.90 dBi",
+                             "Effective area              233949.0513 mm^2"})
+        EXPECT_TRUE(HasLine(mm.out, line)) << line << "\n" << mm.out;
+    // A dish the main window's whole numbers could not hold.
+    for (const auto& command : {std::vector<std::string>{"performance", "--freq", "2442"},
+                                std::vector<std::string>{"solar"}}) {
+        const auto big = RunCli(
+            run(command, {"--diameter", "3.0", "--depth", "0.45", "--unit", "m"}));
+        EXPECT_EQ(big.status, 0) << big.err;
+        EXPECT_TRUE(HasLine(big.out, "Diameter                    3 m")) << big.out;
+        EXPECT_TRUE(HasLine(big.out, "Focal length                1.25 m")) << big.out;
     }
 }
 

@@ -118,6 +118,59 @@ TEST(TemplatesCli, DrawingsGoToTheFileNamedByO) {
     }
 }
 
+// A dish is the size that was typed: the dish 1 m across in metres gives
+// the figures of the dish 1000 mm across, every length a thousandth; a
+// depth of 39.9 stays 39.9.
+TEST(TemplatesCli, ADishIsTheSizeThatWasTyped) {
+    const char* lengths[] = {"diameter",     "depth",          "focal_length", "petal_length",
+                             "rim_half_width", "widest_width", "hub",          "allowance",
+                             "rib_length",   "rib_height",     "base",         "thickness",
+                             "max_deviation", "rms_deviation", "margin",       "overlap"};
+    const std::vector<std::vector<std::string>> commands = {
+        {"petals", "--count", "12", "--method", "chord", "--hub", "0.05", "--allowance", "0.01"},
+        {"petals", "--count", "8", "--method", "gore"},
+        {"petals", "--count", "12", "--method", "flower"},
+        {"ribs", "--thickness", "0.003", "--segments", "10"}};
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command[0] + " " + command[3]);
+        auto args = [&](std::vector<std::string> dish, const char* unit, double scale) {
+            std::vector<std::string> a = command;
+            // Options given in metres above, in millimetres here.
+            for (size_t i = 1; i + 1 < a.size(); ++i)
+                if (a[i] == "--hub" || a[i] == "--allowance" || a[i] == "--thickness")
+                    a[i + 1] = std::to_string(std::stod(a[i + 1]) * scale);
+            a.insert(a.end(), dish.begin(), dish.end());
+            a.insert(a.end(), {"--unit", unit, "--format", "json"});
+            return a;
+        };
+        const CliRun m = RunCli(args({"--diameter", "1", "--depth", "0.15625"}, "m", 1));
+        const CliRun mm = RunCli(args({"--diameter", "1000", "--fd", "0.4"}, "mm", 1000));
+        ASSERT_EQ(m.status, 0) << m.err;
+        ASSERT_EQ(mm.status, 0) << mm.err;
+        const auto jm = nlohmann::json::parse(m.out);
+        const auto jmm = nlohmann::json::parse(mm.out);
+        for (const char* key : lengths)
+            if (jmm.contains(key) && jmm[key].is_number()) {
+                SCOPED_TRACE(key);
+                EXPECT_NEAR(jm[key].get<double>() * 1000, jmm[key].get<double>(),
+                            1e-9 * std::max(1.0, std::abs(jmm[key].get<double>())));
+            }
+        for (const char* key : {"count", "segments", "pages_across", "pages_down"}) {
+            if (jmm.contains(key)) {
+                EXPECT_EQ(jm[key], jmm[key]) << key;
+            }
+        }
+    }
+    // Decimal sizes stay as typed.
+    const CliRun deep = RunCli({"ribs", "--diameter", "1000", "--depth", "39.9", "--format", "json"});
+    ASSERT_EQ(deep.status, 0) << deep.err;
+    EXPECT_DOUBLE_EQ(nlohmann::json::parse(deep.out)["depth"].get<double>(), 39.9);
+    const CliRun big = RunCli({"petals", "--diameter", "3.0", "--depth", "0.45", "--unit", "m",
+                               "--count", "12", "--format", "json"});
+    ASSERT_EQ(big.status, 0) << big.err;
+    EXPECT_DOUBLE_EQ(nlohmann::json::parse(big.out)["focal_length"].get<double>(), 1.25);
+}
+
 TEST(TemplatesCli, ExitStatusesAndMessages) {
     struct Row {
         std::vector<std::string> args;

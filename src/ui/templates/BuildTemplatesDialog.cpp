@@ -377,7 +377,8 @@ QString BuildTemplatesDialog::PartName() const {
 
 void BuildTemplatesDialog::Save(TemplateFile file) {
     if (outcome_.Calculated())
-        SaveTemplateFile(main_, file, PartName(), outcome_.Drawing(), outcome_.Tiling());
+        SaveTemplateFile(main_, file, PartName(), diameterEdit_->text(), secondEdit_->text(),
+                         outcome_.Drawing(), outcome_.Tiling());
 }
 
 void BuildTemplatesDialog::Print() {

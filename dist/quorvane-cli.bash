@@ -19,7 +19,7 @@ _quorvane_cli_options()
         ribs) echo "$dish --segments --thickness --kerf --base --hub --rings --unit --format --paper --margin --overlap -o" ;;
         performance) echo "$dish --freq --unit --feed-n --edge-taper --at-angle --rms --blockage --defocus --format -o" ;;
         horn) echo '--freq --can-diameter --unit --format -o' ;;
-        solar) echo "$dish --facet --format -o" ;;
+        solar) echo "$dish --facet --unit --format -o" ;;
     esac
 }
 
@@ -35,8 +35,7 @@ _quorvane_cli_values()
             esac
             ;;
         *:--units) echo 'mm in' ;;
-        performance:--unit | horn:--unit) echo 'mm cm in m' ;;
-        *:--unit) echo 'mm cm in' ;;
+        *:--unit) echo 'mm cm m in' ;;
         *:--method) echo 'gore chord cone flower' ;;
         *:--paper) echo 'a4 letter' ;;
         *:-h | *:--help) ;;

@@ -58,7 +58,7 @@ cases=(
     'quorvane-cli petals --method ' 'chord cone flower gore'
     'quorvane-cli petals --format ' 'dxf json pdf svg text'
     'quorvane-cli petals --paper ' 'a4 letter'
-    'quorvane-cli petals --unit ' 'cm in mm'
+    'quorvane-cli petals --unit ' 'cm in m mm'
     'quorvane-cli ribs --k' '--kerf'
     'quorvane-cli ribs --r' '--rings'
     'quorvane-cli ribs --paper ' 'a4 letter'

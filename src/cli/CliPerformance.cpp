@@ -11,8 +11,8 @@ LengthUnit LengthUnitOption(const CliArgs& args) {
     return UnitFromArgs(args);
 }
 
-std::optional<performance::DishSize> DishFromArgs(const CliArgs& args, CliIo& io,
-                                                  LengthUnit unit, int& status) {
+std::optional<performance::DishSize> DishFromArgs(const CliArgs& args, CliIo& io, LengthUnit unit,
+                                                  int& status) {
     std::optional<Outcome<templates::CheckedDish>> dish;
     try {
         dish.emplace(DishFromArgs(args, unit));

@@ -18,8 +18,8 @@ LengthUnit LengthUnitOption(const CliArgs& args);
 
 // The dish for these options, in `unit`. On a refusal prints the message
 // and returns nullopt with `status` set.
-std::optional<performance::DishSize> DishFromArgs(const CliArgs& args, CliIo& io,
-                                                  LengthUnit unit, int& status);
+std::optional<performance::DishSize> DishFromArgs(const CliArgs& args, CliIo& io, LengthUnit unit,
+                                                  int& status);
 
 // Prints a refusal of the dish-performance calculations; returns exit 1.
 int RefusedPerformance(CliIo& io, const performance::Refusal& refusal);

@@ -44,8 +44,7 @@ int RunPetals(const CliArgs& args, CliIo& io) {
         options.hub = LengthOption(args, "--hub", "hub radius", 0, unit);
         options.allowance = LengthOption(args, "--allowance", "seam allowance", 0, unit);
 
-        const PetalResults r =
-            CalculatePetals(dish->dish, options, unit, tiling, args.separator);
+        const PetalResults r = CalculatePetals(dish->dish, options, unit, tiling, args.separator);
         return WriteTemplateOutput(
             args, io, format, r.drawing, r.tiling,
             [&] { return PetalReportText(r, args.separator); }, [&] { return PetalJson(r); });

@@ -49,7 +49,8 @@ Checked<HornFigures> CalculateHorn(const HornInputs& in, char sep) {
     if (out.canDiameter > kWidestCanWavelengths * lambda)
         return Checked<HornFigures>::Refuse(
             "The can's diameter must be at most " + ShortNumber(kWidestCanWavelengths, 0, sep) +
-                " wavelengths (" + FixedNumber(RoundedDown(kWidestCanWavelengths * lambda, decimals), decimals, sep) +
+                " wavelengths (" +
+                FixedNumber(RoundedDown(kWidestCanWavelengths * lambda, decimals), decimals, sep) +
                 " " + unit + ") at " + ShortNumber(in.frequencyMhz, 3, sep) + " MHz.",
             Field::CanDiameter);
 
@@ -61,13 +62,13 @@ Checked<HornFigures> CalculateHorn(const HornInputs& in, char sep) {
         const bool showable = out.te11CutoffMhz < 1e9 &&
                               out.canDiameter >= std::pow(10.0, -LengthDecimals(2, in.unit));
         return Checked<HornFigures>::Refuse(
-            (showable ? "A can of " +
-                            ShortNumber(out.canDiameter, LengthDecimals(2, in.unit), sep) + " " +
-                            unit + " does not carry " + ShortNumber(in.frequencyMhz, 3, sep) +
-                            " MHz: its TE11 cut-off is " + ShortNumber(out.te11CutoffMhz, 0, sep) +
-                            " MHz."
-                      : "That can is far too narrow to carry " +
-                            ShortNumber(in.frequencyMhz, 3, sep) + " MHz.") +
+            (showable
+                 ? "A can of " + ShortNumber(out.canDiameter, LengthDecimals(2, in.unit), sep) +
+                       " " + unit + " does not carry " + ShortNumber(in.frequencyMhz, 3, sep) +
+                       " MHz: its TE11 cut-off is " + ShortNumber(out.te11CutoffMhz, 0, sep) +
+                       " MHz."
+                 : "That can is far too narrow to carry " + ShortNumber(in.frequencyMhz, 3, sep) +
+                       " MHz.") +
                 " Use a diameter from " + FixedNumber(out.minDiameterShown, decimals, sep) +
                 " to " + FixedNumber(out.maxDiameterShown, decimals, sep) + " " + unit + ".",
             Field::CanDiameter);
@@ -79,17 +80,17 @@ Checked<HornFigures> CalculateHorn(const HornInputs& in, char sep) {
     out.minLength = 0.75 * out.guideWavelength;
     if (!std::isfinite(out.guideWavelength) || !(out.guideWavelength > 0))
         return Checked<HornFigures>::Refuse(
-            "A can of " + ShortNumber(out.canDiameter, LengthDecimals(2, in.unit), sep) + " " + unit +
-                " lies too close to its TE11 cut-off to give a guide wavelength.",
+            "A can of " + ShortNumber(out.canDiameter, LengthDecimals(2, in.unit), sep) + " " +
+                unit + " lies too close to its TE11 cut-off to give a guide wavelength.",
             Field::CanDiameter);
 
     if (out.tm01CutoffMhz < in.frequencyMhz)
-        out.warnings.push_back(
-            "The TM01 mode's cut-off, " + ShortNumber(out.tm01CutoffMhz, 0, sep) +
-            " MHz, lies below " + ShortNumber(in.frequencyMhz, 3, sep) +
-            " MHz: the can also carries TM01, which spoils the feed's "
-            "pattern. Use a diameter below " +
-            FixedNumber(out.maxDiameterShown, decimals, sep) + " " + unit + ".");
+        out.warnings.push_back("The TM01 mode's cut-off, " +
+                               ShortNumber(out.tm01CutoffMhz, 0, sep) + " MHz, lies below " +
+                               ShortNumber(in.frequencyMhz, 3, sep) +
+                               " MHz: the can also carries TM01, which spoils the feed's "
+                               "pattern. Use a diameter below " +
+                               FixedNumber(out.maxDiameterShown, decimals, sep) + " " + unit + ".");
     else if (out.canDiameter < out.minDiameter)
         out.warnings.push_back("The TE11 cut-off, " + ShortNumber(out.te11CutoffMhz, 0, sep) +
                                " MHz, lies close below the frequency: the guide wavelength is "

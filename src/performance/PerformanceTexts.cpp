@@ -34,8 +34,9 @@ Checked<DishSize> ReadDishTexts(const DishTexts& texts, char sep) {
     if (!dish) {
         const std::string& field = dish.Why().field;
         return Checked<DishSize>::Refuse(dish.Why().message, field == "diameter" ? Field::Diameter
-                                                             : field == "depth"  ? Field::Depth
-                                                                                 : Field::FocalRatio);
+                                                             : field == "depth"
+                                                                 ? Field::Depth
+                                                                 : Field::FocalRatio);
     }
     return {DishSize{dish->dish.diameter, dish->dish.focalLength, texts.unit}, std::nullopt};
 }

@@ -9,10 +9,10 @@
 // message naming the box. An empty optional text takes its default.
 #include <string>
 
+#include "core/Parabola.h"
 #include "performance/DishBudget.h"
 #include "performance/FeedHorn.h"
 #include "performance/SolarSpot.h"
-#include "core/Parabola.h"
 
 namespace quorvane::performance {
 

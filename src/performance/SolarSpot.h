@@ -16,7 +16,7 @@ inline constexpr double kSunHalfAngle = 4.65e-3; // radians
 struct SolarInputs {
     double diameter = 0;
     double focalLength = 0;
-    double facetWidth = 0; // 0: a smooth dish
+    double facetWidth = 0;                    // 0: a smooth dish
     LengthUnit unit = LengthUnit::Millimetre; // of every length here
 };
 

@@ -56,9 +56,9 @@ Outcome<CheckedDish> CheckDishRequest(const DishRequest& request, char sep) {
         const double depth = request.depth.In(unit);
         const double shallowest = diameter / (16 * kLargestFocalRatio);
         if (!std::isfinite(depth) || depth < shallowest || depth > largest)
-            return RangeRefusal("depth", "depth of a dish " + LimitText(diameter, sep) + " " +
-                                             symbol + " across",
-                                shallowest, largest, symbol, sep);
+            return RangeRefusal(
+                "depth", "depth of a dish " + LimitText(diameter, sep) + " " + symbol + " across",
+                shallowest, largest, symbol, sep);
         focalLength = diameter * diameter / (16 * depth);
     } else {
         const double fd = request.focalRatio;

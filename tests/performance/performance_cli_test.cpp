@@ -223,20 +223,20 @@ TEST(PerformanceCli, ExitStatusesAndMessages) {
 // 0.6 m across and 0.09375 m deep is the dish 600 mm across at f/D 0.4, to
 // the last digit of every figure once the unit is converted.
 TEST(PerformanceCli, ADishIsTheSizeThatWasTyped) {
-    const std::vector<std::string> metres = {"--diameter", "0.6", "--depth", "0.09375", "--unit",
-                                             "m"};
-    const std::vector<std::string> millimetres = {"--diameter", "600", "--fd", "0.4", "--unit",
-                                                  "mm"};
+    const std::vector<std::string> metres = {"--diameter", "0.6",    "--depth",
+                                             "0.09375",    "--unit", "m"};
+    const std::vector<std::string> millimetres = {"--diameter", "600",    "--fd",
+                                                  "0.4",        "--unit", "mm"};
     auto run = [](std::vector<std::string> args, const std::vector<std::string>& dish) {
         args.insert(args.end(), dish.begin(), dish.end());
         return args;
     };
     // JSON: lengths scale by 1000, areas by a million, the rest is equal.
     const std::map<std::string, double> scale = {
-        {"diameter", 1000},   {"focal_length", 1000},      {"wavelength", 1000},
-        {"surface_rms", 1000}, {"blockage_diameter", 1000}, {"defocus", 1000},
-        {"effective_area", 1e6}, {"rim_distance", 1000},    {"image_vertex", 1000},
-        {"image_rim", 1000},  {"facet_width", 1000},       {"spot_with_facets", 1000}};
+        {"diameter", 1000},      {"focal_length", 1000},      {"wavelength", 1000},
+        {"surface_rms", 1000},   {"blockage_diameter", 1000}, {"defocus", 1000},
+        {"effective_area", 1e6}, {"rim_distance", 1000},      {"image_vertex", 1000},
+        {"image_rim", 1000},     {"facet_width", 1000},       {"spot_with_facets", 1000}};
     // The lengths of each command in metres, then in millimetres.
     const std::vector<std::vector<std::string>> commands[] = {
         {{"performance", "--freq", "2442", "--rms", "0.001", "--blockage", "0.05", "--defocus",
@@ -261,17 +261,19 @@ TEST(PerformanceCli, ADishIsTheSizeThatWasTyped) {
     // The texts: the same digits, the decimal point three places on.
     const auto m = RunCli(run({"performance", "--freq", "2442"}, metres));
     const auto mm = RunCli(run({"performance", "--freq", "2442"}, millimetres));
-    for (const char* line : {"Wavelength                  0.122765 m", "Gain                        22.90 dBi",
-                             "Effective area              0.2339490513 m^2"})
+    for (const char* line :
+         {"Wavelength                  0.122765 m", "Gain                        22.90 dBi",
+          "Effective area              0.2339490513 m^2"})
         EXPECT_TRUE(HasLine(m.out, line)) << line << "\n" << m.out;
-    for (const char* line : {"Wavelength                  122.765 mm", "Gain                        22.90 dBi",
-                             "Effective area              233949.0513 mm^2"})
+    for (const char* line :
+         {"Wavelength                  122.765 mm", "Gain                        22.90 dBi",
+          "Effective area              233949.0513 mm^2"})
         EXPECT_TRUE(HasLine(mm.out, line)) << line << "\n" << mm.out;
     // A dish the main window's whole numbers could not hold.
     for (const auto& command : {std::vector<std::string>{"performance", "--freq", "2442"},
                                 std::vector<std::string>{"solar"}}) {
-        const auto big = RunCli(
-            run(command, {"--diameter", "3.0", "--depth", "0.45", "--unit", "m"}));
+        const auto big =
+            RunCli(run(command, {"--diameter", "3.0", "--depth", "0.45", "--unit", "m"}));
         EXPECT_EQ(big.status, 0) << big.err;
         EXPECT_TRUE(HasLine(big.out, "Diameter                    3 m")) << big.out;
         EXPECT_TRUE(HasLine(big.out, "Focal length                1.25 m")) << big.out;
@@ -285,8 +287,8 @@ TEST(PerformanceCli, InputsThatWouldGiveNoFiniteFigureAreRefused) {
         std::vector<std::string> args;
         std::string errStartsWith;
     };
-    const std::vector<std::string> dish = {"--diameter", "1", "--fd", "0.4", "--unit", "m",
-                                           "--freq", "2442"};
+    const std::vector<std::string> dish = {"--diameter", "1", "--fd",   "0.4",
+                                           "--unit",     "m", "--freq", "2442"};
     auto with = [&](std::vector<std::string> head, std::vector<std::string> tail) {
         head.insert(head.end(), dish.begin(), dish.end());
         head.insert(head.end(), tail.begin(), tail.end());

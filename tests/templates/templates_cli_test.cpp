@@ -122,10 +122,10 @@ TEST(TemplatesCli, DrawingsGoToTheFileNamedByO) {
 // the figures of the dish 1000 mm across, every length a thousandth; a
 // depth of 39.9 stays 39.9.
 TEST(TemplatesCli, ADishIsTheSizeThatWasTyped) {
-    const char* lengths[] = {"diameter",     "depth",          "focal_length", "petal_length",
-                             "rim_half_width", "widest_width", "hub",          "allowance",
-                             "rib_length",   "rib_height",     "base",         "thickness",
-                             "max_deviation", "rms_deviation", "margin",       "overlap"};
+    const char* lengths[] = {"diameter",       "depth",         "focal_length", "petal_length",
+                             "rim_half_width", "widest_width",  "hub",          "allowance",
+                             "rib_length",     "rib_height",    "base",         "thickness",
+                             "max_deviation",  "rms_deviation", "margin",       "overlap"};
     const std::vector<std::vector<std::string>> commands = {
         {"petals", "--count", "12", "--method", "chord", "--hub", "0.05", "--allowance", "0.01"},
         {"petals", "--count", "8", "--method", "gore"},
@@ -162,7 +162,8 @@ TEST(TemplatesCli, ADishIsTheSizeThatWasTyped) {
         }
     }
     // Decimal sizes stay as typed.
-    const CliRun deep = RunCli({"ribs", "--diameter", "1000", "--depth", "39.9", "--format", "json"});
+    const CliRun deep =
+        RunCli({"ribs", "--diameter", "1000", "--depth", "39.9", "--format", "json"});
     ASSERT_EQ(deep.status, 0) << deep.err;
     EXPECT_DOUBLE_EQ(nlohmann::json::parse(deep.out)["depth"].get<double>(), 39.9);
     const CliRun big = RunCli({"petals", "--diameter", "3.0", "--depth", "0.45", "--unit", "m",
@@ -192,8 +193,10 @@ TEST(TemplatesCli, ExitStatusesAndMessages) {
          "The skin thickness must be at most 10000 cm.\n"},
         {Args({"ribs", "--segments", "0"}), 1,
          "The number of segments must be a whole number from 1 to 2000.\n"},
-        {Args({"ribs", "--segments", "x"}), 1, "Please enter a number for the number of segments.\n"},
-        {{"ribs", "--diameter", "1000", "--depth", "0"}, 1,
+        {Args({"ribs", "--segments", "x"}), 1,
+         "Please enter a number for the number of segments.\n"},
+        {{"ribs", "--diameter", "1000", "--depth", "0"},
+         1,
          "The depth of a dish 1000 mm across must be from 0.625 to 100000 mm.\n"},
         {Args({"petals", "--count", "12", "--method", "flower", "--allowance", "5"}), 1,
          "The one-piece pattern takes no seam allowance"},

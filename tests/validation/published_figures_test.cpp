@@ -37,8 +37,8 @@ struct PublishedFigure {
     std::string source; // author, work, section or table
     double published = 0;
     double ours = 0;
-    double tolerance = 0;  // the published figure's last digit, or as stated
-    double explained = 0;  // ours - published, where the source is known to be off
+    double tolerance = 0; // the published figure's last digit, or as stated
+    double explained = 0; // ours - published, where the source is known to be off
 };
 
 // With VALIDATION_TABLE set in the environment, each row is also printed
@@ -86,11 +86,11 @@ TEST(PublishedFigures, Antenna) {
         // Balanis, Antenna Theory (3rd ed.), section 15.4 (aperture efficiency
         // of a prime-focus paraboloid): a cos^2 feed (n = 2) reaches its
         // highest aperture efficiency, 82.9 %, at a rim half-angle of 66 degrees.
-        {"cos^2 feed, rim half-angle 66 deg: aperture efficiency",
-         "Balanis, Antenna Theory, 15.4", 0.829, ApertureEfficiency(2, 66), 0.0005},
+        {"cos^2 feed, rim half-angle 66 deg: aperture efficiency", "Balanis, Antenna Theory, 15.4",
+         0.829, ApertureEfficiency(2, 66), 0.0005},
         // The same dish by its f/D: 1 / (4 tan 33 deg) = 0.385.
-        {"rim half-angle 66 deg: f/D", "Balanis, Antenna Theory, 15.4", 0.385,
-         FocalRatioForRim(66), 0.0005},
+        {"rim half-angle 66 deg: f/D", "Balanis, Antenna Theory, 15.4", 0.385, FocalRatioForRim(66),
+         0.0005},
         {"cos^2 feed, f/D 0.385: aperture efficiency", "Balanis, Antenna Theory, 15.4", 0.829,
          IlluminationFor(0.385, 2).aperture, 0.0005},
         // Ruze, "Antenna tolerance theory: a review", Proc. IEEE 54 (1966):
@@ -124,10 +124,9 @@ TEST(PublishedFigures, CircularWaveguide) {
         // program's upper limit was 95.21 mm while it used 0.766 wavelengths
         // (2.4048 / pi is 0.76548): a can between 95.14 and 95.21 mm also
         // carried TM01.
-        {"2412 MHz: smallest can for TE11 (mm)", "Pozar 3.4", 72.84,
-         horn2412.minDiameter, 0.005},
-        {"2412 MHz: largest can without TM01 (mm)", "Pozar 3.4", 95.14,
-         horn2412.maxDiameter, 0.005},
+        {"2412 MHz: smallest can for TE11 (mm)", "Pozar 3.4", 72.84, horn2412.minDiameter, 0.005},
+        {"2412 MHz: largest can without TM01 (mm)", "Pozar 3.4", 95.14, horn2412.maxDiameter,
+         0.005},
     });
 }
 
@@ -141,8 +140,8 @@ TEST(PublishedFigures, Solar) {
     auto solar45 = CalculateSolar({1000, 1000 * fd45, 0});
     ASSERT_TRUE(solar45.value);
     ExpectPublishedFigures({
-        {"paraboloid, 45 deg rim, flat receiver: largest concentration",
-         "Rabl, Solar Energy 1976", 11562, solar45.value->maxConcentration, 0.5},
+        {"paraboloid, 45 deg rim, flat receiver: largest concentration", "Rabl, Solar Energy 1976",
+         11562, solar45.value->maxConcentration, 0.5},
         {"concentration limit 1 / sin^2(4.65 mrad)", "Rabl, Solar Energy 1976", 46248,
          4 * solar45.value->maxConcentration45, 0.5},
     });

@@ -125,14 +125,19 @@ void WriteHornText(std::ostream& out, const HornFigures& h, char sep) {
     Line(out, "Frequency", ShortNumber(h.inputs.frequencyMhz, 4, sep), "MHz");
     Line(out, "Wavelength", FixedNumber(h.wavelength, LengthDecimals(2, h.inputs.unit), sep), unit);
     Line(out, "Usable can diameters",
-         FixedNumber(h.minDiameterShown, LengthDecimals(1, h.inputs.unit), sep) + " to " + FixedNumber(h.maxDiameterShown, LengthDecimals(1, h.inputs.unit), sep), unit);
+         FixedNumber(h.minDiameterShown, LengthDecimals(1, h.inputs.unit), sep) + " to " +
+             FixedNumber(h.maxDiameterShown, LengthDecimals(1, h.inputs.unit), sep),
+         unit);
     Line(out, "Can diameter", FixedNumber(h.canDiameter, LengthDecimals(2, h.inputs.unit), sep),
          unit + (h.canDiameterChosen ? "" : " (the middle of the usable range)"));
     Line(out, "TE11 cut-off", FixedNumber(h.te11CutoffMhz, 0, sep), "MHz");
     Line(out, "TM01 cut-off", FixedNumber(h.tm01CutoffMhz, 0, sep), "MHz");
-    Line(out, "Guide wavelength", FixedNumber(h.guideWavelength, LengthDecimals(1, h.inputs.unit), sep), unit);
-    Line(out, "Probe from the closed end", FixedNumber(h.probeDistance, LengthDecimals(1, h.inputs.unit), sep), unit);
-    Line(out, "Can length at least", FixedNumber(h.minLength, LengthDecimals(1, h.inputs.unit), sep), unit);
+    Line(out, "Guide wavelength",
+         FixedNumber(h.guideWavelength, LengthDecimals(1, h.inputs.unit), sep), unit);
+    Line(out, "Probe from the closed end",
+         FixedNumber(h.probeDistance, LengthDecimals(1, h.inputs.unit), sep), unit);
+    Line(out, "Can length at least",
+         FixedNumber(h.minLength, LengthDecimals(1, h.inputs.unit), sep), unit);
     Warnings(out, h.warnings);
 }
 
@@ -143,13 +148,17 @@ void WriteSolarText(std::ostream& out, const SolarFigures& s, const char* unit, 
     Line(out, "Focal length", ShortNumber(s.inputs.focalLength, fine, sep), u);
     Line(out, "Rim angle", FixedNumber(s.rimAngle, 2, sep), "deg");
     Line(out, "Focus to rim", FixedNumber(s.rimDistance, LengthDecimals(2, s.inputs.unit), sep), u);
-    Line(out, "Sun's image at the vertex", FixedNumber(s.imageVertex, LengthDecimals(2, s.inputs.unit), sep), u);
-    Line(out, "Sun's image from the rim", FixedNumber(s.imageRim, LengthDecimals(2, s.inputs.unit), sep), u);
+    Line(out, "Sun's image at the vertex",
+         FixedNumber(s.imageVertex, LengthDecimals(2, s.inputs.unit), sep), u);
+    Line(out, "Sun's image from the rim",
+         FixedNumber(s.imageRim, LengthDecimals(2, s.inputs.unit), sep), u);
     Line(out, "Largest concentration", FixedNumber(s.maxConcentration, 0, sep),
          "suns (" + FixedNumber(100.0 * s.concentrationShare, 1, sep) + " % of a 45 deg rim's " +
              FixedNumber(s.maxConcentration45, 0, sep) + ")");
-    const std::string facet = ShortNumber(s.inputs.facetWidth, fine, sep) + (u.empty() ? "" : " " + u);
-    Line(out, "Spot with facets", FixedNumber(s.spotWithFacets, LengthDecimals(2, s.inputs.unit), sep),
+    const std::string facet =
+        ShortNumber(s.inputs.facetWidth, fine, sep) + (u.empty() ? "" : " " + u);
+    Line(out, "Spot with facets",
+         FixedNumber(s.spotWithFacets, LengthDecimals(2, s.inputs.unit), sep),
          u + (u.empty() ? "" : " ") + "(facets " + facet + " wide)");
 }
 

@@ -104,14 +104,19 @@ std::vector<FigureRow> HornFigureRows(const HornFigures& h, char sep) {
     std::vector<FigureRow> rows = {
         {"Wavelength", WithUnit(Shown(h.wavelength, LengthDecimals(2, h.inputs.unit), sep), unit)},
         {"Usable can diameters",
-         Shown(h.minDiameterShown, LengthDecimals(1, h.inputs.unit), sep) + " to " + WithUnit(Shown(h.maxDiameterShown, LengthDecimals(1, h.inputs.unit), sep), unit)},
-        {"Can diameter", WithUnit(Shown(h.canDiameter, LengthDecimals(2, h.inputs.unit), sep), unit) +
-                             (h.canDiameterChosen ? "" : " (the middle of the usable range)")},
+         Shown(h.minDiameterShown, LengthDecimals(1, h.inputs.unit), sep) + " to " +
+             WithUnit(Shown(h.maxDiameterShown, LengthDecimals(1, h.inputs.unit), sep), unit)},
+        {"Can diameter",
+         WithUnit(Shown(h.canDiameter, LengthDecimals(2, h.inputs.unit), sep), unit) +
+             (h.canDiameterChosen ? "" : " (the middle of the usable range)")},
         {"TE11 cut-off", WithUnit(Shown(h.te11CutoffMhz, 0, sep), "MHz")},
         {"TM01 cut-off", WithUnit(Shown(h.tm01CutoffMhz, 0, sep), "MHz")},
-        {"Guide wavelength", WithUnit(Shown(h.guideWavelength, LengthDecimals(1, h.inputs.unit), sep), unit)},
-        {"Probe from the closed end", WithUnit(Shown(h.probeDistance, LengthDecimals(1, h.inputs.unit), sep), unit)},
-        {"Can length at least", WithUnit(Shown(h.minLength, LengthDecimals(1, h.inputs.unit), sep), unit)},
+        {"Guide wavelength",
+         WithUnit(Shown(h.guideWavelength, LengthDecimals(1, h.inputs.unit), sep), unit)},
+        {"Probe from the closed end",
+         WithUnit(Shown(h.probeDistance, LengthDecimals(1, h.inputs.unit), sep), unit)},
+        {"Can length at least",
+         WithUnit(Shown(h.minLength, LengthDecimals(1, h.inputs.unit), sep), unit)},
     };
     AddWarnings(rows, h.warnings);
     return rows;
@@ -120,15 +125,21 @@ std::vector<FigureRow> HornFigureRows(const HornFigures& h, char sep) {
 std::vector<FigureRow> SolarFigureRows(const SolarFigures& s, const std::string& unit, char sep) {
     return {
         {"Rim angle", Shown(s.rimAngle, 2, sep) + kDegrees},
-        {"Focus to rim", WithUnit(Shown(s.rimDistance, LengthDecimals(2, s.inputs.unit), sep), unit)},
-        {"Sun's image at the vertex", WithUnit(Shown(s.imageVertex, LengthDecimals(2, s.inputs.unit), sep), unit)},
-        {"Sun's image from the rim", WithUnit(Shown(s.imageRim, LengthDecimals(2, s.inputs.unit), sep), unit)},
+        {"Focus to rim",
+         WithUnit(Shown(s.rimDistance, LengthDecimals(2, s.inputs.unit), sep), unit)},
+        {"Sun's image at the vertex",
+         WithUnit(Shown(s.imageVertex, LengthDecimals(2, s.inputs.unit), sep), unit)},
+        {"Sun's image from the rim",
+         WithUnit(Shown(s.imageRim, LengthDecimals(2, s.inputs.unit), sep), unit)},
         {"Largest concentration", WithUnit(Shown(s.maxConcentration, 0, sep), "suns")},
         {"  of a 45" + kDegrees + " rim's " + Shown(s.maxConcentration45, 0, sep),
          WithUnit(Shown(100.0 * s.concentrationShare, 1, sep), "%")},
-        {"Spot with facets", WithUnit(Shown(s.spotWithFacets, LengthDecimals(2, s.inputs.unit), sep), unit) + " (facets " +
-                                 WithUnit(ShortNumber(s.inputs.facetWidth, LengthDecimals(4, s.inputs.unit), sep), unit) +
-                                 " wide)"},
+        {"Spot with facets",
+         WithUnit(Shown(s.spotWithFacets, LengthDecimals(2, s.inputs.unit), sep), unit) +
+             " (facets " +
+             WithUnit(ShortNumber(s.inputs.facetWidth, LengthDecimals(4, s.inputs.unit), sep),
+                      unit) +
+             " wide)"},
     };
 }
 

@@ -30,11 +30,10 @@ using namespace performance;
 
 namespace {
 
-const Field kFields[] = {Field::Diameter,     Field::Depth,       Field::FocalRatio,
-                         Field::Frequency,
-                         Field::FeedExponent, Field::EdgeTaper,   Field::TaperAngle,
-                         Field::SurfaceRms,   Field::PieceCount,  Field::Blockage,
-                         Field::Defocus,      Field::CanDiameter, Field::FacetWidth};
+const Field kFields[] = {
+    Field::Diameter,  Field::Depth,       Field::FocalRatio, Field::Frequency,  Field::FeedExponent,
+    Field::EdgeTaper, Field::TaperAngle,  Field::SurfaceRms, Field::PieceCount, Field::Blockage,
+    Field::Defocus,   Field::CanDiameter, Field::FacetWidth};
 
 // The dish's boxes start with the main window's dish as its calculation
 // took it, in full: the Tools show the numbers they were given.
@@ -49,8 +48,8 @@ DishTexts StartingDish(MainWindowAccess& main, char separator) {
                                              : state.results.model.focalRatio,
                                          separator);
     } else {
-        texts.mode = main.DiameterDepthChecked() ? InputMode::DiameterDepth
-                                                 : InputMode::DiameterFocalRatio;
+        texts.mode =
+            main.DiameterDepthChecked() ? InputMode::DiameterDepth : InputMode::DiameterFocalRatio;
         texts.diameter = main.DiameterText().toStdString();
         texts.second = main.DepthText().toStdString();
     }
@@ -464,8 +463,7 @@ void PerformanceWindow::Recalculate() {
                      Q(ShortNumber(dish.value->focalLength, decimals, separator_)),
                      Q(Shown(dish.value->focalLength / dish.value->diameter, 3, separator_)),
                      unit));
-    }
-    else
+    } else
         dishLabel_->clear();
 
     const auto budget = dish ? BudgetFromTexts(BudgetInputTexts(), *dish.value, separator_)
@@ -564,7 +562,8 @@ void PerformanceWindow::ShowHorn(const Checked<HornFigures>& result) {
 
 void PerformanceWindow::ShowSolar(const Checked<SolarFigures>& result, LengthUnit unit) {
     if (result.value)
-        FillFigures(solarTable_, SolarFigureRows(*result.value, LengthUnitSymbol(unit), separator_));
+        FillFigures(solarTable_,
+                    SolarFigureRows(*result.value, LengthUnitSymbol(unit), separator_));
     else
         solarTable_->setRowCount(0);
 }

@@ -138,8 +138,8 @@ void CalculateRibPart(TemplateOutcome& out, const TemplateChoices& c, const Dish
     auto segments = CheckSegmentCount(c.segments);
     if (!segments)
         throw Refused{segments.Why()};
-    out.rib = CalculateRib(dish, o, SegmentEndRadii(dish.diameter, *segments), c.unit, tiling,
-                           separator);
+    out.rib =
+        CalculateRib(dish, o, SegmentEndRadii(dish.diameter, *segments), c.unit, tiling, separator);
     out.printout = LayOutTiledPages(out.rib->drawing, out.rib->tiling);
 
     const RibResults& r = *out.rib;

@@ -24,12 +24,12 @@ int RunHorn(const CliArgs& args, CliIo& io) {
         texts.canDiameter = "?"; // given but blank: refused as not a number
     auto horn = HornFromTexts(texts, args.separator);
     if (!horn)
-        return RefusedPerformance(io, *horn.refusal);
+        return RefusedPerformance(io, horn.Why());
     std::ostringstream out;
     if (format == ReportFormat::Json)
-        WriteHornJson(out, *horn.value);
+        WriteHornJson(out, *horn);
     else
-        WriteHornText(out, *horn.value, args.separator);
+        WriteHornText(out, *horn, args.separator);
     return WriteOutput(args, out.str(), io) ? kExitOk : kExitRefused;
 }
 

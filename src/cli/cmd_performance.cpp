@@ -44,12 +44,12 @@ int RunPerformance(const CliArgs& args, CliIo& io) {
         return status;
     auto budget = BudgetFromTexts(texts, *dish, args.separator);
     if (!budget)
-        return RefusedPerformance(io, *budget.refusal);
+        return RefusedPerformance(io, budget.Why());
     std::ostringstream out;
     if (format == ReportFormat::Json)
-        WriteBudgetJson(out, *budget.value);
+        WriteBudgetJson(out, *budget);
     else
-        WriteBudgetText(out, *budget.value, args.separator);
+        WriteBudgetText(out, *budget, args.separator);
     return WriteOutput(args, out.str(), io) ? kExitOk : kExitRefused;
 }
 

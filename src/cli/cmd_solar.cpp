@@ -26,13 +26,13 @@ int RunSolar(const CliArgs& args, CliIo& io) {
         facet = "?"; // given but blank: refused as not a number
     auto solar = SolarFromTexts(*dish, facet, args.separator);
     if (!solar)
-        return RefusedPerformance(io, *solar.refusal);
+        return RefusedPerformance(io, solar.Why());
     std::ostringstream out;
     if (format == ReportFormat::Json)
-        WriteSolarJson(out, *solar.value);
+        WriteSolarJson(out, *solar);
     else
         // Without --unit the figures stay plain numbers, as they always were.
-        WriteSolarText(out, *solar.value, args.Has("--unit") ? LengthUnitSymbol(unit) : "",
+        WriteSolarText(out, *solar, args.Has("--unit") ? LengthUnitSymbol(unit) : "",
                        args.separator);
     return WriteOutput(args, out.str(), io) ? kExitOk : kExitRefused;
 }

@@ -24,14 +24,14 @@ bool Finite(double v) {
 
 std::optional<Refusal> CheckDish(const BudgetInputs& in, char sep) {
     if (!Finite(in.diameter) || in.diameter <= 0)
-        return Refusal{"The diameter must be greater than 0.", Field::Diameter};
+        return Refuse(field::kDiameter, "The diameter must be greater than 0.");
     if (!Finite(in.focalLength) || in.focalLength <= 0)
-        return Refusal{"The f/D must be greater than 0.", Field::FocalRatio};
+        return Refuse(field::kFocalRatio, "The f/D must be greater than 0.");
     if (in.focalLength / in.diameter <= kSmallestFeedFOverD)
-        return Refusal{"The f/D must be greater than " + ShortNumber(kSmallestFeedFOverD, 2, sep) +
-                           " for the antenna figures: a deeper dish has its rim beside or "
-                           "behind the feed, where a cos^n feed sends nothing.",
-                       Field::FocalRatio};
+        return Refuse(field::kFocalRatio,
+                      "The f/D must be greater than " + ShortNumber(kSmallestFeedFOverD, 2, sep) +
+                          " for the antenna figures: a deeper dish has its rim beside or "
+                          "behind the feed, where a cos^n feed sends nothing.");
     return std::nullopt;
 }
 
@@ -43,24 +43,24 @@ std::optional<Refusal> CheckFeed(const BudgetInputs& in, char sep) {
     case FeedChoice::Exponent:
         if (!Finite(in.feedExponent) || in.feedExponent < 0 ||
             in.feedExponent > kLargestFeedExponent)
-            return Refusal{"The feed exponent n must be from 0 to " + most + ".",
-                           Field::FeedExponent};
+            return Refuse(field::kFeedExponent,
+                          "The feed exponent n must be from 0 to " + most + ".");
         return std::nullopt;
     case FeedChoice::TaperAtAngle:
         if (!Finite(in.feedTaperDb) || std::abs(in.feedTaperDb) > kLargestTaperDb)
-            return Refusal{"The feed's taper must be from -" +
-                               ShortNumber(kLargestTaperDb, 0, sep) + " to 0 dB.",
-                           Field::EdgeTaper};
+            return Refuse(field::kEdgeTaper, "The feed's taper must be from -" +
+                                                 ShortNumber(kLargestTaperDb, 0, sep) +
+                                                 " to 0 dB.");
         if (!Finite(in.feedTaperAngle) || in.feedTaperAngle <= 0 || in.feedTaperAngle >= 90)
-            return Refusal{"The angle of the feed's taper must be more than 0 and less than 90 "
-                           "degrees.",
-                           Field::TaperAngle};
+            return Refuse(field::kTaperAngle,
+                          "The angle of the feed's taper must be more than 0 and less than 90 "
+                          "degrees.");
         // A tiny angle makes n infinite (no cos^n feed is that narrow).
         if (const double n = FeedExponentForTaper(in.feedTaperDb, in.feedTaperAngle);
             !(n >= 0 && n <= kLargestFeedExponent))
-            return Refusal{"That taper at that angle needs a feed exponent n above " + most +
-                               ": give a larger angle or a smaller taper.",
-                           Field::TaperAngle};
+            return Refuse(field::kTaperAngle,
+                          "That taper at that angle needs a feed exponent n above " + most +
+                              ": give a larger angle or a smaller taper.");
         return std::nullopt;
     }
     return std::nullopt;
@@ -69,38 +69,36 @@ std::optional<Refusal> CheckFeed(const BudgetInputs& in, char sep) {
 std::optional<Refusal> CheckRest(const BudgetInputs& in, char sep) {
     if (!Finite(in.frequencyMhz) || in.frequencyMhz < kLowestFrequencyMhz ||
         in.frequencyMhz > kHighestFrequencyMhz)
-        return Refusal{"The frequency must be from " + ShortNumber(kLowestFrequencyMhz, 0, sep) +
-                           " to " + ShortNumber(kHighestFrequencyMhz, 0, sep) + " MHz.",
-                       Field::Frequency};
+        return Refuse(field::kFrequency, "The frequency must be from " +
+                                             ShortNumber(kLowestFrequencyMhz, 0, sep) + " to " +
+                                             ShortNumber(kHighestFrequencyMhz, 0, sep) + " MHz.");
     const std::string unit = LengthUnitSymbol(in.unit);
     switch (in.surface) {
     case SurfaceChoice::Typed:
         if (!Finite(in.surfaceRms) || in.surfaceRms < 0 || in.surfaceRms > in.diameter)
-            return Refusal{"The surface RMS error must be from 0 to the diameter (" +
-                               ShortNumber(in.diameter, 4, sep) + " " + unit + ").",
-                           Field::SurfaceRms};
+            return Refuse(field::kSurfaceRms,
+                          "The surface RMS error must be from 0 to the diameter (" +
+                              ShortNumber(in.diameter, 4, sep) + " " + unit + ").");
         break;
     case SurfaceChoice::ChordPetals:
         if (in.pieceCount < 3 || in.pieceCount > kLargestPieceCount)
-            return Refusal{"The number of petals must be from 3 to " +
-                               std::to_string(kLargestPieceCount) + ".",
-                           Field::PieceCount};
+            return Refuse(field::kPieceCount, "The number of petals must be from 3 to " +
+                                                  std::to_string(kLargestPieceCount) + ".");
         break;
     case SurfaceChoice::StraightSegments:
         if (in.pieceCount < 1 || in.pieceCount > kLargestPieceCount)
-            return Refusal{"The number of segments must be from 1 to " +
-                               std::to_string(kLargestPieceCount) + ".",
-                           Field::PieceCount};
+            return Refuse(field::kPieceCount, "The number of segments must be from 1 to " +
+                                                  std::to_string(kLargestPieceCount) + ".");
         break;
     }
     if (!Finite(in.blockage) || in.blockage < 0 || in.blockage >= in.diameter)
-        return Refusal{"The blockage diameter must be from 0 to less than the dish's diameter (" +
-                           ShortNumber(in.diameter, 4, sep) + " " + unit + ").",
-                       Field::Blockage};
+        return Refuse(field::kBlockage,
+                      "The blockage diameter must be from 0 to less than the dish's diameter (" +
+                          ShortNumber(in.diameter, 4, sep) + " " + unit + ").");
     if (!Finite(in.defocus) || std::abs(in.defocus) >= in.focalLength)
-        return Refusal{"The feed's offset from the focus must be smaller than the focal length (" +
-                           ShortNumber(in.focalLength, 4, sep) + " " + unit + ").",
-                       Field::Defocus};
+        return Refuse(field::kDefocus,
+                      "The feed's offset from the focus must be smaller than the focal length (" +
+                          ShortNumber(in.focalLength, 4, sep) + " " + unit + ").");
     return std::nullopt;
 }
 
@@ -154,12 +152,12 @@ std::vector<double> StraightSegmentRadii(double diameter, int segments) {
     return templates::SegmentEndRadii(diameter, segments);
 }
 
-Checked<DishBudget> CalculateBudget(const BudgetInputs& in, char separator) {
+Outcome<DishBudget> CalculateBudget(const BudgetInputs& in, char separator) {
     for (const auto& refusal : {CheckDish(in, separator), CheckFeed(in, separator)})
         if (refusal)
-            return {std::nullopt, refusal};
+            return *refusal;
     if (auto refusal = CheckRest(in, separator))
-        return {std::nullopt, refusal};
+        return *refusal;
 
     DishBudget out;
     out.inputs = in;
@@ -205,10 +203,9 @@ Checked<DishBudget> CalculateBudget(const BudgetInputs& in, char separator) {
     if (out.beamwidth > 90)
         out.warnings.push_back("The beamwidth estimate k lambda / D holds only for narrow beams.");
     if (auto figure = FirstNonFiniteFigure(out))
-        return Checked<DishBudget>::Refuse("These inputs give no finite " + *figure +
-                                               ": they lie beyond what the budget can work out.",
-                                           Field::None);
-    return {out, std::nullopt};
+        return Refuse(field::kNone, "These inputs give no finite " + *figure +
+                                        ": they lie beyond what the budget can work out.");
+    return out;
 }
 
 } // namespace quorvane::performance

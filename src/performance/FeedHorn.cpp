@@ -24,13 +24,12 @@ double RoundedDown(double value, int decimals) {
 
 } // namespace
 
-Checked<HornFigures> CalculateHorn(const HornInputs& in, char sep) {
+Outcome<HornFigures> CalculateHorn(const HornInputs& in, char sep) {
     if (!std::isfinite(in.frequencyMhz) || in.frequencyMhz < kLowestFrequencyMhz ||
         in.frequencyMhz > kHighestFrequencyMhz)
-        return Checked<HornFigures>::Refuse("The frequency must be from " +
-                                                ShortNumber(kLowestFrequencyMhz, 0, sep) + " to " +
-                                                ShortNumber(kHighestFrequencyMhz, 0, sep) + " MHz.",
-                                            Field::Frequency);
+        return Refuse(field::kFrequency, "The frequency must be from " +
+                                             ShortNumber(kLowestFrequencyMhz, 0, sep) + " to " +
+                                             ShortNumber(kHighestFrequencyMhz, 0, sep) + " MHz.");
     HornFigures out;
     out.inputs = in;
     const std::string unit = LengthUnitSymbol(in.unit);
@@ -44,15 +43,14 @@ Checked<HornFigures> CalculateHorn(const HornInputs& in, char sep) {
     out.canDiameterChosen = in.canDiameter.has_value();
     out.canDiameter = in.canDiameter.value_or((out.minDiameter + out.maxDiameter) / 2.0);
     if (!std::isfinite(out.canDiameter) || out.canDiameter <= 0)
-        return Checked<HornFigures>::Refuse("The can's diameter must be greater than 0.",
-                                            Field::CanDiameter);
+        return Refuse(field::kCanDiameter, "The can's diameter must be greater than 0.");
     if (out.canDiameter > kWidestCanWavelengths * lambda)
-        return Checked<HornFigures>::Refuse(
+        return Refuse(
+            field::kCanDiameter,
             "The can's diameter must be at most " + ShortNumber(kWidestCanWavelengths, 0, sep) +
                 " wavelengths (" +
                 FixedNumber(RoundedDown(kWidestCanWavelengths * lambda, decimals), decimals, sep) +
-                " " + unit + ") at " + ShortNumber(in.frequencyMhz, 3, sep) + " MHz.",
-            Field::CanDiameter);
+                " " + unit + ") at " + ShortNumber(in.frequencyMhz, 3, sep) + " MHz.");
 
     const double te11Cutoff = kTe11CutoffDiameters * out.canDiameter; // a wavelength
     out.te11CutoffMhz = FrequencyMhz(te11Cutoff, in.unit);
@@ -61,7 +59,8 @@ Checked<HornFigures> CalculateHorn(const HornInputs& in, char sep) {
         // A can far too narrow has a cut-off beyond any number worth showing.
         const bool showable = out.te11CutoffMhz < 1e9 &&
                               out.canDiameter >= std::pow(10.0, -LengthDecimals(2, in.unit));
-        return Checked<HornFigures>::Refuse(
+        return Refuse(
+            field::kCanDiameter,
             (showable
                  ? "A can of " + ShortNumber(out.canDiameter, LengthDecimals(2, in.unit), sep) +
                        " " + unit + " does not carry " + ShortNumber(in.frequencyMhz, 3, sep) +
@@ -70,8 +69,7 @@ Checked<HornFigures> CalculateHorn(const HornInputs& in, char sep) {
                  : "That can is far too narrow to carry " + ShortNumber(in.frequencyMhz, 3, sep) +
                        " MHz.") +
                 " Use a diameter from " + FixedNumber(out.minDiameterShown, decimals, sep) +
-                " to " + FixedNumber(out.maxDiameterShown, decimals, sep) + " " + unit + ".",
-            Field::CanDiameter);
+                " to " + FixedNumber(out.maxDiameterShown, decimals, sep) + " " + unit + ".");
     }
 
     const double ratio = lambda / te11Cutoff;
@@ -79,10 +77,10 @@ Checked<HornFigures> CalculateHorn(const HornInputs& in, char sep) {
     out.probeDistance = out.guideWavelength / 4.0;
     out.minLength = 0.75 * out.guideWavelength;
     if (!std::isfinite(out.guideWavelength) || !(out.guideWavelength > 0))
-        return Checked<HornFigures>::Refuse(
-            "A can of " + ShortNumber(out.canDiameter, LengthDecimals(2, in.unit), sep) + " " +
-                unit + " lies too close to its TE11 cut-off to give a guide wavelength.",
-            Field::CanDiameter);
+        return Refuse(field::kCanDiameter,
+                      "A can of " + ShortNumber(out.canDiameter, LengthDecimals(2, in.unit), sep) +
+                          " " + unit +
+                          " lies too close to its TE11 cut-off to give a guide wavelength.");
 
     if (out.tm01CutoffMhz < in.frequencyMhz)
         out.warnings.push_back("The TM01 mode's cut-off, " +
@@ -95,7 +93,7 @@ Checked<HornFigures> CalculateHorn(const HornInputs& in, char sep) {
         out.warnings.push_back("The TE11 cut-off, " + ShortNumber(out.te11CutoffMhz, 0, sep) +
                                " MHz, lies close below the frequency: the guide wavelength is "
                                "long and sensitive to the can's exact size.");
-    return {out, std::nullopt};
+    return out;
 }
 
 } // namespace quorvane::performance

@@ -59,6 +59,6 @@ struct HornFigures {
 // The figures, or a refusal: a frequency out of range, a diameter that is
 // not positive or wider than kWidestCanWavelengths, or a can too narrow to
 // carry the frequency at all.
-Checked<HornFigures> CalculateHorn(const HornInputs& inputs, char separator = '.');
+Outcome<HornFigures> CalculateHorn(const HornInputs& inputs, char separator = '.');
 
 } // namespace quorvane::performance

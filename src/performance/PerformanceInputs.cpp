@@ -30,13 +30,13 @@ double FrequencyMhz(double wavelength, LengthUnit unit) {
     return kSpeedOfLight / metres / 1e6;
 }
 
-Checked<double> ReadNumber(std::string_view text, const std::string& what, Field field,
+Outcome<double> ReadNumber(std::string_view text, const std::string& what, const Field& field,
                            char separator, std::optional<double> fallback) {
     if (fallback && TrimBlanks(text).empty())
-        return {*fallback, std::nullopt};
+        return *fallback;
     if (auto value = ParseNumericText(text, separator))
-        return {*value, std::nullopt};
-    return Checked<double>::Refuse("Please enter a number for the " + what + ".", field);
+        return *value;
+    return Refuse(field, "Please enter a number for the " + what + ".");
 }
 
 std::string FixedNumber(double value, int decimals, char separator) {

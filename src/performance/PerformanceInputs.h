@@ -2,15 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// What the dish-performance figures share: the frequency of a wavelength
-// and the refusals of typed texts. A refusal is a value with
-// a clear message and the field it is about, so a window can point at the
-// box and the command line can print the message.
+// What the dish-performance figures share: the frequency of a wavelength,
+// the fields their refusals name, and typed numbers read into values. A
+// refusal is a value with a clear message and the field it is about, so a
+// window can point at the box and the command line can print the message.
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/Length.h"
+#include "core/Refusal.h"
 
 namespace quorvane::performance {
 
@@ -26,44 +27,39 @@ int LengthDecimals(int millimetreDecimals, LengthUnit unit);
 // The frequency (MHz) whose wavelength is `wavelength` in `unit`.
 double FrequencyMhz(double wavelength, LengthUnit unit);
 
-enum class Field {
-    None, // no one box: the inputs together
-    Diameter,
-    Depth,
-    FocalRatio,
-    Frequency,
-    FeedExponent,
-    EdgeTaper,
-    TaperAngle,
-    SurfaceRms,
-    PieceCount,
-    Blockage,
-    Defocus,
-    CanDiameter,
-    FacetWidth,
-};
+// A refusal names its field by the command line's option ("freq", "rms");
+// the window maps the names onto its boxes. Refusals and results are the
+// program's one kind: quorvane::Refusal and quorvane::Outcome.
+using quorvane::Outcome;
+using quorvane::Refusal;
+using Field = std::string;
+namespace field {
+inline const Field kNone;                    // the inputs together, no one box
+inline const Field kDiameter = "diameter";   // --diameter
+inline const Field kDepth = "depth";         // --depth
+inline const Field kFocalRatio = "fd";       // --fd
+inline const Field kFrequency = "freq";      // --freq
+inline const Field kFeedExponent = "feed_n"; // --feed-n
+inline const Field kEdgeTaper = "edge_taper";
+inline const Field kTaperAngle = "at_angle";
+inline const Field kSurfaceRms = "rms";
+inline const Field kPieceCount = "count"; // the petals or segments a surface is built of
+inline const Field kBlockage = "blockage";
+inline const Field kDefocus = "defocus";
+inline const Field kCanDiameter = "can_diameter";
+inline const Field kFacetWidth = "facet";
+} // namespace field
 
-struct Refusal {
-    std::string message;
-    Field field = Field::Frequency;
-};
-
-// A result or the refusal that stopped it.
-template <typename T> struct Checked {
-    std::optional<T> value;
-    std::optional<Refusal> refusal;
-
-    static Checked Refuse(std::string message, Field field) {
-        return {std::nullopt, Refusal{std::move(message), field}};
-    }
-    explicit operator bool() const { return value.has_value(); }
-};
+// A refusal of `field` with its message.
+inline Refusal Refuse(const Field& field, std::string message) {
+    return Refusal{field, std::move(message), std::nullopt, std::nullopt};
+}
 
 // A typed number, read with the program's rules for numeric texts and the
 // given decimal separator. An empty (or blank) text gives `fallback` when
 // there is one; otherwise, and for any text that is not a number, the
 // refusal "Please enter a number for the <what>.".
-Checked<double> ReadNumber(std::string_view text, const std::string& what, Field field,
+Outcome<double> ReadNumber(std::string_view text, const std::string& what, const Field& field,
                            char separator, std::optional<double> fallback = std::nullopt);
 
 // A number text with exactly `decimals` decimals ("94.0"), rounded to

@@ -34,7 +34,7 @@ struct DishTexts {
 };
 
 // The dish, exactly as typed, or the refusal naming its box.
-Checked<DishSize> ReadDishTexts(const DishTexts& texts, char separator = '.');
+Outcome<DishSize> ReadDishTexts(const DishTexts& texts, char separator = '.');
 
 struct BudgetTexts {
     std::string frequency; // MHz
@@ -49,11 +49,11 @@ struct BudgetTexts {
     std::string defocus;    // empty: the feed at the focus
 };
 
-Checked<BudgetInputs> ReadBudgetTexts(const BudgetTexts& texts, const DishSize& dish,
+Outcome<BudgetInputs> ReadBudgetTexts(const BudgetTexts& texts, const DishSize& dish,
                                       char separator = '.');
 
 // Both steps in one: the budget for typed texts, or the first refusal.
-Checked<DishBudget> BudgetFromTexts(const BudgetTexts& texts, const DishSize& dish,
+Outcome<DishBudget> BudgetFromTexts(const BudgetTexts& texts, const DishSize& dish,
                                     char separator = '.');
 
 struct HornTexts {
@@ -62,10 +62,10 @@ struct HornTexts {
     LengthUnit unit = LengthUnit::Millimetre;
 };
 
-Checked<HornFigures> HornFromTexts(const HornTexts& texts, char separator = '.');
+Outcome<HornFigures> HornFromTexts(const HornTexts& texts, char separator = '.');
 
 // The facet (or segment) width; empty: a smooth dish.
-Checked<SolarFigures> SolarFromTexts(const DishSize& dish, const std::string& facetWidth,
+Outcome<SolarFigures> SolarFromTexts(const DishSize& dish, const std::string& facetWidth,
                                      char separator = '.');
 
 } // namespace quorvane::performance

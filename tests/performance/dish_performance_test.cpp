@@ -40,8 +40,8 @@ void ExpectFigures(const std::vector<Figure>& figures) {
 
 HornFigures Horn(double frequencyMhz, double canDiameter) {
     auto horn = CalculateHorn({frequencyMhz, canDiameter, LengthUnit::Millimetre});
-    EXPECT_TRUE(horn.value) << (horn.refusal ? horn.refusal->message : "");
-    return horn.value.value_or(HornFigures{});
+    EXPECT_TRUE(horn) << (horn ? "" : horn.Why().message);
+    return horn ? *horn : HornFigures{};
 }
 
 } // namespace
@@ -53,7 +53,9 @@ TEST(DishPerformance, WorkedFigures) {
     const double lambda = Wavelength(2442, LengthUnit::Millimetre).value;
     const HornFigures can90 = Horn(2442, 90);
     const HornFigures can100 = Horn(2442, 100);
-    const SolarFigures solar = CalculateSolar({1000, 400, 0}).value.value_or(SolarFigures{});
+    const auto solarOutcome = CalculateSolar({1000, 400, 0});
+    ASSERT_TRUE(solarOutcome);
+    const SolarFigures solar = *solarOutcome;
     ExpectFigures({
         {"f/D 0.5: rim half-angle", balanis.rimHalfAngle, 53.13, 0.005},
         {"f/D 0.5, n 2: aperture efficiency", balanis.aperture, 0.7507, 0.00005},

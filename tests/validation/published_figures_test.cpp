@@ -68,8 +68,8 @@ templates::Dish DishOf(double diameter, double focalLength, LengthUnit unit) {
 
 HornFigures HornAt(double frequencyMhz, std::optional<double> can = std::nullopt) {
     auto horn = CalculateHorn({frequencyMhz, can, LengthUnit::Millimetre});
-    EXPECT_TRUE(horn.value.has_value());
-    return horn.value.value_or(HornFigures{});
+    EXPECT_TRUE(horn);
+    return horn ? *horn : HornFigures{};
 }
 
 // The rim half-angle of an f/D: 66 degrees is f/D 0.385.
@@ -138,12 +138,12 @@ TEST(PublishedFigures, Solar) {
     // is a quarter of the limit 1 / sin^2 theta_s; theta_s = 4.65 mrad.
     const double fd45 = FocalRatioForRim(45);
     auto solar45 = CalculateSolar({1000, 1000 * fd45, 0});
-    ASSERT_TRUE(solar45.value);
+    ASSERT_TRUE(solar45);
     ExpectPublishedFigures({
         {"paraboloid, 45 deg rim, flat receiver: largest concentration", "Rabl, Solar Energy 1976",
-         11562, solar45.value->maxConcentration, 0.5},
+         11562, solar45->maxConcentration, 0.5},
         {"concentration limit 1 / sin^2(4.65 mrad)", "Rabl, Solar Energy 1976", 46248,
-         4 * solar45.value->maxConcentration45, 0.5},
+         4 * solar45->maxConcentration45, 0.5},
     });
 }
 

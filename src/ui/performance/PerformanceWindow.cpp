@@ -30,11 +30,6 @@ using namespace performance;
 
 namespace {
 
-const Field kFields[] = {
-    Field::Diameter,  Field::Depth,       Field::FocalRatio, Field::Frequency,  Field::FeedExponent,
-    Field::EdgeTaper, Field::TaperAngle,  Field::SurfaceRms, Field::PieceCount, Field::Blockage,
-    Field::Defocus,   Field::CanDiameter, Field::FacetWidth};
-
 // The dish's boxes start with the main window's dish as its calculation
 // took it, in full: the Tools show the numbers they were given.
 DishTexts StartingDish(MainWindowAccess& main, char separator) {
@@ -414,7 +409,7 @@ void PerformanceWindow::UpdateEnabledBoxes() {
     petalCount_->setEnabled(surfacePetals_->isChecked());
 }
 
-Checked<DishSize> PerformanceWindow::Dish() const {
+Outcome<DishSize> PerformanceWindow::Dish() const {
     DishTexts texts;
     texts.mode = static_cast<InputMode>(dishModeBox_->currentData().toInt());
     texts.diameter = S(diameterEdit_);
@@ -457,31 +452,30 @@ void PerformanceWindow::Recalculate() {
     secondEdit_->setAccessibleName(depth ? "Depth of the dish" : "f/D of the dish");
     if (dish) {
         const int decimals = LengthDecimals(4, lengthUnit);
-        dishLabel_->setText(
-            QString("The dish: diameter %1 %4, focal length %2 %4, f/D %3")
-                .arg(Q(ShortNumber(dish.value->diameter, decimals, separator_)),
-                     Q(ShortNumber(dish.value->focalLength, decimals, separator_)),
-                     Q(Shown(dish.value->focalLength / dish.value->diameter, 3, separator_)),
-                     unit));
+        dishLabel_->setText(QString("The dish: diameter %1 %4, focal length %2 %4, f/D %3")
+                                .arg(Q(ShortNumber(dish->diameter, decimals, separator_)),
+                                     Q(ShortNumber(dish->focalLength, decimals, separator_)),
+                                     Q(Shown(dish->focalLength / dish->diameter, 3, separator_)),
+                                     unit));
     } else
         dishLabel_->clear();
 
-    const auto budget = dish ? BudgetFromTexts(BudgetInputTexts(), *dish.value, separator_)
-                             : Checked<DishBudget>{std::nullopt, dish.refusal};
+    const auto budget = dish ? BudgetFromTexts(BudgetInputTexts(), *dish, separator_)
+                             : Outcome<DishBudget>(dish.Why());
     const auto horn =
         HornFromTexts({S(frequencyEdit_), S(canDiameterEdit_), lengthUnit}, separator_);
-    const auto solar = dish ? SolarFromTexts(*dish.value, S(facetEdit_), separator_)
-                            : Checked<SolarFigures>{std::nullopt, dish.refusal};
-    ShowRefusals({{budgetMessage_, budget.refusal},
-                  {hornMessage_, horn.refusal},
-                  {solarMessage_, solar.refusal}});
+    const auto solar =
+        dish ? SolarFromTexts(*dish, S(facetEdit_), separator_) : Outcome<SolarFigures>(dish.Why());
+    auto why = [](const auto& outcome) { return outcome ? nullptr : &outcome.Why(); };
+    ShowRefusals(
+        {{budgetMessage_, why(budget)}, {hornMessage_, why(horn)}, {solarMessage_, why(solar)}});
     ShowBudget(budget, dish);
     ShowHorn(horn);
     ShowSolar(solar, lengthUnit);
 }
 
 void PerformanceWindow::ShowRefusals(
-    const std::vector<std::pair<QLabel*, std::optional<Refusal>>>& sections) {
+    const std::vector<std::pair<QLabel*, const Refusal*>>& sections) {
     // A box is marked while any section refuses it (the frequency serves
     // two); its tip says why.
     std::map<QWidget*, QString> refused;
@@ -491,55 +485,40 @@ void PerformanceWindow::ShowRefusals(
             if (QWidget* box = BoxFor(refusal->field); box && !refused.count(box))
                 refused[box] = Q(refusal->message);
     }
-    for (const Field field : kFields)
-        if (QWidget* box = BoxFor(field)) {
-            const auto it = refused.find(box);
-            MarkRefused(box, it != refused.end(), it != refused.end() ? it->second : QString());
-        }
+    for (QWidget* box : std::initializer_list<QWidget*>{
+             diameterEdit_, secondEdit_, frequencyEdit_, exponentEdit_, taperEdit_, taperAngleEdit_,
+             rmsEdit_, petalCount_, blockageEdit_, defocusEdit_, canDiameterEdit_, facetEdit_}) {
+        const auto it = refused.find(box);
+        MarkRefused(box, it != refused.end(), it != refused.end() ? it->second : QString());
+    }
 }
 
-QWidget* PerformanceWindow::BoxFor(Field field) const {
-    switch (field) {
-    case Field::Diameter:
-        return diameterEdit_;
-    case Field::Depth:
-    case Field::FocalRatio:
-        return secondEdit_;
-    case Field::Frequency:
-        return frequencyEdit_;
-    case Field::FeedExponent:
-        return exponentEdit_;
-    case Field::EdgeTaper:
-        return taperEdit_;
-    case Field::TaperAngle:
-        return taperAngleEdit_;
-    case Field::SurfaceRms:
-        return rmsEdit_;
-    case Field::PieceCount:
-        return petalCount_;
-    case Field::Blockage:
-        return blockageEdit_;
-    case Field::Defocus:
-        return defocusEdit_;
-    case Field::CanDiameter:
-        return canDiameterEdit_;
-    case Field::FacetWidth:
-        return facetEdit_;
-    case Field::None:
-        break;
-    }
+// The box of a refusal's field (by the command line's name); none for a
+// refusal of the inputs together.
+QWidget* PerformanceWindow::BoxFor(const Field& name) const {
+    const std::pair<const Field&, QWidget*> boxes[] = {
+        {field::kDiameter, diameterEdit_},     {field::kDepth, secondEdit_},
+        {field::kFocalRatio, secondEdit_},     {field::kFrequency, frequencyEdit_},
+        {field::kFeedExponent, exponentEdit_}, {field::kEdgeTaper, taperEdit_},
+        {field::kTaperAngle, taperAngleEdit_}, {field::kSurfaceRms, rmsEdit_},
+        {field::kPieceCount, petalCount_},     {field::kBlockage, blockageEdit_},
+        {field::kDefocus, defocusEdit_},       {field::kCanDiameter, canDiameterEdit_},
+        {field::kFacetWidth, facetEdit_}};
+    for (const auto& [boxField, box] : boxes)
+        if (!name.empty() && boxField == name)
+            return box;
     return nullptr;
 }
 
-void PerformanceWindow::ShowBudget(const Checked<DishBudget>& result,
-                                   const Checked<DishSize>& dish) {
-    budget_ = result.value;
+void PerformanceWindow::ShowBudget(const Outcome<DishBudget>& result,
+                                   const Outcome<DishSize>& dish) {
+    budget_ = result ? std::optional<DishBudget>(*result) : std::nullopt;
     const PlotAxis axis =
         plotAxisBox_->currentIndex() == 1 ? PlotAxis::Exponent : PlotAxis::EdgeTaper;
     if (!budget_) {
         ClearValues(budgetTable_);
         ClearValues(figuresTable_);
-        const double fOverD = dish ? dish.value->focalLength / dish.value->diameter : 0.0;
+        const double fOverD = dish ? dish->focalLength / dish->diameter : 0.0;
         plot_->SetData(PlotDataFor(fOverD, std::nullopt, axis), separator_);
         return;
     }
@@ -553,17 +532,16 @@ void PerformanceWindow::ShowBudget(const Checked<DishBudget>& result,
     plot_->SetData(PlotDataFor(budget_->fOverD, budget_->feed, axis), separator_);
 }
 
-void PerformanceWindow::ShowHorn(const Checked<HornFigures>& result) {
-    if (result.value)
-        FillFigures(hornTable_, HornFigureRows(*result.value, separator_));
+void PerformanceWindow::ShowHorn(const Outcome<HornFigures>& result) {
+    if (result)
+        FillFigures(hornTable_, HornFigureRows(*result, separator_));
     else
         hornTable_->setRowCount(0);
 }
 
-void PerformanceWindow::ShowSolar(const Checked<SolarFigures>& result, LengthUnit unit) {
-    if (result.value)
-        FillFigures(solarTable_,
-                    SolarFigureRows(*result.value, LengthUnitSymbol(unit), separator_));
+void PerformanceWindow::ShowSolar(const Outcome<SolarFigures>& result, LengthUnit unit) {
+    if (result)
+        FillFigures(solarTable_, SolarFigureRows(*result, LengthUnitSymbol(unit), separator_));
     else
         solarTable_->setRowCount(0);
 }

@@ -52,16 +52,15 @@ private:
     void ConnectRecalculation();
     void UpdateEnabledBoxes();
 
-    performance::Checked<performance::DishSize> Dish() const;
+    performance::Outcome<performance::DishSize> Dish() const;
     performance::BudgetTexts BudgetInputTexts() const;
-    void ShowBudget(const performance::Checked<performance::DishBudget>& result,
-                    const performance::Checked<performance::DishSize>& dish);
-    void ShowHorn(const performance::Checked<performance::HornFigures>& result);
-    void ShowSolar(const performance::Checked<performance::SolarFigures>& result, LengthUnit unit);
+    void ShowBudget(const performance::Outcome<performance::DishBudget>& result,
+                    const performance::Outcome<performance::DishSize>& dish);
+    void ShowHorn(const performance::Outcome<performance::HornFigures>& result);
+    void ShowSolar(const performance::Outcome<performance::SolarFigures>& result, LengthUnit unit);
     // Each section's message, and the mark on every box a section refuses.
-    void ShowRefusals(
-        const std::vector<std::pair<QLabel*, std::optional<performance::Refusal>>>& sections);
-    QWidget* BoxFor(performance::Field field) const;
+    void ShowRefusals(const std::vector<std::pair<QLabel*, const performance::Refusal*>>& sections);
+    QWidget* BoxFor(const performance::Field& field) const;
 
     MainWindowAccess& main_;
     char separator_ = '.';

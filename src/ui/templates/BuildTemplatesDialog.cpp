@@ -188,7 +188,6 @@ void BuildTemplatesDialog::BuildControls() {
     lengthRow(paperForm, "O&verlap", overlapEdit_);
 
     auto* choices = new QVBoxLayout;
-    choices->addWidget(dishGroup);
     for (QGroupBox* g : {partGroup, petalsGroup_, ribGroup_, paperGroup})
         choices->addWidget(g);
     choices->addStretch();
@@ -215,7 +214,11 @@ void BuildTemplatesDialog::BuildControls() {
     auto* top = new QHBoxLayout;
     top->addLayout(choices);
     top->addWidget(preview_, 1);
-    top->addWidget(figuresGroup_);
+    // The dish above its key figures, where the column has room to spare.
+    auto* dishAndFigures = new QVBoxLayout;
+    dishAndFigures->addWidget(dishGroup);
+    dishAndFigures->addWidget(figuresGroup_, 1);
+    top->addLayout(dishAndFigures);
 
     saveSvgButton_ = Button("btnSaveSvg", "Save &SVG...", "Save SVG");
     saveDxfButton_ = Button("btnSaveDxf", "Save &DXF...", "Save DXF");

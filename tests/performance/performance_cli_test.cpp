@@ -59,6 +59,10 @@ TEST(PerformanceCli, TextReportLines) {
         {{"--decimal-separator", ",", "performance", "--diameter", "1000", "--fd", "0,5", "--freq",
           "2442", "--feed-n", "2"},
          {"Rim half-angle              53,13 deg"}},
+        // A loss too wide for its column stays apart from the percentage.
+        {{"performance", "--diameter", "1000", "--fd", "0.4", "--freq", "2442", "--rms", "1000"},
+         {"Surface loss (Ruze)            0.00 % -45504.46 dB   RMS 1000.000 mm",
+          "Total efficiency               0.00 % -45505.28 dB"}},
         {{"horn", "--freq", "2442", "--can-diameter", "90"},
          {"Usable can diameters        72.0 to 93.9 mm", "TE11 cut-off                1952 MHz",
           "Guide wavelength            204.3 mm", "Probe from the closed end   51.1 mm",

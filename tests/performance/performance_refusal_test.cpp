@@ -164,6 +164,25 @@ TEST(PerformanceRefusal, HornAndSolar) {
     EXPECT_EQ(deep.Why().field, field::kFocalRatio);
 }
 
+// The usable can diameters are shown rounded inward, so that every shown
+// diameter is one the figures accept: the smallest shown carries the
+// frequency, the largest shown keeps TM01 out, in every unit.
+TEST(PerformanceRefusal, ShownCanLimitsAreAccepted) {
+    for (const LengthUnit unit : quorvane::kLengthUnits)
+        for (const double mhz : {900.0, 2412.0, 2442.0, 2484.0, 5180.0, 5800.0, 10368.0}) {
+            SCOPED_TRACE(std::to_string(mhz) + " MHz in " + LengthUnitSymbol(unit));
+            auto range = CalculateHorn({mhz, std::nullopt, unit});
+            ASSERT_TRUE(range);
+            EXPECT_GE(range->minDiameterShown, range->minDiameter);
+            EXPECT_LE(range->maxDiameterShown, range->maxDiameter);
+            for (const double shown : {range->minDiameterShown, range->maxDiameterShown}) {
+                auto can = CalculateHorn({mhz, shown, unit});
+                ASSERT_TRUE(can) << can.Why().message;
+                EXPECT_TRUE(can->warnings.empty()) << can->warnings.front();
+            }
+        }
+}
+
 // Every accepted input, however extreme, gives finite figures.
 TEST(PerformanceRefusal, FiguresStayFiniteAtTheEdges) {
     for (double fOverD : {0.2501, 0.3, 2.0, 2048.0})

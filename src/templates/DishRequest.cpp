@@ -92,6 +92,13 @@ std::vector<double> SegmentEndRadii(double diameter, int segments) {
     return radii;
 }
 
+std::optional<double> SecondSizeSwitched(double diameter, double second) {
+    const double other = diameter / (16 * second);
+    if (!std::isfinite(other) || !(diameter > 0) || !(second > 0))
+        return std::nullopt;
+    return other;
+}
+
 Refusal NotANumber(const std::string& field, const std::string& what) {
     return Refusal{field, "Please enter a number for the " + what + ".", std::nullopt,
                    std::nullopt};

@@ -46,6 +46,11 @@ Outcome<CheckedDish> CheckDishRequest(const DishRequest& request, char separator
 std::optional<Refusal> CheckLengthLimit(const Length& length, const std::string& field,
                                         const std::string& what, char separator = '.');
 
+// The dish's second size in the other mode: the f/D of a depth, or the
+// depth of an f/D (both D / (16 x the other)), for a window that switches
+// between them; nullopt when the sizes give no dish.
+std::optional<double> SecondSizeSwitched(double diameter, double second);
+
 // The refusal of a text that is not a number: "Please enter a number for
 // the diameter."
 Refusal NotANumber(const std::string& field, const std::string& what);

@@ -208,6 +208,14 @@ TEST_F(PerformanceWindowTest, TypingRecalculatesEveryFigure) {
     EXPECT_NE(Cell(w, "tblBudget", "Gain (dBi)", 2), gain2442);
     EXPECT_EQ(Cell(w, "tblHorn", "Usable can diameters"), "30.3 to 39.5 mm");
 
+    // The dish by its f/D instead of its depth: the same dish.
+    auto* dishBy = w.findChild<QComboBox*>("cboDishBy");
+    dishBy->setCurrentIndex(1);
+    EXPECT_EQ(w.findChild<QLineEdit*>("txtDepth")->text(), "0.5");
+    EXPECT_EQ(w.Budget()->inputs.focalLength, 500);
+    dishBy->setCurrentIndex(0);
+    EXPECT_EQ(w.findChild<QLineEdit*>("txtDepth")->text(), "125");
+
     // Choices and the unit recalculate too: the same numbers in centimetres
     // make a dish 1000 cm across, its lengths shown to a tenth of a millimetre.
     Choose(w, "optFeedExponent");

@@ -244,6 +244,13 @@ TEST_F(BuildTemplatesWindow, TheDishHasBoxesOfItsOwn) {
         const auto figures = Figures(dialog);
         EXPECT_EQ(figures.at("Petal length"), "530.87 mm");
 
+        // The other second size of the same dish; back again.
+        Apply(dialog, {{"cboDishBy", "depth"}});
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("txtDepth")->text(), "156.25");
+        EXPECT_EQ(Figures(dialog).at("Petal length"), "530.87 mm");
+        Apply(dialog, {{"cboDishBy", "f/D"}});
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("txtDepth")->text(), "0.4");
+
         // The depth 39.9 stays 39.9 (the main window would make it 40).
         Apply(dialog, {{"cboDishBy", "depth"}, {"txtDepth", "39.9"}});
         ASSERT_TRUE(dialog.Outcome().petals);

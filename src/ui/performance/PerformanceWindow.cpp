@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStyle>
 #include <QTableWidget>
@@ -21,6 +22,7 @@
 
 #include "core/NumberText.h"
 #include "flows/MainWindowAccess.h"
+#include "templates/DishRequest.h"
 #include "ui/performance/EfficiencyPlot.h"
 #include "ui/performance/FigureRows.h"
 
@@ -397,7 +399,17 @@ void PerformanceWindow::ConnectRecalculation() {
         });
     connect(petalCount_, &QSpinBox::valueChanged, this, [this] { Recalculate(); });
     connect(unitBox_, &QComboBox::currentIndexChanged, this, [this] { Recalculate(); });
-    connect(dishModeBox_, &QComboBox::currentIndexChanged, this, [this] { Recalculate(); });
+    // The same dish by its other second size: 156.25 deep becomes f/D 0.4.
+    connect(dishModeBox_, &QComboBox::currentIndexChanged, this, [this] {
+        const auto diameter = ParseNumericText(S(diameterEdit_), separator_);
+        const auto second = ParseNumericText(S(secondEdit_), separator_);
+        if (diameter && second)
+            if (auto other = templates::SecondSizeSwitched(*diameter, *second)) {
+                const QSignalBlocker quiet(secondEdit_);
+                secondEdit_->setText(Q(GeneralNumberText(*other, separator_)));
+            }
+        Recalculate();
+    });
     connect(plotAxisBox_, &QComboBox::currentIndexChanged, this, [this] { Recalculate(); });
 }
 

@@ -15,6 +15,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "core/NumberText.h"
 #include "flows/MainWindowAccess.h"
 #include "ui/templates/TemplatePreview.h"
 #include "ui/templates/TemplatePrinting.h"
@@ -95,9 +96,19 @@ QWidget* BuildTemplatesDialog::BuildDishGroup() {
     return group;
 }
 
+// The same dish by its other second size: 156.25 deep becomes f/D 0.4.
 void BuildTemplatesDialog::DishModePicked() {
-    const bool depth = Choices().mode == InputMode::DiameterDepth;
+    const TemplateChoices c = Choices();
+    const bool depth = c.mode == InputMode::DiameterDepth;
     secondEdit_->setAccessibleName(depth ? "Depth" : "f/D");
+    const auto diameter = ParseNumericText(c.diameter, separator_);
+    const auto second = ParseNumericText(c.second, separator_);
+    if (diameter && second)
+        if (auto other = templates::SecondSizeSwitched(*diameter, *second)) {
+            updating_ = true;
+            secondEdit_->setText(Q(GeneralNumberText(*other, separator_)));
+            updating_ = false;
+        }
     Recalculate();
 }
 

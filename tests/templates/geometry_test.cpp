@@ -5,9 +5,12 @@
 // breaks, and the refusals with their messages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <string>
 
 #include "templates/FlowerPattern.h"
 #include "templates/PageTiling.h"
@@ -15,6 +18,7 @@
 #include "templates/RibPattern.h"
 #include "templates/SurfaceAccuracy.h"
 #include "templates/TemplateError.h"
+#include "templates/TemplateResults.h"
 
 using namespace quorvane::templates;
 
@@ -66,28 +70,170 @@ TEST(TemplateGeometry, PetalOutlines) {
         double hub, allowance;
     };
     for (const Row& row : {Row{PetalMethod::Gore, 0, 0}, Row{PetalMethod::Chord, 0, 10},
-                           Row{PetalMethod::Cone, 100, 5}}) {
-        SCOPED_TRACE(MethodName(row.method));
+                           Row{PetalMethod::Cone, 100, 5}, Row{PetalMethod::Gore, 100, 5},
+                           Row{PetalMethod::Cone, 0, 0}}) {
+        SCOPED_TRACE(std::string(MethodName(row.method)) + " hub " + std::to_string(row.hub));
         PetalOptions o;
         o.method = row.method;
         o.hub = row.hub;
         o.allowance = row.allowance;
         const PetalPattern p = MakePetal(kDish, o);
         const Rect b = BoundsOf({p.outline});
-        EXPECT_NEAR(p.length, ArcLength(kDish, 500) - ArcLength(kDish, row.hub), 1e-9);
-        EXPECT_NEAR(b.y, 0, 1e-12);
-        EXPECT_NEAR(b.height, p.length, 1e-9);
-        // The allowance is measured square to the edge, so across the rim
-        // end it adds a sqrt(1 + w'^2), w' the edge's slope dw/ds there.
-        const double dr = 1e-4;
-        const double slope = (PetalHalfWidth(kDish, row.method, 12, 500) -
-                              PetalHalfWidth(kDish, row.method, 12, 500 - dr)) /
-                             (ArcLength(kDish, 500) - ArcLength(kDish, 500 - dr));
-        EXPECT_NEAR(b.width, 2 * (p.rimHalfWidth + row.allowance * std::hypot(1.0, slope)), 1e-3);
+        EXPECT_NEAR(p.meridianLength, ArcLength(kDish, 500) - ArcLength(kDish, row.hub), 1e-9);
+        // The centre line runs from y = 0 to the top of the rim end; an arc
+        // hub end bends below y = 0 towards its corners.
+        EXPECT_NEAR(b.Top(), p.length, 1e-9);
+        if (row.hub == 0)
+            EXPECT_NEAR(b.y, 0, 1e-9);
+        else
+            EXPECT_LT(b.y, row.method == PetalMethod::Chord ? 1e-9 : -1e-3);
+        // The cut line runs the allowance away from the true edge, measured
+        // square to the edge, all along it.
+        for (double share : {0.1, 0.5, 0.9}) {
+            const double r = row.hub + share * (500 - row.hub);
+            Vec2 edge = FlatStationAt(kDish, row.method, 12, r).edge;
+            edge.y -= FlatStationAt(kDish, row.method, 12, row.hub).centre;
+            double nearest = 1e300;
+            for (size_t i = 0; i < p.outline.size(); ++i) {
+                const Vec2 a = p.outline[i], c = p.outline[(i + 1) % p.outline.size()];
+                const double dx = c.x - a.x, dy = c.y - a.y;
+                const double t = std::clamp(
+                    ((edge.x - a.x) * dx + (edge.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+                nearest =
+                    std::min(nearest, std::hypot(a.x + t * dx - edge.x, a.y + t * dy - edge.y));
+            }
+            EXPECT_NEAR(nearest, row.allowance, 1e-3) << "at r " << r;
+        }
         EXPECT_NEAR(p.widestWidth, b.width, 1e-12);
         EXPECT_GT(TwiceSignedArea(p.outline), 0);
         EXPECT_EQ(p.stations.front().r, row.hub);
         EXPECT_EQ(p.stations.back().r, 500);
+        EXPECT_EQ(p.rightSeam.empty(), row.allowance == 0);
+    }
+}
+
+TEST(TemplateGeometry, PetalEdgesFitTheMeridian) {
+    // Chord strips develop exactly; gores and cones to 0.5 % with 8 or more
+    // petals. D 600 with depth 55 is a shallow dish (f 409.09), f 100 a deep
+    // one (f/D 0.1).
+    const Dish shallow = MakeDish(600, FocalLengthFromDepth(600, 55));
+    struct Row {
+        const Dish* dish;
+        PetalMethod method;
+        int count;
+        double hub;
+        double tolerance; // of the seam against the meridian, in the dish's unit
+    };
+    const Row rows[] = {
+        {&kDish, PetalMethod::Chord, 12, 0, 0.01},
+        {&kDish, PetalMethod::Chord, 3, 0, 0.01},
+        {&kDish, PetalMethod::Chord, 360, 0, 0.01},
+        {&kDeepDish, PetalMethod::Chord, 3, 0, 0.01},
+        {&shallow, PetalMethod::Chord, 8, 50, 0.01},
+        {&kDish, PetalMethod::Gore, 8, 0, 0.0025},
+        {&kDish, PetalMethod::Gore, 12, 100, 0.0025},
+        {&shallow, PetalMethod::Gore, 8, 0, 0.0025},
+        {&kDish, PetalMethod::Cone, 8, 0, 0.0025},
+        {&shallow, PetalMethod::Cone, 8, 0, 0.0025},
+        {&kDeepDish, PetalMethod::Gore, 24, 0, 0.0025},
+        {&kDeepDish, PetalMethod::Cone, 24, 0, 0.0025},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(MethodName(row.method)) + " x" + std::to_string(row.count) +
+                     " f " + std::to_string(row.dish->focalLength));
+        PetalOptions o;
+        o.method = row.method;
+        o.count = row.count;
+        o.hub = row.hub;
+        const PetalPattern p = MakePetal(*row.dish, o);
+        const double meridian =
+            ArcLength(*row.dish, row.dish->RimRadius()) - ArcLength(*row.dish, row.hub);
+        const double allowed =
+            row.method == PetalMethod::Chord ? row.tolerance : row.tolerance * meridian * 2;
+        EXPECT_NEAR(p.seamLength, meridian, allowed);
+    }
+}
+
+TEST(TemplateGeometry, PetalsCoverTheDish) {
+    // N gores cover the paraboloid's surface, (8 pi f^2 / 3) ((1 + R^2/4f^2)^1.5 - 1)
+    // (the surface of a paraboloid of revolution; e.g. Weisstein, "Paraboloid",
+    // MathWorld); N chord strips cover the ruled surface of their chords,
+    // measured here on the dish from its triangles.
+    const double f = 400, R = 500;
+    const double paraboloid =
+        8 * std::numbers::pi * f * f / 3 * (std::pow(1 + R * R / (4 * f * f), 1.5) - 1);
+    auto chordSurface = [&](int count) {
+        const double a = std::numbers::pi / count;
+        auto corner = [&](double r, int side) {
+            return std::array<double, 3>{r * std::cos(a), side * r * std::sin(a), r * r / (4 * f)};
+        };
+        auto triangle = [](std::array<double, 3> p, std::array<double, 3> q,
+                           std::array<double, 3> t) {
+            const double u[3] = {q[0] - p[0], q[1] - p[1], q[2] - p[2]};
+            const double v[3] = {t[0] - p[0], t[1] - p[1], t[2] - p[2]};
+            return std::hypot(u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2],
+                              u[0] * v[1] - u[1] * v[0]) /
+                   2;
+        };
+        double area = 0;
+        const int steps = 4000;
+        for (int i = 0; i < steps; ++i) {
+            const double r0 = R * i / steps, r1 = R * (i + 1) / steps;
+            area += triangle(corner(r0, -1), corner(r0, 1), corner(r1, 1)) +
+                    triangle(corner(r0, -1), corner(r1, 1), corner(r1, -1));
+        }
+        return count * area;
+    };
+    struct Row {
+        PetalMethod method;
+        int count;
+        double surface;
+    };
+    for (const Row& row :
+         {Row{PetalMethod::Gore, 12, paraboloid}, Row{PetalMethod::Gore, 5, paraboloid},
+          Row{PetalMethod::Chord, 12, chordSurface(12)},
+          Row{PetalMethod::Chord, 4, chordSurface(4)}}) {
+        SCOPED_TRACE(std::string(MethodName(row.method)) + " x" + std::to_string(row.count));
+        PetalOptions o;
+        o.method = row.method;
+        o.count = row.count;
+        const double flat = row.count * TwiceSignedArea(MakePetal(kDish, o).outline) / 2;
+        EXPECT_NEAR(flat / row.surface, 1, 1e-4);
+    }
+}
+
+TEST(TemplateGeometry, PetalFitWarnings) {
+    const std::string advice = " than the dish's meridian; more petals or chord strips fit better.";
+    struct Row {
+        const Dish* dish;
+        PetalMethod method;
+        int count;
+        char separator;
+        std::string warning;
+    };
+    const Row rows[] = {
+        {&kDish, PetalMethod::Cone, 12, '.', ""},
+        {&kDish, PetalMethod::Cone, 8, '.', ""},
+        {&kDish, PetalMethod::Cone, 6, '.',
+         "Warning: the petals' centre lines are 1.37 % shorter" + advice},
+        {&kDish, PetalMethod::Cone, 6, ',',
+         "Warning: the petals' centre lines are 1,37 % shorter" + advice},
+        {&kDish, PetalMethod::Gore, 3, '.', ""},
+        {&kDeepDish, PetalMethod::Gore, 3, '.',
+         "Warning: the petals' edges are 2.01 % longer" + advice},
+        {&kDeepDish, PetalMethod::Chord, 3, '.', ""},
+        {&kDeepDish, PetalMethod::Flower, 3, '.',
+         "Warning: the wedges' edges are 2.14 % longer than the dish's meridian; more wedges fit "
+         "better."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(MethodName(row.method)) + " x" + std::to_string(row.count));
+        PetalOptions o;
+        o.method = row.method;
+        o.count = row.count;
+        const PetalResults r =
+            CalculatePetals(*row.dish, o, LengthUnit::Millimetre, {}, row.separator);
+        EXPECT_EQ(PetalFitWarning(r, row.separator), row.warning);
     }
 }
 

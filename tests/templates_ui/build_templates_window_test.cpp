@@ -109,17 +109,27 @@ TEST_F(BuildTemplatesWindow, ShowsTheWorkedFiguresBesideThePreview) {
         {"12 gore petals",
          {},
          {{"Petal length", "530.87 mm"},
+          {"Seam length", "530.91 mm"},
+          {"Meridian length", "530.87 mm"},
           {"Rim half-width", "130.90 mm"},
-          {"Widest width", "261.80 mm"},
+          {"Widest width", "259.15 mm"},
           {"Peak deviation", none},
           {"RMS deviation", none},
           {"Pages", "5 A4 pages (2 across, 2 down, and the calibration square)"}}},
         {"12 chord petals",
          {{"cboMethod", "chord"}},
-         {{"Rim half-width", "129.41 mm"},
+         {{"Petal length", "514.81 mm"},
+          {"Seam length", "530.87 mm"},
+          {"Meridian length", "530.87 mm"},
+          {"Rim half-width", "129.41 mm"},
+          {"Widest width", "258.82 mm"},
           {"Peak deviation", "8.95 mm"},
           {"RMS deviation", "3.91 mm"}}},
-        {"12 cone petals", {{"cboMethod", "cone"}}, {{"Rim half-width", "129.83 mm"}}},
+        {"12 cone petals",
+         {{"cboMethod", "cone"}},
+         {{"Petal length", "529.18 mm"},
+          {"Seam length", "530.87 mm"},
+          {"Rim half-width", "130.90 mm"}}},
         {"24 chord petals",
          {{"cboMethod", "chord"}, {"spnCount", "24"}},
          {{"Peak deviation", "2.26 mm"}, {"RMS deviation", "0.99 mm"}}},
@@ -128,7 +138,10 @@ TEST_F(BuildTemplatesWindow, ShowsTheWorkedFiguresBesideThePreview) {
          {{"Pages", "6 Letter pages (2 across, 3 down)"}}},
         {"one-piece pattern",
          {{"optOnePiece", ""}},
-         {{"Pattern radius", "530.87 mm"}, {"Rim circle kept", "94.19 %"}}},
+         {{"Pattern radius", "530.87 mm"},
+          {"Rim circle kept", "94.19 %"},
+          {"Seam length", "480.88 mm"},
+          {"Meridian length", "480.84 mm"}}},
         {"rib",
          {{"optRib", ""}},
          {{"Rib length", "501.59 mm"},
@@ -147,6 +160,7 @@ TEST_F(BuildTemplatesWindow, ShowsTheWorkedFiguresBesideThePreview) {
             EXPECT_EQ(shown.at(name), value) << name;
         }
         EXPECT_FALSE(dialog.findChild<QLabel*>("lblRefusal")->isVisible());
+        EXPECT_FALSE(dialog.findChild<QLabel*>("lblWarning")->isVisible());
         for (const char* button : kOutputButtons)
             EXPECT_TRUE(dialog.findChild<QPushButton*>(button)->isEnabled()) << button;
         // The preview draws the part to scale: the outline fills it one way.
@@ -156,6 +170,34 @@ TEST_F(BuildTemplatesWindow, ShowsTheWorkedFiguresBesideThePreview) {
         EXPECT_GT(preview->Scale(), 0);
         EXPECT_LE(box.width * preview->Scale(), preview->width());
         EXPECT_LE(box.height * preview->Scale(), preview->height());
+    }
+}
+
+TEST_F(BuildTemplatesWindow, WarnsOfPetalsThatFitPoorly) {
+    // The same warning as the command line's, beside parts that can still
+    // be saved; it goes when the choice is mended.
+    const std::string cone = "Warning: the petals' centre lines are 1.37 % shorter than the "
+                             "dish's meridian; more petals or chord strips fit better.";
+    struct Row {
+        const char* name;
+        std::vector<Edit> edits;
+        std::string warning;
+    };
+    const Row rows[] = {
+        {"6 cone petals", {{"cboMethod", "cone"}, {"spnCount", "6"}}, cone},
+        {"then 8", {{"cboMethod", "cone"}, {"spnCount", "6"}, {"spnCount", "8"}}, ""},
+        {"6 chord strips", {{"cboMethod", "chord"}, {"spnCount", "6"}}, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        BuildTemplatesDialog dialog(main);
+        dialog.show();
+        Apply(dialog, row.edits);
+        auto* warning = dialog.findChild<QLabel*>("lblWarning");
+        EXPECT_EQ(warning->isVisible(), !row.warning.empty());
+        EXPECT_EQ(warning->text().toStdString(), row.warning);
+        for (const char* button : kOutputButtons)
+            EXPECT_TRUE(dialog.findChild<QPushButton*>(button)->isEnabled()) << button;
     }
 }
 
@@ -406,6 +448,6 @@ TEST(BuildTemplatesMenu, OpensFromTheToolsMenuAfterACalculation) {
     });
     item->trigger();
     EXPECT_EQ(figures["Petal length"], "530.87 mm");
-    EXPECT_EQ(figures["Widest width"], "261.80 mm");
+    EXPECT_EQ(figures["Widest width"], "259.15 mm");
     EXPECT_TRUE(platform.unexpected.empty());
 }

@@ -172,6 +172,13 @@ void BuildTemplatesDialog::BuildControls() {
     red.setColor(QPalette::WindowText, Qt::darkRed);
     refusalLabel_->setPalette(red);
     figuresBox->addWidget(refusalLabel_);
+    warningLabel_ = new QLabel;
+    warningLabel_->setObjectName("lblWarning");
+    warningLabel_->setAccessibleName("Warning");
+    warningLabel_->setWordWrap(true);
+    warningLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    warningLabel_->setPalette(red);
+    figuresBox->addWidget(warningLabel_);
     figuresBox->addStretch();
 
     auto* top = new QHBoxLayout;
@@ -301,6 +308,8 @@ void BuildTemplatesDialog::ShowOutcome() {
     }
     refusalLabel_->setText(Q(outcome_.refusal));
     refusalLabel_->setVisible(!ok);
+    warningLabel_->setText(Q(outcome_.warning));
+    warningLabel_->setVisible(!outcome_.warning.empty());
     if (ok)
         preview_->ShowPart(outcome_.Drawing(), outcome_.Tiling());
     else

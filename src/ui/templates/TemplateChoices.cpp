@@ -87,14 +87,19 @@ void CalculatePetalPart(TemplateOutcome& out, const TemplateChoices& c, const Di
         f.Length("Pattern radius", r.flower->radius);
         f.Length("Widest width", r.widestWidth);
         f.Text("Rim circle kept", FormatFixed00(100 * *r.rimFractionKept, separator) + " %");
+        f.Length("Seam length", r.seamLength);
+        f.Length("Meridian length", r.meridianLength);
         f.Deviation(r.deviation, "n/a (curved pattern)");
     } else {
         f.Length("Petal length", r.length);
+        f.Length("Seam length", r.seamLength);
+        f.Length("Meridian length", r.meridianLength);
         f.Length("Widest width", r.widestWidth);
         f.Length("Rim half-width", r.rimHalfWidth);
         f.Deviation(r.deviation, "n/a (curved petals)");
     }
     f.Pages(r.tiling, out.printout);
+    out.warning = PetalFitWarning(r, separator);
 }
 
 void CalculateRibPart(TemplateOutcome& out, const TemplateChoices& c, const ParabolaResults& p,

@@ -47,6 +47,7 @@ struct TemplateOutcome {
     templates::TiledPdfLayout printout; // its pages at true size
     std::vector<KeyFigure> figures;
     std::string refusal; // the message when nothing was calculated
+    std::string warning; // a calculated part that fits the dish poorly
 
     bool Calculated() const { return petals || rib; }
     const templates::TemplateDrawing& Drawing() const;

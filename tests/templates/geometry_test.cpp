@@ -271,6 +271,61 @@ TEST(TemplateGeometry, RibSlotsAndKerf) {
     EXPECT_NEAR(cut.x, -0.2, 1e-9);
 }
 
+TEST(TemplateGeometry, RingSlotWallsAtTheirLimits) {
+    // A wall exactly the skin thickness is accepted; the refusal names the
+    // field and the exact limits: 1.5 t from each end of the rib.
+    RibOptions o;
+    o.ringRadii = {4.5, 497.08};
+    EXPECT_EQ(MakeRib(kDish, o, '.').ringSlots.size(), 2u);
+    const double outer = PointBelowSurface(kDish, 500, 3).x;
+    o.ringRadii = {497.1};
+    try {
+        MakeRib(kDish, o, '.');
+        ADD_FAILURE() << "not refused";
+    } catch (const TemplateError& e) {
+        EXPECT_EQ(e.Why().field, "rings");
+        EXPECT_DOUBLE_EQ(e.Why().lowest.value_or(0), 4.5);
+        EXPECT_DOUBLE_EQ(e.Why().highest.value_or(0), outer - 4.5);
+    }
+}
+
+TEST(TemplateGeometry, RibTicksPointIntoTheRib) {
+    // Every mark starts on the top edge and ends inside the part, the rim's
+    // and the vertex's too; on the deep dish the rim's slope passes 45 deg.
+    auto inside = [](const Path& closed, Vec2 p) {
+        bool in = false;
+        for (size_t i = 0, j = closed.size() - 1; i < closed.size(); j = i++) {
+            const Vec2 a = closed[i], b = closed[j];
+            if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (b.x - a.x) * (p.y - a.y) / (b.y - a.y))
+                in = !in;
+        }
+        return in;
+    };
+    struct Row {
+        const char* name;
+        const Dish* dish;
+        double hub;
+    };
+    for (const Row& row : {Row{"worked dish", &kDish, 0}, Row{"deep dish", &kDeepDish, 0},
+                           Row{"with a hub", &kDish, 60}}) {
+        SCOPED_TRACE(row.name);
+        RibOptions o;
+        o.hub = row.hub;
+        std::vector<double> radii;
+        for (int i = -8; i <= 8; ++i)
+            radii.push_back(500.0 * i / 8);
+        const RibResults r = CalculateRib(*row.dish, o, radii, LengthUnit::Millimetre, {}, '.');
+        ASSERT_FALSE(r.drawing.guides.empty());
+        EXPECT_EQ(r.drawing.guides.size(), r.rib.ticks.size());
+        for (const Path& tick : r.drawing.guides) {
+            SCOPED_TRACE(tick.front().x);
+            ASSERT_EQ(tick.size(), 2u);
+            EXPECT_GT(std::hypot(tick[1].x - tick[0].x, tick[1].y - tick[0].y), 1);
+            EXPECT_TRUE(inside(r.rib.partOutline, tick[1]));
+        }
+    }
+}
+
 TEST(TemplateGeometry, SegmentDeviationFollowsTheSag) {
     // Along the normal the sag shrinks by the cosine of the slope.
     struct Row {
@@ -318,9 +373,15 @@ TEST(TemplateGeometry, Refusals) {
     lowBase.base = 150;
     ringOutside.ringRadii = {501};
     ringsTouching.ringRadii = {200, 202};
+    RibOptions thinRimWall, thinVertexWall;
+    thinRimWall.ringRadii = {200, 499};
+    thinVertexWall.ringRadii = {4.49};
     auto rib = [](RibOptions o, char separator = '.') {
         return [o, separator] { MakeRib(kDish, o, separator); };
     };
+    // The rib of the worked dish runs from x 0 to 501.59 (t = 3).
+    const std::string wall = "Each ring slot must leave a wall as thick as the skin before the "
+                             "rib's ends: ring radii from ";
     struct Row {
         const char* name;
         std::function<void()> call;
@@ -346,6 +407,9 @@ TEST(TemplateGeometry, Refusals) {
          "Each ring slot must lie inside the rib, clear of its ends and of the other slots."},
         {"rings overlapping", rib(ringsTouching),
          "Each ring slot must lie inside the rib, clear of its ends and of the other slots."},
+        {"ring slot 1.09 from the rim end", rib(thinRimWall), wall + "4.50 to 497.08."},
+        {"ring slot 2.99 from the vertex end, decimal comma", rib(thinVertexWall, ','),
+         wall + "4,50 to 497,08."},
         {"no diameter", [] { MakeDish(0, 400); }, "The diameter must be a positive number."},
         {"margins fill the page",
          [] {

@@ -202,6 +202,9 @@ TEST(TemplatesCli, ExitStatusesAndMessages) {
          1,
          "The base line must lie below the rib's top edge: the base height must be more than "
          "159,25.\n"},
+        {Args({"ribs", "--rings", "150 499"}), 1,
+         "Each ring slot must leave a wall as thick as the skin before the rib's ends: ring radii "
+         "from 4.50 to 497.08.\n"},
         {Args({"ribs", "--margin", "120", "--format", "pdf"}), 1,
          "The margins leave no room on the page"},
         {Args({"petals"}), 2, "quorvane-cli: --count is required"},

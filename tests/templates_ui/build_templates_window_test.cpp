@@ -228,6 +228,10 @@ TEST_F(BuildTemplatesWindow, ShowsRefusalsInTheWindow) {
          base + "159,25.",
          ','},
         {"rib rings overlapping", {{"optRib", ""}, {"txtRings", "200; 202"}}, rings},
+        {"rib ring slot too near the rim end",
+         {{"optRib", ""}, {"txtRings", "499"}},
+         "Each ring slot must leave a wall as thick as the skin before the rib's ends: ring radii "
+         "from 4.50 to 497.08."},
         {"rib kerf as wide as the skin",
          {{"optRib", ""}, {"txtKerf", "3"}, {"txtRings", "200"}},
          "For ring slots the kerf must be smaller than the thickness."},

@@ -29,10 +29,10 @@ int LengthDecimals(LengthUnit unit) {
 
 std::string FeedText(const OffsetDishResult& r, char sep) {
     const performance::DishBudget& b = r.gain->chosen;
-    std::string n = "cos^n, n = " + FixedNumber(b.feed.n, 2, sep);
+    std::string n = "n = " + FixedNumber(b.feed.n, 2, sep);
     switch (r.request.feed) {
     case performance::FeedChoice::Best:
-        return n + " (the best for this dish)";
+        return n + " (the best)";
     case performance::FeedChoice::Exponent:
         return n;
     case performance::FeedChoice::TaperAtAngle:
@@ -120,7 +120,7 @@ std::vector<FigureRow> GainRows(const OffsetDishResult& r, char sep) {
         {"frequency_mhz", "Frequency (MHz)", b.inputs.frequencyMhz, K::Plain,
          performance::ShortNumber(b.inputs.frequencyMhz, 6, sep)},
         {"wavelength", "Wavelength", b.wavelength, K::Length, {}},
-        {"feed", "Feed", b.feed.n, K::Plain, FeedText(r, sep)},
+        {"feed", "Feed, cos^n", b.feed.n, K::Plain, FeedText(r, sep)},
         {"edge_taper_db", "Edge taper (dB)", b.feed.edgeTaperDb, K::Plain,
          FixedNumber(b.feed.edgeTaperDb, 2, sep)},
         {"aperture_efficiency", "Aperture efficiency (%)", b.feed.aperture, K::Plain,

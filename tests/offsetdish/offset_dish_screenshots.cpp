@@ -3,9 +3,10 @@
 
 // Renders the Offset Dish window and the offset-feed window with its note
 // for the example dish into PNG files, for looking at them and for the
-// documentation: offset_dish_screenshots OUTPUT_FOLDER [SECONDS]
+// documentation: offset_dish_screenshots OUTPUT_FOLDER [SECONDS [W H D]]
 // With SECONDS the windows stay on the screen that long (for a screenshot
-// of the whole screen, under Xvfb for instance).
+// of the whole screen, under Xvfb for instance); W H D (millimetres) show
+// that dish instead of the example in the Offset Dish window.
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,11 +29,16 @@ int main(int argc, char** argv) {
     test::FakeMainWindow main;
 
     OffsetDishWindow dish('.');
-    dish.SetTexts({"1200", "1500", "90", "682.5", "10000", LengthUnit::Millimetre});
+    if (argc > 5)
+        dish.SetTexts({argv[3], argv[4], argv[5], "", "", LengthUnit::Millimetre});
+    else
+        dish.SetTexts({"1200", "1500", "90", "682.5", "10000", LengthUnit::Millimetre});
     dish.move(0, 0);
     dish.show();
     app.processEvents();
-    dish.grab().save(folder + "/offset-dish.png");
+    dish.grab().save(folder +
+                     (argc > 5 ? QString("/offset-dish-%1-%2-%3.png").arg(argv[3], argv[4], argv[5])
+                               : QString("/offset-dish.png")));
 
     OffsetFeedDialog feed(main);
     const char* texts[][2] = {{"txtFreq", "2750"},

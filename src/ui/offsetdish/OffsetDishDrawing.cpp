@@ -68,7 +68,11 @@ void OffsetDishDrawing::paintEvent(QPaintEvent*) {
     const double rMin = -reach, rMax = reach;
     const QFontMetrics fm = fontMetrics();
     const int legendHeight = 4 * fm.lineSpacing() + 8;
-    const QRectF area = QRectF(rect()).adjusted(12, 12, -12, -12 - legendHeight);
+    // Room beside the picture for the labels of the edges and the focus.
+    const double left = fm.horizontalAdvance("bottom edge") + 12;
+    const double right =
+        std::max(fm.horizontalAdvance("top edge"), fm.horizontalAdvance("focus")) + 12;
+    const QRectF area = QRectF(rect()).adjusted(left, 12 + fm.height(), -right, -12 - legendHeight);
     const double scale =
         std::min(area.width() / (zMax - zMin + 1e-300), area.height() / (rMax - rMin + 1e-300));
     const QPointF origin(area.left() + (area.width() - (zMax - zMin) * scale) / 2 - zMin * scale,

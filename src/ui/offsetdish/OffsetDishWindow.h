@@ -55,7 +55,7 @@ private:
     void UpdateEnabledBoxes();
     // The request from the boxes, or the refusal of a text that is no number.
     Outcome<offsetdish::OffsetDishRequest> Request() const;
-    void Show(const Outcome<offsetdish::OffsetDishResult>& result);
+    void Show(const Outcome<offsetdish::OffsetDishResult>& outcome);
     QLineEdit* BoxFor(const std::string& field) const;
 
     char separator_ = '.';

@@ -248,3 +248,17 @@ TEST(CliAbuse, MemoryThatRunsOutIsErrorSeven) {
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "There was an Error\n\nThe Error was: Error Number 7 : Out of memory\n");
 }
+
+// -o through a link that names nothing is refused with its reason; the
+// link's target is not created.
+TEST(CliAbuse, OutputThroughALinkToNothingIsRefused) {
+    ScratchFolder folder;
+    std::filesystem::create_symlink(folder / "planted.dxf", folder / "dish.dxf");
+    std::vector<std::string> args = kReport;
+    args.insert(args.end(), {"-o", (folder / "dish.dxf").string()});
+    const CliRun run = RunCli(args);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "quorvane-cli: cannot write " + (folder / "dish.dxf").string() +
+                           ": a symbolic link to a file that does not exist\n");
+    EXPECT_FALSE(std::filesystem::exists(folder / "planted.dxf"));
+}

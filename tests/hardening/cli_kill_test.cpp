@@ -51,8 +51,8 @@ TEST(HardeningCliKill, ASignalDuringASaveLeavesNoTemporaryFile) {
             for (int s : {SIGINT, SIGTERM, SIGHUP})
                 std::signal(s, SIG_DFL);
             std::string path = QUORVANE_CLI_PATH;
-            std::vector<std::string> args = {path, "export", "dxf", "--diameter", "48",
-                                             "--depth", "6", "-o", target};
+            std::vector<std::string> args = {path,      "export", "dxf", "--diameter", "48",
+                                             "--depth", "6",      "-o",  target};
             std::vector<char*> argv;
             for (auto& a : args)
                 argv.push_back(a.data());

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <functional>
 #include <ctime>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 

@@ -24,8 +24,7 @@
 
 namespace quorvane::fuzz {
 
-inline int RunCommandWords(const std::string& command, const std::uint8_t* data,
-                           std::size_t size) {
+inline int RunCommandWords(const std::string& command, const std::uint8_t* data, std::size_t size) {
     using namespace quorvane::cli;
     std::vector<std::string> words;
     if (!command.empty())

@@ -29,10 +29,10 @@ int RunPetals(const CliArgs& args, CliIo& io) {
     options.method = *m;
     return RunRefusing(io, [&] {
         const TilingOptions tiling = TilingFromArgs(args, unit);
-        auto count = ParseNumericText(countText, args.separator);
-        if (!count || *count != static_cast<double>(static_cast<long>(*count)))
+        const auto count = WholeNumberText(countText, args.separator);
+        if (!count)
             throw RefusedOption{"Please enter a whole number for --count: " + countText};
-        options.count = static_cast<int>(std::clamp(*count, -1.0, 100000.0)); // checked below
+        options.count = *count; // its range is checked below
         options.hub = NumberOption(args, "--hub", 0);
         options.allowance = NumberOption(args, "--allowance", 0);
 

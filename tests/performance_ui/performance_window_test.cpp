@@ -9,13 +9,18 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
@@ -408,6 +413,55 @@ TEST_F(PerformanceWindowTest, KeyboardAndScreenReader) {
     QTest::keyClick(frequency, Qt::Key_Escape);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(w.result(), QDialog::Rejected);
+}
+
+TEST_F(PerformanceWindowTest, FitsASmallScreenWithUniqueShortcuts) {
+    // A 1366 x 768 screen, less a title bar and a frame: every section
+    // scrolls into view, and Close never leaves it.
+    test::FakeMainWindow main("1000", "156.25", 16);
+    PerformanceWindow w(main);
+    const QSize screen(1366 - 16, 768 - 48);
+    EXPECT_LE(w.minimumSizeHint().width(), screen.width());
+    EXPECT_LE(w.minimumSizeHint().height(), screen.height());
+    w.resize(screen);
+    w.show();
+    QApplication::processEvents();
+    EXPECT_LE(w.height(), screen.height());
+    auto* close = w.findChild<QPushButton*>("btnClose");
+    EXPECT_TRUE(w.rect().contains(QRect(close->mapTo(&w, QPoint(0, 0)), close->size())));
+    auto* scroll = w.findChild<QScrollArea*>("scrPerformance");
+    ASSERT_NE(scroll, nullptr);
+    for (const char* name : {"tblBudget", "tblBudgetFigures", "plotEfficiency", "tblHorn",
+                             "tblSolar", "txtCanDiameter", "txtFacetWidth"}) {
+        SCOPED_TRACE(name);
+        auto* widget = w.findChild<QWidget*>(name);
+        ASSERT_NE(widget, nullptr);
+        scroll->ensureWidgetVisible(widget, 0, 0);
+        QApplication::processEvents();
+        const QRect inView(widget->mapTo(scroll->viewport(), QPoint(0, 0)), widget->size());
+        EXPECT_TRUE(scroll->viewport()->rect().contains(inView))
+            << inView.x() << "," << inView.y() << " " << inView.width() << "x" << inView.height();
+    }
+
+    // Alt with a letter reaches one control only.
+    std::map<QString, QString> owners;
+    auto claim = [&](const QString& text) {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (key.isEmpty())
+            return;
+        const QString k = key.toString();
+        EXPECT_FALSE(owners.count(k)) << k.toStdString() << ": \"" << owners[k].toStdString()
+                                      << "\" and \"" << text.toStdString() << "\"";
+        owners[k] = text;
+    };
+    for (auto* l : w.findChildren<QLabel*>())
+        if (l->buddy())
+            claim(l->text());
+    for (auto* b : w.findChildren<QAbstractButton*>())
+        claim(b->text());
+    for (auto* g : w.findChildren<QGroupBox*>())
+        claim(g->title());
+    EXPECT_GT(owners.size(), 10u);
 }
 
 // The Tools menu's item waits for a calculated dish, then opens the window

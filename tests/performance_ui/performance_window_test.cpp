@@ -9,9 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QImage>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -20,7 +18,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
@@ -29,6 +26,7 @@
 
 #include "fake_main_window.h"
 #include "platform/ScriptedPlatform.h"
+#include "shortcut_clashes.h"
 #include "ui/main/MainWindow.h"
 #include "ui/performance/EfficiencyPlot.h"
 #include "ui/performance/PerformanceWindow.h"
@@ -444,24 +442,9 @@ TEST_F(PerformanceWindowTest, FitsASmallScreenWithUniqueShortcuts) {
     }
 
     // Alt with a letter reaches one control only.
-    std::map<QString, QString> owners;
-    auto claim = [&](const QString& text) {
-        const QKeySequence key = QKeySequence::mnemonic(text);
-        if (key.isEmpty())
-            return;
-        const QString k = key.toString();
-        EXPECT_FALSE(owners.count(k)) << k.toStdString() << ": \"" << owners[k].toStdString()
-                                      << "\" and \"" << text.toStdString() << "\"";
-        owners[k] = text;
-    };
-    for (auto* l : w.findChildren<QLabel*>())
-        if (l->buddy())
-            claim(l->text());
-    for (auto* b : w.findChildren<QAbstractButton*>())
-        claim(b->text());
-    for (auto* g : w.findChildren<QGroupBox*>())
-        claim(g->title());
-    EXPECT_GT(owners.size(), 10u);
+    const test::Mnemonics keys = test::MnemonicsOf(w);
+    EXPECT_EQ(keys.clashes, std::vector<std::string>{});
+    EXPECT_GT(keys.count, 10u);
 }
 
 // The Tools menu's item waits for a calculated dish, then opens the window

@@ -28,6 +28,7 @@
 #include "office/ScriptedPrinting.h"
 #include "pdf_raster.h"
 #include "platform/ScriptedPlatform.h"
+#include "shortcut_clashes.h"
 #include "test_support.h"
 #include "ui/main/MainWindow.h"
 #include "ui/templates/BuildTemplatesDialog.h"
@@ -356,6 +357,13 @@ TEST_F(BuildTemplatesWindow, APartTooLargeToPrintStillSavesAsSvgAndDxf) {
         EXPECT_EQ(dialog.findChild<QPushButton*>(button)->isEnabled(),
                   std::string(button) == "btnSaveSvg" || std::string(button) == "btnSaveDxf")
             << button;
+}
+
+TEST_F(BuildTemplatesWindow, EveryShortcutReachesOneControl) {
+    BuildTemplatesDialog dialog(main);
+    const test::Mnemonics keys = test::MnemonicsOf(dialog);
+    EXPECT_EQ(keys.clashes, std::vector<std::string>{});
+    EXPECT_GT(keys.count, 15u);
 }
 
 TEST_F(BuildTemplatesWindow, UnitKeepsThePaperLengthsAndLabelsTheNumbers) {

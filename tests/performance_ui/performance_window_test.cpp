@@ -441,6 +441,22 @@ TEST_F(PerformanceWindowTest, FitsASmallScreenWithUniqueShortcuts) {
             << inView.x() << "," << inView.y() << " " << inView.width() << "x" << inView.height();
     }
 
+    // Nothing is cut short: the longest feed text, every cell, the can's
+    // placeholder.
+    Choose(w, "optFeedBest");
+    w.findChild<QLineEdit*>("txtCanDiameter")->clear();
+    QApplication::processEvents();
+    for (auto* t : w.findChildren<QTableWidget*>())
+        for (int r = 0; r < t->rowCount(); ++r)
+            for (int c = 0; c < t->columnCount(); ++c)
+                if (auto* item = t->item(r, c)) {
+                    EXPECT_GE(t->columnWidth(c),
+                              t->fontMetrics().horizontalAdvance(item->text()) + 6)
+                        << t->objectName().toStdString() << ": " << item->text().toStdString();
+                }
+    auto* can = w.findChild<QLineEdit*>("txtCanDiameter");
+    EXPECT_GE(can->width(), can->fontMetrics().horizontalAdvance(can->placeholderText()) + 8);
+
     // Alt with a letter reaches one control only.
     const test::Mnemonics keys = test::MnemonicsOf(w);
     EXPECT_EQ(keys.clashes, std::vector<std::string>{});

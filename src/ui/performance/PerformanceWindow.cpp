@@ -19,6 +19,7 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <map>
 
 #include "flows/MainWindowAccess.h"
@@ -53,7 +54,9 @@ QLineEdit* NewBox(const char* name, const QString& accessibleName, const QString
     box->setObjectName(name);
     box->setAccessibleName(accessibleName);
     box->setPlaceholderText(placeholder);
-    box->setMinimumWidth(90);
+    // The placeholder is read whole, never cut short.
+    const int room = box->fontMetrics().horizontalAdvance(placeholder) + 16;
+    box->setMinimumWidth(std::max(90, room));
     return box;
 }
 
@@ -113,7 +116,19 @@ QTableWidget* NewTable(const char* name, const QString& accessibleName, const QS
             c, c + 1 == headers.size() ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
     table->setMinimumWidth(minimumWidth);
+    table->setProperty("baseMinimumWidth", minimumWidth);
     return table;
+}
+
+// Wide enough for every cell as filled: no figure is cut short (the scroll
+// area takes a table that outgrows the window).
+void FitColumns(QTableWidget* table) {
+    const QAbstractItemView* view = table; // where the column's size hint is public
+    int width = 2 * table->frameWidth() + 2;
+    for (int c = 0; c < table->columnCount(); ++c)
+        width +=
+            std::max(view->sizeHintForColumn(c), table->horizontalHeader()->sectionSizeHint(c));
+    table->setMinimumWidth(std::max(table->property("baseMinimumWidth").toInt(), width));
 }
 
 // Room for `rows` rows without scrolling.
@@ -141,6 +156,7 @@ void FillFigures(QTableWidget* table, const std::vector<FigureRow>& rows) {
         SetCell(table, r, 0, rows[r].figure);
         SetCell(table, r, 1, rows[r].value);
     }
+    FitColumns(table);
 }
 
 // The figure names stay; the values go.

@@ -28,7 +28,8 @@ LAYERS = [
     ("programs", ["app", "cli"]),
 ]
 PLAIN_LAYERS = {"calculation", "formats"}
-SEAM_ONLY = ["QMessageBox", "QFileDialog", "QInputDialog", "QColorDialog", "QDesktopServices"]
+SEAM_ONLY = ["QMessageBox", "QFileDialog", "QInputDialog", "QColorDialog", "QDesktopServices",
+             "QPrintDialog"]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 FOLDERS = sorted(((folder, rank, name) for rank, (name, folders) in enumerate(LAYERS)

@@ -415,12 +415,14 @@ TEST(TemplateGeometry, Refusals) {
          [] {
              TilePart({0, 0, 10, 10}, {Paper::A4, 105, 0});
          },
-         "The margins leave no room on the page: make them smaller."},
+         "The margin leaves less than half of each page's printable width as new paper: make it "
+         "at most 55 mm."},
         {"overlap as wide as the page",
          [] {
              TilePart({0, 0, 10, 10}, {Paper::A4, 10, 190});
          },
-         "The margins leave no room on the page: make them or the overlap smaller."},
+         "The overlap leaves less than half of each page's printable width as new paper: make it "
+         "at most 91 mm."},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -430,5 +432,78 @@ TEST(TemplateGeometry, Refusals) {
         } catch (const TemplateError& e) {
             EXPECT_EQ(std::string(e.what()), row.message);
         }
+    }
+}
+
+TEST(TemplateGeometry, TilingOptionsAtTheirLimits) {
+    // New paper on each page = W - 2m - V; at least half of W - 2 x 6 mm:
+    // 99 mm on A4 (210 mm), 101.95 mm on Letter (215.9 mm).
+    struct Row {
+        const char* name;
+        TilingOptions options;
+        const char* field; // nullptr: accepted
+        std::optional<double> highest;
+    };
+    const Row rows[] = {
+        {"least margin", {Paper::A4, 6, 10}, nullptr, {}},
+        {"under the least margin", {Paper::A4, 5.99, 10}, "margin", {}},
+        {"no margin", {Paper::A4, 0, 10}, "margin", {}},
+        {"margin not a number", {Paper::A4, std::nan(""), 10}, "margin", {}},
+        {"negative overlap", {Paper::A4, 10, -0.01}, "overlap", {}},
+        {"widest overlap, A4", {Paper::A4, 10, 91}, nullptr, {}},
+        {"over the widest overlap, A4", {Paper::A4, 10, 91.01}, "overlap", 91},
+        {"widest overlap, Letter", {Paper::Letter, 10, 93.95}, nullptr, {}},
+        {"over the widest overlap, Letter", {Paper::Letter, 10, 93.96}, "overlap", 93.95},
+        {"widest margin without overlap", {Paper::A4, 55.5, 0}, nullptr, {}},
+        {"margin alone too wide", {Paper::A4, 55.6, 0}, "margin", 55.5},
+        {"margin fine, overlap too wide", {Paper::A4, 50, 11.01}, "overlap", 11},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto why = CheckTilingOptions(row.options);
+        ASSERT_EQ(why.has_value(), row.field != nullptr);
+        if (!why)
+            continue;
+        EXPECT_EQ(why->field, row.field);
+        if (row.highest) {
+            ASSERT_TRUE(why->highest.has_value());
+            EXPECT_NEAR(*why->highest, *row.highest, 1e-9);
+        }
+    }
+}
+
+TEST(TemplateGeometry, TilesOfAnySizeAreComputedWhenAskedFor) {
+    // A part 100 m square: no refusal, and the tiles at the grid's far
+    // corners abut their neighbours by exactly the overlap.
+    const PageTiling t = TilePart({0, 0, 100000, 100000}, {Paper::A4, 10, 10});
+    EXPECT_EQ(t.across, 556); // ceil((100000 - 10) / 180)
+    EXPECT_EQ(t.down, 375);   // ceil((100000 - 10) / 267)
+    EXPECT_EQ(t.TileCount(), 556LL * 375);
+    const Tile last = t.TileAt(t.TileCount() - 1);
+    EXPECT_EQ(last.row, t.down);
+    EXPECT_EQ(last.column, t.across);
+    const Tile left = t.TileAt(t.down, t.across - 1);
+    EXPECT_NEAR(left.area.Right() - last.area.x, 10, 1e-6);
+    // The grid holds the part, centred.
+    const Rect grid = t.Covered();
+    EXPECT_NEAR(grid.x + grid.Right(), 100000, 1e-6);
+    EXPECT_NEAR(grid.y + grid.Top(), 100000, 1e-6);
+    EXPECT_NEAR(t.TileAt(0).area.x, grid.x, 1e-9);
+    EXPECT_NEAR(last.area.y, grid.y, 1e-6);
+}
+
+TEST(TemplateGeometry, ANarrowMarginLeavesTheLabelItsBand) {
+    // Above the least 6 mm the label needs 4 mm: tiles never start lower
+    // than 10 mm from the bottom edge, whatever the margin.
+    struct Row {
+        double margin, bottom, height;
+    };
+    for (const Row& row : {Row{6, 10, 281}, Row{10, 10, 277}, Row{12, 12, 273}}) {
+        SCOPED_TRACE(row.margin);
+        const PageTiling t = TilePart({0, 0, 100, 100}, {Paper::A4, row.margin, 10});
+        EXPECT_DOUBLE_EQ(t.printable.x, row.margin);
+        EXPECT_DOUBLE_EQ(t.printable.y, row.bottom);
+        EXPECT_DOUBLE_EQ(t.printable.height, row.height);
+        EXPECT_DOUBLE_EQ(t.printable.Top(), 297 - row.margin);
     }
 }

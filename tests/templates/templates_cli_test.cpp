@@ -159,7 +159,7 @@ TEST(TemplatesCli, DrawingsGoToTheFileNamedByO) {
     const Row rows[] = {
         {Args({"petals", "--count", "12", "--format", "svg"}), "<?xml"},
         {Args({"petals", "--count", "8", "--method", "flower", "--format", "dxf"}), "999\r\n"},
-        {Args({"ribs", "--format", "pdf"}), "%PDF-1.4"},
+        {Args({"ribs", "--format", "pdf"}), "%PDF-1.6"},
         {Args({"petals", "--count", "12"}), "Build templates: gore petals\r\n"},
     };
     const fs::path path =
@@ -206,7 +206,18 @@ TEST(TemplatesCli, ExitStatusesAndMessages) {
          "Each ring slot must leave a wall as thick as the skin before the rib's ends: ring radii "
          "from 4.50 to 497.08.\n"},
         {Args({"ribs", "--margin", "120", "--format", "pdf"}), 1,
-         "The margins leave no room on the page"},
+         "The margin leaves less than half of each page's printable width as new paper: make it "
+         "at most 55 mm.\n"},
+        {Args({"ribs", "--margin", "5.9"}), 1,
+         "The margin must be at least 6 mm: most printers print nothing nearer the paper's "
+         "edge.\n"},
+        {Args({"petals", "--count", "12", "--overlap", "189.9", "--format", "pdf"}), 1,
+         "The overlap leaves less than half of each page's printable width as new paper: make it "
+         "at most 91 mm.\n"},
+        {{"petals", "--diameter", "32766", "--fd", "0.4", "--count", "4", "--format", "pdf"},
+         1,
+         "The part needs 9439 pages, more than the 500 a PDF or a printout may have: save it as "
+         "DXF or SVG for a plotter or a print shop, or choose a smaller part.\n"},
         {Args({"petals"}), 2, "quorvane-cli: --count is required"},
         {Args({"petals", "--count", "12", "--method", "star"}), 2,
          "quorvane-cli: --method takes gore, chord, cone or flower"},
@@ -228,6 +239,27 @@ TEST(TemplatesCli, ExitStatusesAndMessages) {
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err.substr(0, row.errStartsWith.size()), row.errStartsWith);
     }
+}
+
+TEST(TemplatesCli, OnlyPagesAreCountedAgainstThePageLimit) {
+    // A dish far too large to print still makes its drawings and figures:
+    // a plotter, a CNC or a builder measuring stations needs no pages.
+    const std::vector<std::string> huge = {"petals", "--diameter", "10000",   "--unit", "cm",
+                                           "--fd",   "0.4",        "--count", "12"};
+    for (const char* format : {"text", "json", "svg", "dxf"}) {
+        SCOPED_TRACE(format);
+        std::vector<std::string> args = huge;
+        args.insert(args.end(), {"--format", format});
+        const CliRun run = RunCli(args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_FALSE(run.out.empty());
+    }
+    std::vector<std::string> pdf = huge;
+    pdf.insert(pdf.end(), {"--format", "pdf"});
+    const CliRun run = RunCli(pdf);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("save it as DXF or SVG"), std::string::npos) << run.err;
 }
 
 TEST(TemplatesCli, DecimalSeparatorInTextAndNumbers) {

@@ -151,6 +151,6 @@ TEST(WorkedFigures, PagesForThePetalOfTheExample) {
         const PageTiling t = TilePart({0, 0, 262, 531}, {row.paper, 10, 10});
         EXPECT_EQ(t.across, row.across);
         EXPECT_EQ(t.down, row.down);
-        EXPECT_EQ(t.tiles.size(), static_cast<size_t>(row.across * row.down));
+        EXPECT_EQ(t.TileCount(), row.across * row.down);
     }
 }

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "core/NumberText.h"
+#include "core/RuntimeError.h"
 #include "export/templates/DxfTemplateWriter.h"
 #include "export/templates/SvgTemplateWriter.h"
 #include "export/templates/TiledPdfWriter.h"
@@ -145,7 +146,8 @@ int WriteTemplateOutput(const CliArgs& args, CliIo& io, TemplateFormat format,
         WriteTemplateDxf(bytes, drawing);
         break;
     case TemplateFormat::Pdf:
-        WriteTiledPdf(bytes, drawing, tiling);
+        if (auto pdf = WriteTiledPdf(bytes, drawing, tiling); pdf.Refused())
+            return Refused(io, pdf.Why().message);
         break;
     }
     return WriteOutput(args, bytes.str(), io) ? kExitOk : kExitRefused;
@@ -158,6 +160,8 @@ int RunRefusing(CliIo& io, const std::function<int()>& body) {
         return Refused(io, e.message);
     } catch (const TemplateError& e) {
         return Refused(io, e.what());
+    } catch (const RuntimeError& e) {
+        return Refused(io, ErrorMessageText(e.Number(), e.Description()));
     }
 }
 

@@ -3,7 +3,7 @@
 
 // quorvane-cli petals: the petals or the one-piece pattern of the dish, as a
 // report, JSON, or a drawing at true size (SVG, DXF, tiled PDF).
-#include <cmath>
+#include <ostream>
 #include <string>
 
 #include "cli/CliTemplates.h"
@@ -31,20 +31,17 @@ int RunPetals(const CliArgs& args, CliIo& io) {
         if (!dish)
             Refuse(dish.Why());
         const TilingOptions tiling = TilingFromArgs(args, unit);
-        // The range is checked before the conversion: 1e308 is no int.
-        auto count = ParseNumericText(countText, args.separator);
+        const auto count = WholeNumberText(countText, args.separator);
         if (!count)
-            Refuse(NotANumber("count", "number of petals"));
-        if (!(*count >= kFewestPetals && *count <= kMostPetals) || std::floor(*count) != *count)
-            Refuse({"count",
-                    "The number of petals must be a whole number from " +
-                        std::to_string(kFewestPetals) + " to " + std::to_string(kMostPetals) + ".",
-                    double(kFewestPetals), double(kMostPetals)});
-        options.count = static_cast<int>(*count);
+            throw RefusedOption{"Please enter a whole number for --count: " + countText};
+        options.count = *count; // its range is checked below
         options.hub = LengthOption(args, "--hub", "hub radius", 0, unit);
         options.allowance = LengthOption(args, "--allowance", "seam allowance", 0, unit);
 
         const PetalResults r = CalculatePetals(dish->dish, options, unit, tiling, args.separator);
+        // A poor fit is written, not refused: the parts can still be cut.
+        if (const std::string warning = PetalFitWarning(r, args.separator); !warning.empty())
+            io.err << warning << "\n";
         return WriteTemplateOutput(
             args, io, format, r.drawing, r.tiling,
             [&] { return PetalReportText(r, args.separator); }, [&] { return PetalJson(r); });

@@ -55,18 +55,16 @@ Outcome<CheckedDish> CheckDishRequest(const DishRequest& request, char sep) {
     if (request.mode == InputMode::DiameterDepth) {
         const double depth = request.depth.In(unit);
         const double shallowest = diameter / (16 * kLargestFocalRatio);
-        if (!std::isfinite(depth) || depth < shallowest || depth > largest)
+        const double deepest = std::min(largest, diameter / (16 * kSmallestFocalRatio));
+        if (!std::isfinite(depth) || depth < shallowest || depth > deepest)
             return RangeRefusal(
                 "depth", "depth of a dish " + LimitText(diameter, sep) + " " + symbol + " across",
-                shallowest, largest, symbol, sep);
+                shallowest, deepest, symbol, sep);
         focalLength = diameter * diameter / (16 * depth);
     } else {
         const double fd = request.focalRatio;
-        if (!std::isfinite(fd) || fd <= 0 || fd > kLargestFocalRatio)
-            return Refusal{"fd",
-                           "The f/D must be more than 0 and at most " +
-                               LimitText(kLargestFocalRatio, sep) + ".",
-                           0.0, kLargestFocalRatio};
+        if (!std::isfinite(fd) || fd < kSmallestFocalRatio || fd > kLargestFocalRatio)
+            return RangeRefusal("fd", "f/D", kSmallestFocalRatio, kLargestFocalRatio, "", sep);
         focalLength = fd * diameter;
     }
     return CheckedDish{Dish{diameter, focalLength}, unit};

@@ -29,6 +29,7 @@ struct DishRequest {
 // maker cuts, from a millimetre to a hundred metres across.
 inline constexpr double kSmallestDishMillimetres = 1;
 inline constexpr double kLargestLengthMillimetres = 100000;
+inline constexpr double kSmallestFocalRatio = 0.01; // a dish 6.25 times as deep as wide
 inline constexpr double kLargestFocalRatio = 100;
 
 struct CheckedDish {

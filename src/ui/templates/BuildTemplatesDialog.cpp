@@ -90,9 +90,10 @@ QWidget* BuildTemplatesDialog::BuildDishGroup() {
     dishModeBox_->setCurrentIndex(texts.mode == InputMode::DiameterDepth ? 0 : 1);
     secondEdit_ = NumberEdit("txtDepth", "Depth", Q(texts.second));
     auto* form = new QFormLayout(group);
-    lengthCaptions_.push_back({AddRow(form, "D&iameter", diameterEdit_), "D&iameter"});
+    // Every letter of these captions has its control already: Tab reaches them.
+    lengthCaptions_.push_back({AddRow(form, "Diameter", diameterEdit_), "Diameter"});
     AddRow(form, "Given by", dishModeBox_);
-    secondCaption_ = AddRow(form, "De&pth", secondEdit_);
+    secondCaption_ = AddRow(form, "Depth", secondEdit_);
     return group;
 }
 
@@ -220,6 +221,13 @@ void BuildTemplatesDialog::BuildControls() {
     red.setColor(QPalette::WindowText, Qt::darkRed);
     refusalLabel_->setPalette(red);
     figuresBox->addWidget(refusalLabel_);
+    warningLabel_ = new QLabel;
+    warningLabel_->setObjectName("lblWarning");
+    warningLabel_->setAccessibleName("Warning");
+    warningLabel_->setWordWrap(true);
+    warningLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    warningLabel_->setPalette(red);
+    figuresBox->addWidget(warningLabel_);
     figuresBox->addStretch();
 
     auto* top = new QHBoxLayout;
@@ -239,7 +247,7 @@ void BuildTemplatesDialog::BuildControls() {
     saveSvgButton_->setToolTip("The part at true size, as an SVG drawing");
     saveDxfButton_->setToolTip("The part at true size, as a DXF drawing");
     savePdfButton_->setToolTip("The part at 1:1, tiled over pages to print");
-    printButton_->setToolTip("The tiled pages on the default printer");
+    printButton_->setToolTip("The tiled pages on a printer you choose");
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {saveSvgButton_, saveDxfButton_, savePdfButton_, printButton_})
         buttons->addWidget(b);
@@ -339,7 +347,7 @@ void BuildTemplatesDialog::Recalculate() {
     allowanceEdit_->setEnabled(c.part == TemplatePart::Petals);
     ribGroup_->setEnabled(rib);
     const bool depth = c.mode == InputMode::DiameterDepth;
-    secondCaption_->setText(depth ? "De&pth (" + unit + ")" : QString("&f/D"));
+    secondCaption_->setText(depth ? "Depth (" + unit + ")" : QString("f/D"));
     secondEdit_->setAccessibleDescription(depth ? unit : QString());
     outcome_ = CalculateTemplate(c, separator_);
     // The dish's boxes say which of them is refused, and why.
@@ -364,14 +372,20 @@ void BuildTemplatesDialog::ShowOutcome() {
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         figuresLayout_->addRow(Q(f.name), value);
     }
-    refusalLabel_->setText(Q(outcome_.refusal));
-    refusalLabel_->setVisible(!ok);
+    // A part too large to print still saves as SVG or DXF: the reason
+    // stands where a refusal does, and only PDF and Print are off.
+    refusalLabel_->setText(Q(ok ? outcome_.printRefusal : outcome_.refusal));
+    refusalLabel_->setVisible(!refusalLabel_->text().isEmpty());
+    warningLabel_->setText(Q(outcome_.warning));
+    warningLabel_->setVisible(!outcome_.warning.empty());
     if (ok)
         preview_->ShowPart(outcome_.Drawing(), outcome_.Tiling());
     else
         preview_->ShowMessage(Q(outcome_.refusal));
-    for (QPushButton* b : {saveSvgButton_, saveDxfButton_, savePdfButton_, printButton_})
+    for (QPushButton* b : {saveSvgButton_, saveDxfButton_})
         b->setEnabled(ok);
+    for (QPushButton* b : {savePdfButton_, printButton_})
+        b->setEnabled(ok && outcome_.printRefusal.empty());
 }
 
 QString BuildTemplatesDialog::PartName() const {

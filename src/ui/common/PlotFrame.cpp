@@ -91,8 +91,8 @@ void PlotFrame::PaintGround(QPainter& p, const QString& title) const {
     QFont bold = plain;
     bold.setBold(true);
     p.setFont(bold);
-    p.drawText(QRectF(area_.left(), area_.top() + 0.3 * line, area_.width(), line),
-               Qt::AlignCenter, title);
+    p.drawText(QRectF(area_.left(), area_.top() + 0.3 * line, area_.width(), line), Qt::AlignCenter,
+               title);
     p.setFont(plain);
 }
 

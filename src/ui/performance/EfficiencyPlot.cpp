@@ -90,8 +90,13 @@ EfficiencyPlotData PlotDataFor(double fOverD, std::optional<Illumination> curren
     data.best = performance::BestIllumination(fOverD);
     data.current = current;
     const double reach = current ? std::max(current->n, data.best.n) : data.best.n;
-    data.curve =
-        performance::IlluminationCurve(fOverD, performance::CurveRangeFor(fOverD, reach), 121);
+    const double nMax = performance::CurveRangeFor(fOverD, reach);
+    // The curves run to the scale's end, a whole tick past the range.
+    data.curve = performance::IlluminationCurve(fOverD, nMax, 2);
+    const PlotScale x = XScaleOf(data);
+    const double nEnd =
+        axis == PlotAxis::Exponent ? x.to : performance::FeedExponentForEdgeTaper(fOverD, x.to);
+    data.curve = performance::IlluminationCurve(fOverD, std::max(nMax, nEnd), 121);
     return data;
 }
 

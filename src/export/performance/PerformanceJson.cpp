@@ -69,6 +69,7 @@ void WriteBudgetJson(std::ostream& out, const DishBudget& b) {
     j["ruze_loss_db"] = b.ruze.db;
     j["blockage_diameter"] = in.blockage;
     j["blockage_loss_db"] = b.blockage.db;
+    j["blockage_uniform_loss_db"] = b.blockageUniform.db;
     j["defocus"] = in.defocus;
     j["defocus_loss_db"] = b.defocus.db;
     j["total_efficiency"] = b.totalEfficiency;

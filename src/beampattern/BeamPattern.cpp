@@ -118,7 +118,7 @@ PatternMetrics MetricsOf(const FarField& field, double diameterWavelengths) {
     auto amplitude = [&](double a) { return std::sqrt(field.RelativePower(a)); };
     // A twentieth of lambda / D (in radians): a sixtieth of the main lobe.
     const double step = std::min(0.05 / diameterWavelengths * 180.0 / kPi, 0.5);
-    const double limit = 90;
+    const double limit = field.Widest();
     const double half = Crossing([&](double a) { return power(a) >= 0.5; }, 0, step, limit);
     const double tenth = Crossing([&](double a) { return power(a) >= 0.1; }, 0, step, limit);
     m.beamwidth3db = 2 * half;
@@ -196,10 +196,14 @@ Outcome<PatternResult> CalculatePattern(const PatternRequest& r, char separator)
                                      r.dish.defocus / b.wavelength, dl);
     // The metrics first (they set the default range and step), then the
     // pattern over the range asked for.
-    const FarField probe(ap, 90);
-    out.metrics = MetricsOf(probe, dl);
-    const double hpbw = std::isfinite(out.metrics.beamwidth3db) ? out.metrics.beamwidth3db
-                                                                : b.beamwidth;
+    // The first sidelobe lies within a few rule-of-thumb beamwidths; a
+    // probe that reaches twelve of them is a fraction of the work of one to
+    // 90 degrees, which is the fallback.
+    out.metrics = MetricsOf(FarField(ap, 12 * b.beamwidth), dl);
+    if (!std::isfinite(out.metrics.firstSidelobeDb) && 12 * b.beamwidth < 90)
+        out.metrics = MetricsOf(FarField(ap, 90), dl);
+    const double hpbw =
+        std::isfinite(out.metrics.beamwidth3db) ? out.metrics.beamwidth3db : b.beamwidth;
     const double to = r.toAngle > 0 ? r.toAngle : std::min(30 * hpbw, 180.0);
     const double step = r.step > 0 ? r.step : hpbw / 40;
     const double count = std::floor(to / step + 1e-9) + 1;
@@ -226,8 +230,7 @@ Outcome<PatternResult> CalculatePattern(const PatternRequest& r, char separator)
     // (n + 1) |F(0)|^2 / (2 (f/D)^2), with the surface loss on top.
     const double fd = b.fOverD;
     const double efficiency = (b.feed.n + 1) * peak / (2 * fd * fd);
-    out.directivityDbi =
-        b.uniformGainDbi + performance::DbFromEfficiency(efficiency) + b.ruze.db;
+    out.directivityDbi = b.uniformGainDbi + performance::DbFromEfficiency(efficiency) + b.ruze.db;
     double absolute = 0;
     {
         const FarField plain(Aperture{ap.amplitude, {}, ap.inner, dl}, 0);

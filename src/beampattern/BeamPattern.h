@@ -34,9 +34,9 @@ struct PatternRequest {
 inline constexpr int kMostPatternPoints = 100001;
 
 struct PatternMetrics {
-    double beamwidth3db = 0;  // full width, degrees
-    double beamwidth10db = 0; // full width, degrees
-    double firstNull = 0;     // degrees off boresight; NaN where none before 90
+    double beamwidth3db = 0;    // full width, degrees
+    double beamwidth10db = 0;   // full width, degrees
+    double firstNull = 0;       // degrees off boresight; NaN where none before 90
     double firstSidelobeDb = 0; // relative to boresight; NaN where none before 90
 };
 
@@ -49,12 +49,13 @@ struct PatternResult {
     double directivityDbi = 0;       // at boresight, from the pattern's own integral
     performance::StrutShadow struts;
     performance::Loss mesh;
-    double gainDbi = 0; // the directivity less the strut and mesh losses
+    double gainDbi = 0;         // the directivity less the strut and mesh losses
     double quadratureError = 0; // bound on |error of F| / |F(0)|
     std::vector<std::string> warnings;
 };
 
-// The figures of a pattern read from its field: from boresight outwards,
+// The figures of a pattern read from its field, from boresight out to the
+// widest angle its rule holds:
 // the half-power and -10 dB crossings (to 1e-9 degree), the first minimum
 // of the power and the highest power between it and the next minimum.
 PatternMetrics MetricsOf(const FarField& field, double diameterWavelengths);

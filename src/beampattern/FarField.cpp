@@ -51,17 +51,19 @@ double BesselJ0(double x) {
 FarField::FarField(const Aperture& aperture, double widestAngleDeg, int panelsPerHalfPeriod) {
     xPerSin_ = kPi * aperture.diameterWavelengths;
     const double widest = std::clamp(widestAngleDeg, 0.0, 90.0);
+    widest_ = widest;
     const double xMax = xPerSin_ * std::sin(Radians(widest));
     const double inner = std::clamp(aperture.inner, 0.0, 1.0);
-    const int panels =
-        (static_cast<int>(std::ceil(xMax * (1.0 - inner) / kPi)) + 2) * std::max(1, panelsPerHalfPeriod);
+    const int panels = (static_cast<int>(std::ceil(xMax * (1.0 - inner) / kPi)) + 2) *
+                       std::max(1, panelsPerHalfPeriod);
     const double width = (1.0 - inner) / panels;
     radius_.reserve(static_cast<size_t>(panels) * 8);
     weight_.reserve(radius_.capacity());
     for (int p = 0; p < panels; ++p) {
         const double centre = inner + (p + 0.5) * width;
         for (int i = 0; i < 8; ++i) {
-            const double node = (i < 4 ? -1 : 1) * kNodes[static_cast<size_t>(i < 4 ? 3 - i : i - 4)];
+            const double node =
+                (i < 4 ? -1 : 1) * kNodes[static_cast<size_t>(i < 4 ? 3 - i : i - 4)];
             const double w = kWeights[static_cast<size_t>(i < 4 ? 3 - i : i - 4)] * width / 2;
             const double t = centre + node * width / 2;
             const double phase = aperture.phase ? aperture.phase(t) : 0.0;

@@ -24,10 +24,10 @@ namespace quorvane::beampattern {
 double BesselJ0(double x);
 
 struct Aperture {
-    std::function<double(double)> amplitude;          // A(t), t from 0 to 1
-    std::function<double(double)> phase;              // radians; empty: in phase
-    double inner = 0;                                 // the blocked radius over the aperture's
-    double diameterWavelengths = 1;                   // D / lambda
+    std::function<double(double)> amplitude; // A(t), t from 0 to 1
+    std::function<double(double)> phase;     // radians; empty: in phase
+    double inner = 0;                        // the blocked radius over the aperture's
+    double diameterWavelengths = 1;          // D / lambda
 };
 
 class FarField {
@@ -44,6 +44,8 @@ public:
     double RelativePower(double angleDeg) const;
     // The boresight field, integral of A exp(i phase) t dt.
     std::complex<double> Boresight() const { return boresight_; }
+    // The widest angle the rule holds (degrees, at most 90).
+    double Widest() const { return widest_; }
     // How many points the rule uses at the widest angle.
     int Points() const { return static_cast<int>(radius_.size()); }
 
@@ -51,6 +53,7 @@ private:
     std::vector<double> radius_;               // t of each node
     std::vector<std::complex<double>> weight_; // w A exp(i phase) t of each node
     double xPerSin_ = 0;                       // pi D / lambda
+    double widest_ = 0;
     std::complex<double> boresight_;
 };
 

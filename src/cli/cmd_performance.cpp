@@ -13,31 +13,10 @@ namespace {
 
 using namespace quorvane::performance;
 
-BudgetTexts TextsFromArgs(const CliArgs& args) {
-    BudgetTexts texts;
-    texts.frequency = RequiredOption(args, "--freq");
-    const bool byN = args.Has("--feed-n");
-    const bool byTaper = args.Has("--edge-taper") || args.Has("--at-angle");
-    if (byN && byTaper)
-        throw UsageError{"give either --feed-n or --edge-taper with --at-angle"};
-    if (byTaper) {
-        texts.feed = FeedChoice::TaperAtAngle;
-        texts.feedTaper = RequiredOption(args, "--edge-taper");
-        texts.taperAngle = RequiredOption(args, "--at-angle");
-    } else if (byN) {
-        texts.feed = FeedChoice::Exponent;
-        texts.feedExponent = *args.Get("--feed-n");
-    }
-    texts.surfaceRms = args.Get("--rms").value_or("");
-    texts.blockage = args.Get("--blockage").value_or("");
-    texts.defocus = args.Get("--defocus").value_or("");
-    return texts;
-}
-
 int RunPerformance(const CliArgs& args, CliIo& io) {
     const ReportFormat format = FormatOption(args);
     const LengthUnit unit = LengthUnitOption(args);
-    const BudgetTexts texts = TextsFromArgs(args);
+    const BudgetTexts texts = BudgetTextsFromArgs(args);
     int status = kExitOk;
     auto dish = DishFromArgs(args, io, unit, status);
     if (!dish)

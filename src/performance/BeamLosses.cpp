@@ -67,17 +67,15 @@ StrutShadow StrutBlockage(int count, double width, double diameter, double focal
     // is 2 pi 2 f^2 times the aperture field integral in u.
     const double total = 4.0 * kPi * focalLength * focalLength * ApertureFieldIntegral(n, rimDeg);
     const double inner = FeedAngleAt(blockage / 2, focalLength);
-    out.planeWaveShare =
-        count * width * focalLength * FieldAlongRadius(n, inner, rim) / total;
+    out.planeWaveShare = count * width * focalLength * FieldAlongRadius(n, inner, rim) / total;
     // Rays to the dish within width / 2 of a strut pass it near the rim,
     // where the strut is 2 f / (1 + cos theta0) from the feed.
     const double rimDistance = 2.0 * focalLength / (1.0 + std::cos(rim));
     const double sliver = std::min(width / (2.0 * rimDistance), rim - inner);
     out.sphericalWaveShare =
         count * width * focalLength * FieldAlongRadius(n, rim - sliver, rim) / total;
-    const double central = blockage > 0 ? ApertureFieldShareInside(blockage / 2, focalLength, n,
-                                                                   rimDeg)
-                                        : 0.0;
+    const double central =
+        blockage > 0 ? ApertureFieldShareInside(blockage / 2, focalLength, n, rimDeg) : 0.0;
     const Loss with = FromFieldShare(central + out.planeWaveShare + out.sphericalWaveShare);
     const Loss without = FromFieldShare(central);
     out.loss.efficiency = without.efficiency > 0 ? with.efficiency / without.efficiency : 0;

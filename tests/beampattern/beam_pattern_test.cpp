@@ -155,9 +155,18 @@ TEST(BeamPattern, RefusesWithTheField) {
         {"freq", [](PatternRequest& r) { r.dish.frequencyMhz = 0; }},
         {"blockage", [](PatternRequest& r) { r.dish.blockage = 600; }},
         {"strut_count", [](PatternRequest& r) { r.strutCount = -1; }},
-        {"strut_width", [](PatternRequest& r) { r.strutWidth = {NAN, LengthUnit::Millimetre}; }},
-        {"mesh_opening", [](PatternRequest& r) { r.meshOpening = {-1, LengthUnit::Millimetre}; }},
-        {"mesh_wire", [](PatternRequest& r) { r.meshOpening = {5, LengthUnit::Millimetre}; }},
+        {"strut_width",
+         [](PatternRequest& r) {
+             r.strutWidth = {NAN, LengthUnit::Millimetre};
+         }},
+        {"mesh_opening",
+         [](PatternRequest& r) {
+             r.meshOpening = {-1, LengthUnit::Millimetre};
+         }},
+        {"mesh_wire",
+         [](PatternRequest& r) {
+             r.meshOpening = {5, LengthUnit::Millimetre};
+         }},
         {"to_angle", [](PatternRequest& r) { r.toAngle = 181; }},
         {"step", [](PatternRequest& r) { r.step = 1e-9; }},
     };

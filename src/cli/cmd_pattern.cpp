@@ -91,23 +91,23 @@ int RunPattern(const CliArgs& args, CliIo& io) {
     return WriteOutput(args, out.str(), io) ? kExitOk : kExitRefused;
 }
 
-const CliCommandRegistrar reg(
-    {"pattern",
-     "pattern --diameter T (--depth T | --fd T) --freq MHz [--unit mm|cm|in|m]\n"
-     "      [--feed-n N | --edge-taper DB --at-angle DEG] [--rms E] [--blockage B]\n"
-     "      [--defocus DELTA] [--struts N --strut-width W] [--mesh-opening O --mesh-wire D]\n"
-     "      [--to-angle DEG] [--step DEG] [--format text|json|csv] [-o FILE]",
-     "The dish's beam: the far-field pattern of the aperture the feed lights, from\n"
-     "boresight to --to-angle (30 half-power beamwidths when absent) every --step\n"
-     "degrees (a fortieth of the beamwidth), with the half-power and -10 dB\n"
-     "beamwidths, the first null and sidelobe, the gain at boresight, and the losses\n"
-     "of the blockage, of struts from the rim to the feed and of a wire mesh surface.",
-     "quorvane-cli pattern --diameter 600 --fd 0.4 --freq 10368 --feed-n 2 --format csv",
-     {"--diameter", "--depth", "--fd", "--freq", "--unit", "--feed-n", "--edge-taper",
-      "--at-angle", "--rms", "--blockage", "--defocus", "--struts", "--strut-width",
-      "--mesh-opening", "--mesh-wire", "--to-angle", "--step", "--format"},
-     {},
-     RunPattern});
+const CliCommandRegistrar
+    reg({"pattern",
+         "pattern --diameter T (--depth T | --fd T) --freq MHz [--unit mm|cm|in|m]\n"
+         "      [--feed-n N | --edge-taper DB --at-angle DEG] [--rms E] [--blockage B]\n"
+         "      [--defocus DELTA] [--struts N --strut-width W] [--mesh-opening O --mesh-wire D]\n"
+         "      [--to-angle DEG] [--step DEG] [--format text|json|csv] [-o FILE]",
+         "The dish's beam: the far-field pattern of the aperture the feed lights, from\n"
+         "boresight to --to-angle (30 half-power beamwidths when absent) every --step\n"
+         "degrees (a fortieth of the beamwidth), with the half-power and -10 dB\n"
+         "beamwidths, the first null and sidelobe, the gain at boresight, and the losses\n"
+         "of the blockage, of struts from the rim to the feed and of a wire mesh surface.",
+         "quorvane-cli pattern --diameter 600 --fd 0.4 --freq 10368 --feed-n 2 --format csv",
+         {"--diameter", "--depth", "--fd", "--freq", "--unit", "--feed-n", "--edge-taper",
+          "--at-angle", "--rms", "--blockage", "--defocus", "--struts", "--strut-width",
+          "--mesh-opening", "--mesh-wire", "--to-angle", "--step", "--format"},
+         {},
+         RunPattern});
 
 } // namespace
 } // namespace quorvane::cli

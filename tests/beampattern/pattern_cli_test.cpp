@@ -15,7 +15,7 @@ using Json = nlohmann::json;
 
 namespace {
 
-const std::vector<std::string> kDish = {"pattern", "--diameter", "600",     "--fd", "0.4",
+const std::vector<std::string> kDish = {"pattern", "--diameter", "600",      "--fd", "0.4",
                                         "--freq",  "10368",      "--feed-n", "2"};
 
 std::vector<std::string> With(std::vector<std::string> more) {
@@ -45,7 +45,8 @@ TEST(PatternCli, JsonHoldsThePatternAndItsFigures) {
 }
 
 TEST(PatternCli, CsvOfAngleAndDecibels) {
-    const auto run = RunCli(With({"--to-angle", "5", "--step", "0.25", "--format", "csv"}), "de_DE.UTF-8");
+    const auto run =
+        RunCli(With({"--to-angle", "5", "--step", "0.25", "--format", "csv"}), "de_DE.UTF-8");
     ASSERT_EQ(run.status, 0) << run.err;
     std::istringstream in(run.out);
     std::string line;

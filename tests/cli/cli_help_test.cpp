@@ -87,9 +87,9 @@ std::string ManualEntry(const std::string& page, const std::string& command) {
 
 TEST(CliHelp, EveryCommandHasADescriptionAndAWorkingExample) {
     const auto entries = HelpEntries(RunCli({"--help"}).out);
-    const std::set<std::string> expected = {"report", "export",      "centred", "offset", "petals",
-                                            "ribs",   "performance", "horn",    "solar",
-                                            "pattern"};
+    const std::set<std::string> expected = {"report", "export", "centred",     "offset",
+                                            "petals", "ribs",   "performance", "horn",
+                                            "solar",  "pattern"};
     std::set<std::string> named;
     ScratchFolder folder;
     for (const auto& e : entries) {

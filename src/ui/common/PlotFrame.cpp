@@ -33,26 +33,12 @@ bool Labelled(const PlotScale& s, double value) {
 
 } // namespace
 
-double NiceStep(double range, int ticks) {
-    const double raw = range / ticks;
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    // A range that is already a whole number of steps keeps that step.
-    for (double m : {1.0, 2.0, 5.0})
-        if (m * power >= raw * (1 - 1e-12))
-            return m * power;
-    return 10 * power;
-}
-
-int DecimalsFor(double step) {
-    return step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
-}
-
 PlotScale ScaleTo(double from, double reach, int ticks, QString title) {
     PlotScale s;
     const double range = std::abs(reach - from);
     s.step = NiceStep(range > 0 ? range : 1, ticks);
     s.from = from;
-    const double whole = std::ceil(range / s.step - 1e-9) * s.step;
+    const double whole = WholeStepsPast(range, s.step);
     s.to = reach >= from ? from + whole : from - whole;
     s.decimals = DecimalsFor(s.step);
     s.title = std::move(title);
@@ -77,6 +63,11 @@ PlotFrame::PlotFrame(const QRectF& area, const QFontMetricsF& metrics, PlotScale
 QPointF PlotFrame::At(double x, double y) const {
     return {box_.left() + (x - x_.from) / (x_.to - x_.from) * box_.width(),
             YAtFraction((y - y_.from) / (y_.to - y_.from))};
+}
+
+QPointF PlotFrame::AtFree(double x, double y) const {
+    return {box_.left() + (x - x_.from) / (x_.to - x_.from) * box_.width(),
+            box_.bottom() - (y - y_.from) / (y_.to - y_.from) * box_.height()};
 }
 
 double PlotFrame::YAtFraction(double fraction) const {

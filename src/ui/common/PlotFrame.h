@@ -16,6 +16,8 @@
 #include <functional>
 #include <vector>
 
+#include "core/PlotTicks.h"
+
 class QPainter;
 
 namespace quorvane {
@@ -32,11 +34,6 @@ struct PlotScale {
     QString title;
 };
 
-// A tick step of 1, 2 or 5 times a power of ten giving about `ticks` ticks
-// over `range`.
-double NiceStep(double range, int ticks);
-// The decimals a tick label of `step` needs (0 for a whole step).
-int DecimalsFor(double step);
 // A scale from `from` to the first whole step at or past `reach` (either
 // side of `from`), about `ticks` ticks.
 PlotScale ScaleTo(double from, double reach, int ticks, QString title);
@@ -66,6 +63,8 @@ public:
     const PlotScale& Y() const { return y_; }
     // The pixel of (x, y); y is held inside its scale.
     QPointF At(double x, double y) const;
+    // The same pixel with y free to leave the box (for curves clipped to it).
+    QPointF AtFree(double x, double y) const;
     // The pixel of a height of the plot given as a fraction of the y scale.
     double YAtFraction(double fraction) const;
 

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <map>
@@ -22,6 +23,7 @@
 #include "flows/MainWindowAccess.h"
 #include "ui/performance/EfficiencyPlot.h"
 #include "ui/performance/FigureRows.h"
+#include "ui/performance/PatternSection.h"
 
 namespace quorvane {
 
@@ -191,7 +193,13 @@ void PerformanceWindow::BuildControls() {
     dishRow->addWidget(unitBox_);
     top->addLayout(dishRow);
 
-    top->addWidget(BuildBudgetSection(), 1);
+    // The budget and the beam it makes, one page each.
+    auto* pages = new QTabWidget;
+    pages->setObjectName("tabBudgetPages");
+    pages->addTab(BuildBudgetSection(), "Antenna budget");
+    pattern_ = new PatternSection(main_, separator_);
+    pages->addTab(pattern_, "Beam pattern");
+    top->addWidget(pages, 1);
     auto* lower = new QHBoxLayout;
     lower->addWidget(BuildHornSection(), 1);
     lower->addWidget(BuildSolarSection(), 1);
@@ -496,6 +504,7 @@ void PerformanceWindow::ShowBudget(const Checked<DishBudget>& result) {
         ClearValues(figuresTable_);
         plot_->SetData(PlotDataFor(dish.focalLength / dish.diameter, std::nullopt, axis),
                        separator_);
+        pattern_->SetDish(std::nullopt);
         return;
     }
     const auto factors = BudgetFactorRows(*budget_, separator_);
@@ -506,6 +515,7 @@ void PerformanceWindow::ShowBudget(const Checked<DishBudget>& result) {
     }
     FillFigures(figuresTable_, BudgetFigureRows(*budget_, separator_));
     plot_->SetData(PlotDataFor(budget_->fOverD, budget_->feed, axis), separator_);
+    pattern_->SetDish(budget_->inputs);
 }
 
 void PerformanceWindow::ShowHorn(const Checked<HornFigures>& result) {

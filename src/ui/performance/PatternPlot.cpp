@@ -31,12 +31,15 @@ bool HasSidelobe(const PatternPlotData& d) {
 std::vector<LegendEntry> Legend(const PatternPlotData& d, char sep) {
     std::vector<LegendEntry> entries = {
         {"Relative power", LegendEntry::Mark::Line, QPen(kCurveColour, 2.5), {}},
-        {"Half-power, " + Number(d.beamwidth3db, 2, sep) + "\u00b0 wide", LegendEntry::Mark::Line,
-         QPen(kHalfPowerColour, 1.5, Qt::DashLine), {}},
+        {"Half-power, " + Number(d.beamwidth3db, 2, sep) + "\u00b0 wide",
+         LegendEntry::Mark::Line,
+         QPen(kHalfPowerColour, 1.5, Qt::DashLine),
+         {}},
     };
     if (HasSidelobe(d))
         entries.push_back({"First sidelobe, " + Number(d.firstSidelobeDb, 1, sep) + " dB",
-                           LegendEntry::Mark::Line, QPen(kSidelobeColour, 1.5, Qt::DashDotLine),
+                           LegendEntry::Mark::Line,
+                           QPen(kSidelobeColour, 1.5, Qt::DashDotLine),
                            {}});
     return entries;
 }
@@ -45,9 +48,8 @@ void PaintLinear(QPainter& p, const QRectF& area, const PatternPlotData& d, char
     const QFontMetricsF fm(p.font());
     PlotScale x = ScaleTo(0, d.angles.back(), 8, "Angle off boresight (degrees)");
     PlotScale y{kPatternFloorDb, 0, 10, 5, 0, "Relative power (dB)"};
-    const PlotFrame f(area, fm, x, y, [sep](double v, int decimals) {
-        return Number(v, decimals, sep);
-    });
+    const PlotFrame f(area, fm, x, y,
+                      [sep](double v, int decimals) { return Number(v, decimals, sep); });
     f.PaintGround(p, d.title);
     f.PaintScales(p);
 
@@ -151,7 +153,8 @@ void PaintPolar(QPainter& p, const QRectF& area, const PatternPlotData& d, char 
 
     // The legend in the lower right corner of the area.
     const auto entries = Legend(d, sep);
-    const PlotFrame frame(area, fm, PlotScale{}, PlotScale{}, [](double, int) { return QString(); });
+    const PlotFrame frame(area, fm, PlotScale{}, PlotScale{},
+                          [](double, int) { return QString(); });
     QRectF legend = frame.LegendRect(entries);
     legend.moveBottomRight(area.bottomRight() - QPointF(6, 6));
     frame.PaintLegend(p, legend, entries);

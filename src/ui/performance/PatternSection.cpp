@@ -68,7 +68,8 @@ std::optional<double> NumberIn(const QLineEdit* box, double fallback, char sep) 
 
 } // namespace
 
-std::vector<performance::FigureRow> PatternFigureRows(const beampattern::PatternResult& r, char sep) {
+std::vector<performance::FigureRow> PatternFigureRows(const beampattern::PatternResult& r,
+                                                      char sep) {
     const auto& m = r.metrics;
     const std::string unit = performance::LengthUnitSymbol(r.budget.inputs.unit);
     std::vector<performance::FigureRow> rows = {
@@ -202,7 +203,8 @@ void PatternSection::Recalculate() {
     const QString unit = performance::LengthUnitSymbol(dish_->unit);
     for (QLabel* label : unitLabels_)
         label->setText(unit);
-    const LengthUnit lengthUnit = LengthUnitFromSymbol(unit.toStdString()).value_or(LengthUnit::Millimetre);
+    const LengthUnit lengthUnit =
+        LengthUnitFromSymbol(unit.toStdString()).value_or(LengthUnit::Millimetre);
     const auto width = NumberIn(strutWidth_, 0, separator_);
     const auto opening = NumberIn(meshOpening_, 0, separator_);
     const auto wire = NumberIn(meshWire_, 0, separator_);
@@ -248,8 +250,7 @@ void PatternSection::Recalculate() {
     data.firstNull = result_->metrics.firstNull;
     data.polar = view_->currentIndex() == 1;
     data.title = QString("Beam of the dish: %1 %2 across at %3 MHz")
-                     .arg(QString::fromStdString(ShortNumber(dish_->diameter, 4, separator_)),
-                          unit,
+                     .arg(QString::fromStdString(ShortNumber(dish_->diameter, 4, separator_)), unit,
                           QString::fromStdString(ShortNumber(dish_->frequencyMhz, 4, separator_)));
     plot_->SetData(std::move(data), separator_);
 }
@@ -287,7 +288,8 @@ void PatternSection::Save() {
         QString("Beam pattern %1 %2 at %3 MHz%4")
             .arg(QString::fromStdString(ShortNumber(dish_->diameter, 4, separator_)),
                  performance::LengthUnitSymbol(dish_->unit),
-                 QString::fromStdString(ShortNumber(dish_->frequencyMhz, 4, separator_)), extension);
+                 QString::fromStdString(ShortNumber(dish_->frequencyMhz, 4, separator_)),
+                 extension);
     request.extension = extension;
     request.prompt = ComposedPrompt(extension);
     request.afterSave = AfterSave::Confirm;

@@ -112,6 +112,12 @@ std::optional<Refusal> CheckExtras(const PatternRequest& r, double diameterMm, d
 
 } // namespace
 
+Aperture ApertureOf(const performance::DishBudget& b) {
+    const auto& in = b.inputs;
+    return DishAperture(b.fOverD, b.feed.n, in.blockage / in.diameter, in.defocus / b.wavelength,
+                        in.diameter / b.wavelength);
+}
+
 PatternMetrics MetricsOf(const FarField& field, double diameterWavelengths) {
     PatternMetrics m;
     auto power = [&](double a) { return field.RelativePower(a); };
@@ -176,6 +182,17 @@ Aperture DishAperture(double fOverD, double n, double blockageRatio, double defo
     return ap;
 }
 
+PatternMetrics BeamMetrics(const performance::DishBudget& b) {
+    const Aperture ap = ApertureOf(b);
+    // The first sidelobe lies within a few rule-of-thumb beamwidths; a
+    // probe that reaches twelve of them is a fraction of the work of one to
+    // 90 degrees, which is the fallback.
+    PatternMetrics m = MetricsOf(FarField(ap, 12 * b.beamwidth), ap.diameterWavelengths);
+    if (!std::isfinite(m.firstSidelobeDb) && 12 * b.beamwidth < 90)
+        m = MetricsOf(FarField(ap, 90), ap.diameterWavelengths);
+    return m;
+}
+
 Outcome<PatternResult> CalculatePattern(const PatternRequest& r, char separator) {
     const auto budget = performance::CalculateBudget(r.dish, separator);
     if (!budget)
@@ -192,16 +209,10 @@ Outcome<PatternResult> CalculatePattern(const PatternRequest& r, char separator)
     const double dl = r.dish.diameter / b.wavelength;
     out.ruleOfThumbBeamwidth = b.beamwidth;
 
-    const Aperture ap = DishAperture(b.fOverD, b.feed.n, r.dish.blockage / r.dish.diameter,
-                                     r.dish.defocus / b.wavelength, dl);
+    const Aperture ap = ApertureOf(b);
     // The metrics first (they set the default range and step), then the
     // pattern over the range asked for.
-    // The first sidelobe lies within a few rule-of-thumb beamwidths; a
-    // probe that reaches twelve of them is a fraction of the work of one to
-    // 90 degrees, which is the fallback.
-    out.metrics = MetricsOf(FarField(ap, 12 * b.beamwidth), dl);
-    if (!std::isfinite(out.metrics.firstSidelobeDb) && 12 * b.beamwidth < 90)
-        out.metrics = MetricsOf(FarField(ap, 90), dl);
+    out.metrics = BeamMetrics(b);
     const double hpbw =
         std::isfinite(out.metrics.beamwidth3db) ? out.metrics.beamwidth3db : b.beamwidth;
     const double to = r.toAngle > 0 ? r.toAngle : std::min(30 * hpbw, 180.0);

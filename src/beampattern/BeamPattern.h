@@ -64,6 +64,15 @@ PatternMetrics MetricsOf(const FarField& field, double diameterWavelengths);
 Aperture DishAperture(double fOverD, double n, double blockageRatio, double defocusWavelengths,
                       double diameterWavelengths);
 
+// The figures of the beam of an accepted budget's dish (the budget's own
+// "Half-power beamwidth" comes from here): a probe of the field out to
+// twelve rule-of-thumb beamwidths, or to 90 degrees when the first sidelobe
+// lies further out.
+PatternMetrics BeamMetrics(const performance::DishBudget& budget);
+
+// The aperture of an accepted budget's dish, feed, blockage and defocus.
+Aperture ApertureOf(const performance::DishBudget& budget);
+
 // The pattern and its figures, or the refusal of the first input out of range.
 Outcome<PatternResult> CalculatePattern(const PatternRequest& request, char separator = '.');
 

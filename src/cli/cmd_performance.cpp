@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // quorvane-cli performance: the antenna budget of the calculated dish.
+#include <cmath>
 #include <sstream>
 
+#include "beampattern/BeamPattern.h"
 #include "cli/CliPerformance.h"
 #include "export/performance/PerformanceJson.h"
 #include "export/performance/PerformanceText.h"
@@ -15,7 +17,7 @@ using namespace quorvane::performance;
 
 int RunPerformance(const CliArgs& args, CliIo& io) {
     const ReportFormat format = FormatOption(args);
-    const LengthUnit unit = LengthUnitOption(args);
+    const performance::LengthUnit unit = LengthUnitOption(args);
     const BudgetTexts texts = BudgetTextsFromArgs(args);
     int status = kExitOk;
     auto dish = DishFromArgs(args, io, unit, status);
@@ -24,11 +26,15 @@ int RunPerformance(const CliArgs& args, CliIo& io) {
     auto budget = BudgetFromTexts(texts, *dish, args.separator);
     if (!budget)
         return RefusedPerformance(io, *budget.refusal);
+    // The half-power beamwidth from the beam pattern.
+    const double beamwidth = beampattern::BeamMetrics(*budget.value).beamwidth3db;
+    const auto patternBeamwidth =
+        std::isfinite(beamwidth) ? std::optional<double>(beamwidth) : std::nullopt;
     std::ostringstream out;
     if (format == ReportFormat::Json)
-        WriteBudgetJson(out, *budget.value);
+        WriteBudgetJson(out, *budget.value, patternBeamwidth);
     else
-        WriteBudgetText(out, *budget.value, args.separator);
+        WriteBudgetText(out, *budget.value, args.separator, patternBeamwidth);
     return WriteOutput(args, out.str(), io) ? kExitOk : kExitRefused;
 }
 

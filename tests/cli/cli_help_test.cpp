@@ -152,6 +152,7 @@ TEST(CliHelp, TheManualPageNamesEveryJsonKeyInOrder) {
         {"performance", "--diameter", "1000", "--fd", "0.4", "--freq", "2442", "--rms", "1"},
         {"horn", "--freq", "2442", "--can-diameter", "90"},
         {"solar", "--diameter", "1000", "--fd", "0.4", "--facet", "50"},
+        {"pattern", "--diameter", "600", "--fd", "0.4", "--freq", "10368", "--to-angle", "5"},
     };
     static const std::regex snakeCase("[a-z][a-z0-9]*(_[a-z0-9]+)*");
     for (auto args : commands) {

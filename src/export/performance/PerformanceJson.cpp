@@ -42,7 +42,8 @@ void Write(std::ostream& out, const Json& json) {
 
 } // namespace
 
-void WriteBudgetJson(std::ostream& out, const DishBudget& b) {
+void WriteBudgetJson(std::ostream& out, const DishBudget& b,
+                     std::optional<double> patternBeamwidth) {
     const BudgetInputs& in = b.inputs;
     Json j;
     j["unit"] = LengthUnitSymbol(in.unit);
@@ -77,6 +78,8 @@ void WriteBudgetJson(std::ostream& out, const DishBudget& b) {
     j["uniform_gain_dbi"] = b.uniformGainDbi;
     j["gain_dbi"] = b.gainDbi;
     j["beamwidth"] = b.beamwidth;
+    if (patternBeamwidth)
+        j["beamwidth_pattern"] = *patternBeamwidth;
     j["effective_area"] = b.effectiveArea;
     j["best_n"] = b.best.n;
     j["best_edge_taper_db"] = b.best.edgeTaperDb;

@@ -187,9 +187,20 @@ PatternSection::PatternSection(MainWindowAccess& main, char separator, QWidget* 
     connect(save, &QPushButton::clicked, this, [this] { Save(); });
 }
 
-void PatternSection::SetDish(const std::optional<performance::BudgetInputs>& dish) {
-    dish_ = dish;
+void PatternSection::SetDish(const std::optional<performance::DishBudget>& budget) {
+    budget_ = budget;
+    dish_.reset();
+    if (budget_)
+        dish_ = budget_->inputs;
     Recalculate();
+}
+
+std::optional<double> PatternSection::Beamwidth() const {
+    if (!budget_)
+        return std::nullopt;
+    const double width =
+        result_ ? result_->metrics.beamwidth3db : beampattern::BeamMetrics(*budget_).beamwidth3db;
+    return std::isfinite(width) ? std::optional<double>(width) : std::nullopt;
 }
 
 void PatternSection::Recalculate() {

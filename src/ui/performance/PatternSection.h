@@ -39,8 +39,12 @@ class PatternSection : public QWidget {
 public:
     PatternSection(MainWindowAccess& main, char separator, QWidget* parent = nullptr);
 
-    // The budget's inputs as they stand, or none while the budget refuses them.
-    void SetDish(const std::optional<performance::BudgetInputs>& dish);
+    // The budget as it stands, or none while the budget refuses its inputs.
+    void SetDish(const std::optional<performance::DishBudget>& budget);
+
+    // The half-power beamwidth of the budget's dish from its beam (also
+    // while the struts or mesh are refused); none without a budget or a beam.
+    std::optional<double> Beamwidth() const;
 
     // The last pattern worked out; null while its inputs are refused.
     const beampattern::PatternResult* Result() const { return result_.get(); }
@@ -52,6 +56,7 @@ private:
 
     MainWindowAccess& main_;
     char separator_;
+    std::optional<performance::DishBudget> budget_;
     std::optional<performance::BudgetInputs> dish_;
     std::shared_ptr<const beampattern::PatternResult> result_;
 

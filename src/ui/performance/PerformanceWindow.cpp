@@ -303,8 +303,8 @@ QWidget* PerformanceWindow::BuildBudgetSection() {
         SetCell(budgetTable_, i, 2, "", Qt::AlignRight | Qt::AlignVCenter);
     }
     FitRows(budgetTable_, 12);
-    figuresTable_ = NewTable("tblBudgetFigures", "Antenna figures", {"Figure", "Value"}, 11, 360);
-    FitRows(figuresTable_, 11);
+    figuresTable_ = NewTable("tblBudgetFigures", "Antenna figures", {"Figure", "Value"}, 12, 360);
+    FitRows(figuresTable_, 12);
     tables->addWidget(budgetTable_);
     tables->addWidget(figuresTable_, 1);
     row->addLayout(tables, 3);
@@ -513,9 +513,9 @@ void PerformanceWindow::ShowBudget(const Checked<DishBudget>& result) {
         SetCell(budgetTable_, r, 1, row.percent, Qt::AlignRight | Qt::AlignVCenter);
         SetCell(budgetTable_, r, 2, row.db, Qt::AlignRight | Qt::AlignVCenter);
     }
-    FillFigures(figuresTable_, BudgetFigureRows(*budget_, separator_));
+    pattern_->SetDish(budget_);
+    FillFigures(figuresTable_, BudgetFigureRows(*budget_, separator_, pattern_->Beamwidth()));
     plot_->SetData(PlotDataFor(budget_->fOverD, budget_->feed, axis), separator_);
-    pattern_->SetDish(budget_->inputs);
 }
 
 void PerformanceWindow::ShowHorn(const Checked<HornFigures>& result) {

@@ -20,7 +20,7 @@ _quorvane_cli_options()
         performance) echo "$dish --freq --unit --feed-n --edge-taper --at-angle --rms --blockage --defocus --format -o" ;;
         horn) echo '--freq --can-diameter --unit --format -o' ;;
         solar) echo "$dish --facet --format -o" ;;
-        pattern) echo "$dish --freq --unit --feed-n --edge-taper --at-angle --rms --blockage --defocus --struts --strut-width --mesh-opening --mesh-wire --to-angle --step --format -o" ;;
+        pattern) echo "$dish --freq --unit --feed-n --edge-taper --at-angle --rms --blockage --defocus --struts --strut-width --mesh-opening --mesh-wire --mesh-loss --ruze-loss --to-angle --step --format -o" ;;
     esac
 }
 

@@ -82,8 +82,7 @@ template <typename F> double Golden(const F& f, double a, double b, bool largest
     return 0.5 * (a + b);
 }
 
-std::optional<Refusal> CheckExtras(const PatternRequest& r, double diameterMm, double sep) {
-    (void)sep;
+std::optional<Refusal> CheckExtras(const PatternRequest& r, double diameterMm) {
     auto finite = [](double v) { return std::isfinite(v); };
     if (r.strutCount < 0 || r.strutCount > 64)
         return Refusal{"strut_count", "The number of struts must be from 0 to 64.", 0, 64};
@@ -107,6 +106,10 @@ std::optional<Refusal> CheckExtras(const PatternRequest& r, double diameterMm, d
                        180};
     if (!finite(r.step) || r.step < 0 || r.step > 180)
         return Refusal{"step", "The pattern's step must be from 0 to 180 degrees.", 0, 180};
+    if (!finite(r.meshLossLimit) || std::abs(r.meshLossLimit) > 100)
+        return Refusal{"mesh_loss", "The mesh loss allowed must be from 0 to 100 dB.", 0, 100};
+    if (!finite(r.ruzeLossLimit) || std::abs(r.ruzeLossLimit) > 100)
+        return Refusal{"ruze_loss", "The surface loss allowed must be from 0 to 100 dB.", 0, 100};
     return std::nullopt;
 }
 
@@ -200,7 +203,7 @@ Outcome<PatternResult> CalculatePattern(const PatternRequest& r, char separator)
                        std::nullopt};
     const auto unit = quorvane::LengthUnitFromSymbol(performance::LengthUnitSymbol(r.dish.unit));
     const Length diameter{r.dish.diameter, unit.value_or(LengthUnit::Millimetre)};
-    if (auto refusal = CheckExtras(r, diameter.Millimetres(), separator))
+    if (auto refusal = CheckExtras(r, diameter.Millimetres()))
         return *refusal;
 
     PatternResult out;
@@ -256,6 +259,10 @@ Outcome<PatternResult> CalculatePattern(const PatternRequest& r, char separator)
         out.mesh = performance::MeshLeakageLoss(r.meshOpening.In(diameter.unit),
                                                 r.meshWire.In(diameter.unit), b.wavelength);
     out.gainDbi = out.directivityDbi + out.struts.loss.db + out.mesh.db;
+    if (r.meshWire.value > 0)
+        out.largestMeshOpening = performance::LargestMeshOpening(
+            r.meshLossLimit, r.meshWire.In(diameter.unit), b.wavelength);
+    out.largestRms = performance::LargestRmsForRuzeLoss(r.ruzeLossLimit, b.wavelength);
     if (-out.mesh.db > performance::kMeshWarningDb)
         out.warnings.push_back("The mesh lets through more than " +
                                performance::ShortNumber(performance::kMeshWarningDb, 1, separator) +

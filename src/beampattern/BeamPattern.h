@@ -28,6 +28,10 @@ struct PatternRequest {
     Length meshWire;    // the mesh's wire diameter
     double toAngle = 0; // degrees off boresight; 0: 30 half-power beamwidths, at most 180
     double step = 0;    // degrees; 0: a fortieth of the half-power beamwidth
+    // The losses a builder allows, for the largest mesh opening (with the
+    // wire given) and the largest RMS surface error: dB, the sign ignored.
+    double meshLossLimit = performance::kMeshWarningDb;
+    double ruzeLossLimit = 1;
 };
 
 // Points of a pattern at most, so that a step is never too fine to hold.
@@ -49,7 +53,10 @@ struct PatternResult {
     double directivityDbi = 0;       // at boresight, from the pattern's own integral
     performance::StrutShadow struts;
     performance::Loss mesh;
-    double gainDbi = 0;         // the directivity less the strut and mesh losses
+    double gainDbi = 0; // the directivity less the strut and mesh losses
+    // For the losses allowed, in the dish's unit (the opening 0 without a wire).
+    double largestMeshOpening = 0;
+    double largestRms = 0;
     double quadratureError = 0; // bound on |error of F| / |F(0)|
     std::vector<std::string> warnings;
 };

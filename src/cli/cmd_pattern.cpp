@@ -3,6 +3,7 @@
 
 // quorvane-cli pattern: the dish's beam, its beamwidths, null, sidelobe and
 // gain at boresight, and the table of relative power against angle.
+#include <cmath>
 #include <sstream>
 
 #include "beampattern/BeamPattern.h"
@@ -62,9 +63,12 @@ int RunPattern(const CliArgs& args, CliIo& io) {
     const auto wire = NumberOption(args, "--mesh-wire", "mesh's wire diameter", 0, io, status);
     const auto to = NumberOption(args, "--to-angle", "last angle", 0, io, status);
     const auto step = NumberOption(args, "--step", "step", 0, io, status);
+    const auto meshLoss = NumberOption(args, "--mesh-loss", "mesh loss allowed",
+                                       performance::kMeshWarningDb, io, status);
+    const auto ruzeLoss = NumberOption(args, "--ruze-loss", "surface loss allowed", 1, io, status);
     if (status != kExitOk)
         return status;
-    if (*struts != static_cast<int>(*struts))
+    if (!(*struts >= 0 && *struts <= 64) || *struts != std::floor(*struts))
         return Refused(io, "The number of struts must be a whole number from 0 to 64.");
     request.strutCount = static_cast<int>(*struts);
     request.strutWidth = {*width, lengthUnit};
@@ -72,6 +76,8 @@ int RunPattern(const CliArgs& args, CliIo& io) {
     request.meshWire = {*wire, lengthUnit};
     request.toAngle = *to;
     request.step = *step;
+    request.meshLossLimit = *meshLoss;
+    request.ruzeLossLimit = *ruzeLoss;
 
     const auto pattern = beampattern::CalculatePattern(request, args.separator);
     if (pattern.Refused())
@@ -96,16 +102,20 @@ const CliCommandRegistrar
          "pattern --diameter T (--depth T | --fd T) --freq MHz [--unit mm|cm|in|m]\n"
          "      [--feed-n N | --edge-taper DB --at-angle DEG] [--rms E] [--blockage B]\n"
          "      [--defocus DELTA] [--struts N --strut-width W] [--mesh-opening O --mesh-wire D]\n"
-         "      [--to-angle DEG] [--step DEG] [--format text|json|csv] [-o FILE]",
+         "      [--mesh-loss DB] [--ruze-loss DB] [--to-angle DEG] [--step DEG]\n"
+         "      [--format text|json|csv] [-o FILE]",
          "The dish's beam: the far-field pattern of the aperture the feed lights, from\n"
          "boresight to --to-angle (30 half-power beamwidths when absent) every --step\n"
          "degrees (a fortieth of the beamwidth), with the half-power and -10 dB\n"
          "beamwidths, the first null and sidelobe, the gain at boresight, and the losses\n"
-         "of the blockage, of struts from the rim to the feed and of a wire mesh surface.",
+         "of the blockage, of struts from the rim to the feed and of a wire mesh surface;\n"
+         "the largest mesh opening and RMS surface error for the losses allowed (0.5 dB\n"
+         "and 1 dB when absent).",
          "quorvane-cli pattern --diameter 600 --fd 0.4 --freq 10368 --feed-n 2 --format csv",
-         {"--diameter", "--depth", "--fd", "--freq", "--unit", "--feed-n", "--edge-taper",
-          "--at-angle", "--rms", "--blockage", "--defocus", "--struts", "--strut-width",
-          "--mesh-opening", "--mesh-wire", "--to-angle", "--step", "--format"},
+         {"--diameter",  "--depth",      "--fd",          "--freq",         "--unit",
+          "--feed-n",    "--edge-taper", "--at-angle",    "--rms",          "--blockage",
+          "--defocus",   "--struts",     "--strut-width", "--mesh-opening", "--mesh-wire",
+          "--mesh-loss", "--ruze-loss",  "--to-angle",    "--step",         "--format"},
          {},
          RunPattern});
 

@@ -105,6 +105,18 @@ TEST(BeamLosses, PatternCarriesStrutsAndMesh) {
                 1e-12);
     EXPECT_NEAR(out->gainDbi, out->directivityDbi + out->struts.loss.db + out->mesh.db, 1e-12);
     EXPECT_TRUE(out->warnings.empty());
+    // The largest opening of this wire within 0.5 dB, and of the surface
+    // error within 1 dB; other limits when chosen.
+    const double lambda = out->budget.wavelength;
+    EXPECT_NEAR(MeshLeakageLoss(out->largestMeshOpening, 1, lambda).db, -0.5, 1e-9);
+    EXPECT_NEAR(lambda / out->largestRms, 26.2, 0.05);
+    r.meshLossLimit = 0.1;
+    r.ruzeLossLimit = 0.25;
+    const auto strict = beampattern::CalculatePattern(r);
+    EXPECT_LT(strict->largestMeshOpening, out->largestMeshOpening);
+    EXPECT_NEAR(strict->largestRms, out->largestRms / 2, 1e-12); // the loss goes with rms^2
+    r.meshLossLimit = 0.5;
+    r.ruzeLossLimit = 1;
     r.meshOpening = {25.4, quorvane::LengthUnit::Millimetre};
     const auto coarse = beampattern::CalculatePattern(r);
     ASSERT_EQ(coarse->warnings.size(), 1u);

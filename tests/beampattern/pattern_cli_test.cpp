@@ -74,6 +74,8 @@ TEST(PatternCli, RefusalsAndUsage) {
         {{"--step", "0"}, 0, ""},
         {{"--to-angle", "200"}, 1, "The pattern's last angle must be from 0 to 180 degrees.\n"},
         {{"--struts", "two"}, 1, "The number of struts must be a number.\n"},
+        {{"--struts", "1e20"}, 1, "The number of struts must be a whole number from 0 to 64.\n"},
+        {{"--struts", "2.5"}, 1, "The number of struts must be a whole number from 0 to 64.\n"},
         {{"--mesh-opening", "5"}, 1, "A mesh needs a wire diameter above 0.\n"},
         {{"--format", "pdf"}, 2, ""},
     };

@@ -68,7 +68,7 @@ cases=(
     'quorvane-cli horn --' '--can-diameter --format --freq --help --unit'
     'quorvane-cli solar --f' '--facet --fd --format'
     'quorvane-cli pattern --format ' 'csv json text'
-    'quorvane-cli pattern --m' '--mesh-opening --mesh-wire'
+    'quorvane-cli pattern --m' '--mesh-loss --mesh-opening --mesh-wire'
 )
 for ((i = 0; i < ${#cases[@]}; i += 2)); do
     expect "${cases[i]}" "${cases[i + 1]}"

@@ -61,6 +61,11 @@ void WritePatternText(std::ostream& out, const PatternResult& r, char sep) {
              " % of the field)");
     Line(out, "Mesh leakage", FixedNumber(r.mesh.db, 2, sep), "dB");
     Line(out, "Gain with struts and mesh", FixedNumber(r.gainDbi, 2, sep), "dBi");
+    if (r.largestMeshOpening > 0)
+        Line(out, "Largest mesh opening", FixedNumber(r.largestMeshOpening, 3, sep),
+             unit + " (for the loss allowed)");
+    Line(out, "Largest RMS surface error", FixedNumber(r.largestRms, 3, sep),
+         unit + " (for the loss allowed)");
     for (const auto& w : r.warnings)
         out << "Warning: " << w << "\n";
     out << "\nAngle (deg)  Relative power (dB)\n";
@@ -92,6 +97,8 @@ void WritePatternJson(std::ostream& out, const PatternResult& r) {
     j["strut_spherical_wave_share"] = r.struts.sphericalWaveShare;
     j["mesh_loss_db"] = r.mesh.db;
     j["gain_dbi"] = r.gainDbi;
+    j["largest_mesh_opening"] = r.largestMeshOpening;
+    j["largest_rms"] = r.largestRms;
     j["quadrature_error"] = r.quadratureError;
     j["warnings"] = r.warnings;
     out << j.dump(2) << "\n";

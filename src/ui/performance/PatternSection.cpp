@@ -87,13 +87,12 @@ std::vector<performance::FigureRow> PatternFigureRows(const beampattern::Pattern
         {"Mesh leakage", Db(r.mesh.db, sep)},
         {"Gain with struts and mesh", FixedNumber(r.gainDbi, 2, sep) + " dBi"},
         {"RMS error for a 1 dB surface loss",
-         FixedNumber(performance::LargestRmsForRuzeLoss(1, r.budget.wavelength), 3, sep) + " " +
-             unit + " (\u03bb / " +
-             FixedNumber(r.budget.wavelength /
-                             performance::LargestRmsForRuzeLoss(1, r.budget.wavelength),
-                         1, sep) +
-             ")"},
+         FixedNumber(r.largestRms, 3, sep) + " " + unit + " (\u03bb / " +
+             FixedNumber(r.budget.wavelength / r.largestRms, 1, sep) + ")"},
     };
+    if (r.largestMeshOpening > 0)
+        rows.insert(rows.begin() + 9, {"  largest opening for 0.5 dB",
+                                       FixedNumber(r.largestMeshOpening, 2, sep) + " " + unit});
     for (const auto& w : r.warnings)
         rows.push_back({"Warning", w});
     return rows;

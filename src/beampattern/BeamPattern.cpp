@@ -226,6 +226,14 @@ Outcome<PatternResult> CalculatePattern(const PatternRequest& r, char separator)
                        "The step gives more than " + std::to_string(kMostPatternPoints - 1) +
                            " points up to the last angle: choose a larger step.",
                        to / (kMostPatternPoints - 1), std::nullopt};
+    // The work: one J0 per quadrature point per angle, the points growing
+    // with the half periods of J0 across the aperture at the last angle.
+    const double work = 8 * (dl * std::sin(std::min(to, 90.0) * kPi / 180) + 3);
+    if (count * work > kMostPatternWork)
+        return Refusal{"step",
+                       "The pattern would take too long: choose a smaller last angle or a larger "
+                       "step.",
+                       std::nullopt, std::nullopt};
     const FarField field(ap, to);
     const double peak = std::norm(field.Boresight());
     const int points = static_cast<int>(count);

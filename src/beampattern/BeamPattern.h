@@ -34,8 +34,10 @@ struct PatternRequest {
     double ruzeLossLimit = 1;
 };
 
-// Points of a pattern at most, so that a step is never too fine to hold.
+// Points of a pattern at most, so that a step is never too fine to hold,
+// and the most Bessel function values one pattern may take (a few seconds).
 inline constexpr int kMostPatternPoints = 100001;
+inline constexpr double kMostPatternWork = 2e8;
 
 struct PatternMetrics {
     double beamwidth3db = 0;    // full width, degrees

@@ -169,6 +169,14 @@ TEST(BeamPattern, RefusesWithTheField) {
          }},
         {"to_angle", [](PatternRequest& r) { r.toAngle = 181; }},
         {"step", [](PatternRequest& r) { r.step = 1e-9; }},
+        // A dish 2000 km across at 10 GHz, to 90 degrees every degree.
+        {"step",
+         [](PatternRequest& r) {
+             r.dish.diameter = 2e9;
+             r.dish.focalLength = 0.8e9;
+             r.toAngle = 90;
+             r.step = 1;
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.field);

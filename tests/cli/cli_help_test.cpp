@@ -87,8 +87,8 @@ std::string ManualEntry(const std::string& page, const std::string& command) {
 
 TEST(CliHelp, EveryCommandHasADescriptionAndAWorkingExample) {
     const auto entries = HelpEntries(RunCli({"--help"}).out);
-    const std::set<std::string> expected = {"report",      "export",     "centred", "offset",
-                                            "petals",      "ribs",       "horn",    "solar",
+    const std::set<std::string> expected = {"report",      "export",      "centred", "offset",
+                                            "petals",      "ribs",        "horn",    "solar",
                                             "performance", "offset-dish", "pattern"};
     std::set<std::string> named;
     ScratchFolder folder;

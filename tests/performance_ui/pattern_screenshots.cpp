@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     w.findChild<QSpinBox*>("spnStruts")->setValue(3);
     w.findChild<QLineEdit*>("txtStrutWidth")->setText("10");
     w.findChild<QTabWidget*>("tabBudgetPages")->setCurrentIndex(1);
-    w.resize(1340, 700);
+    w.resize(1360, 764);
     w.show();
     app.processEvents();
     w.grab().save(folder + "/pattern-window.png");

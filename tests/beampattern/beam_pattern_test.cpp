@@ -24,12 +24,13 @@ TEST(FarField, BesselJ0WithinItsBound) {
 
 // The pedestal apertures (1 - t^2)^p, p = 0 (even illumination), 1 and 2:
 // beamwidths and first null in degrees times lambda / D, first sidelobe in
-// dB. Published: S. Silver, Microwave Antenna Theory and Design (MIT
-// Radiation Laboratory Series 12, 1949), table 6.2, given in radians times
+// dB. Published: the table of circular apertures with (1 - r^2)^p
+// illumination in S. Silver, Microwave Antenna Theory and Design (MIT
+// Radiation Laboratory Series 12, 1949), chapter 6, given in radians times
 // lambda / D to three figures (1.02, 1.22, -17.6 / 1.27, 1.63, -24.6 / 1.47,
-// 2.03, -30.6); the same table stands in C. A. Balanis, Antenna Theory
-// (3rd ed., 2005), table 12.2. The even aperture's exact figures (the roots
-// of 2 J1(x) / x = 1/sqrt 2 and of J1) are 58.95, 69.88 and -17.57.
+// 2.03, -30.6); the same figures are quoted in C. A. Balanis, Antenna
+// Theory, chapter 12 (circular apertures). The even aperture's exact figures
+// (the roots of 2 J1(x) / x = 1/sqrt 2 and of J1) are 58.95, 69.88 and -17.57.
 TEST(FarField, PedestalAperturesMatchThePublishedTable) {
     struct Case {
         double p;

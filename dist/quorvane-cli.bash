@@ -21,6 +21,7 @@ _quorvane_cli_options()
         offset-dish) echo '--width --height --depth --deepest --unit --freq --feed-n --edge-taper --at-angle --format -o' ;;
         horn) echo '--freq --can-diameter --unit --format -o' ;;
         solar) echo "$dish --facet --unit --format -o" ;;
+        pattern) echo "$dish --freq --unit --feed-n --edge-taper --at-angle --rms --blockage --defocus --struts --strut-width --mesh-opening --mesh-wire --mesh-loss --ruze-loss --to-angle --step --format -o" ;;
     esac
 }
 
@@ -32,6 +33,7 @@ _quorvane_cli_values()
         *:--format)
             case $1 in
                 petals | ribs) echo 'text json svg dxf pdf' ;;
+                pattern) echo 'text json csv' ;;
                 *) echo 'text json' ;;
             esac
             ;;
@@ -49,7 +51,7 @@ _quorvane_cli()
     local cur prev words cword
     _init_completion || return
 
-    local commands='report export centred offset offset-dish petals ribs performance horn solar'
+    local commands='report export centred offset offset-dish petals ribs performance horn solar pattern'
     local formats='text excel-text stream tabular hpgl plt dxf inputs'
 
     # Global options come before the command.

@@ -18,6 +18,8 @@ namespace quorvane::performance {
 // Lengths are in the program's one unit vocabulary (mm, cm, m, in); the
 // wavelength of a frequency is quorvane::Wavelength.
 using quorvane::LengthUnit;
+using quorvane::LengthUnitSymbol;
+using quorvane::MillimetresPer;
 
 // The decimals that show a length in `unit` as finely as
 // `millimetreDecimals` show millimetres: one more for cm, two more for
@@ -43,11 +45,11 @@ inline const Field kFeedExponent = "feed_n"; // --feed-n
 inline const Field kEdgeTaper = "edge_taper";
 inline const Field kTaperAngle = "at_angle";
 inline const Field kSurfaceRms = "rms";
-inline const Field kPieceCount = "count"; // the petals or segments a surface is built of
+inline const Field kPieceCount = "pieces"; // the petals or segments a surface is built of
 inline const Field kBlockage = "blockage";
 inline const Field kDefocus = "defocus";
 inline const Field kCanDiameter = "can_diameter";
-inline const Field kFacetWidth = "facet";
+inline const Field kFacetWidth = "facet_width";
 } // namespace field
 
 // A refusal of `field` with its message.

@@ -18,9 +18,9 @@ import sys
 # (layer, folders under src/), lowest first. A file belongs to the longest
 # folder that holds it.
 LAYERS = [
-    ("calculation", ["core", "feed", "templates", "performance", "offsetdish"]),
+    ("calculation", ["core", "feed", "templates", "performance", "offsetdish", "beampattern"]),
     ("formats", ["export", "settings", "export/templates", "export/performance",
-                 "export/offsetdish"]),
+                 "export/offsetdish", "export/beampattern"]),
     ("platform seam", ["platform"]),
     ("flows", ["flows"]),
     ("windows", ["ui", "ui/main", "ui/feed", "ui/links", "ui/common", "ui/performance",

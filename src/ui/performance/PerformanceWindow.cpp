@@ -18,6 +18,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -28,6 +29,7 @@
 #include "templates/DishRequest.h"
 #include "ui/performance/EfficiencyPlot.h"
 #include "ui/performance/FigureRows.h"
+#include "ui/performance/PatternSection.h"
 
 namespace quorvane {
 
@@ -226,7 +228,7 @@ void PerformanceWindow::BuildControls() {
     dishModeBox_->addItem("f/D", static_cast<int>(InputMode::DiameterFocalRatio));
     dishModeBox_->setCurrentIndex(start.mode == InputMode::DiameterDepth ? 0 : 1);
     secondEdit_ = NewBox("txtDepth", "Depth of the dish", Q(start.second));
-    secondCaption_ = NewCaption("Dept&h:", secondEdit_);
+    secondCaption_ = NewCaption("Depth:", secondEdit_);
     unitBox_ = new QComboBox;
     unitBox_->setObjectName("cboUnit");
     unitBox_->setAccessibleName("Unit of the dish");
@@ -235,7 +237,8 @@ void PerformanceWindow::BuildControls() {
     dishLabel_ = new QLabel;
     dishLabel_->setObjectName("lblDish");
     dishLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    dishRow->addWidget(NewCaption("Dia&meter:", diameterEdit_));
+    // Every letter of these captions has its control already: Tab reaches them.
+    dishRow->addWidget(NewCaption("Diameter:", diameterEdit_));
     dishRow->addWidget(diameterEdit_);
     dishRow->addWidget(dishModeBox_);
     dishRow->addWidget(secondCaption_);
@@ -245,7 +248,13 @@ void PerformanceWindow::BuildControls() {
     dishRow->addWidget(dishLabel_, 1);
     top->addLayout(dishRow);
 
-    top->addWidget(BuildBudgetSection(), 1);
+    // The budget and the beam it makes, one page each.
+    auto* pages = new QTabWidget;
+    pages->setObjectName("tabBudgetPages");
+    pages->addTab(BuildBudgetSection(), "Antenna budget");
+    pattern_ = new PatternSection(main_, separator_);
+    pages->addTab(pattern_, "Beam pattern");
+    top->addWidget(pages, 1);
     auto* lower = new QHBoxLayout;
     lower->addWidget(BuildHornSection(), 1);
     lower->addWidget(BuildSolarSection(), 1);
@@ -368,8 +377,8 @@ QWidget* PerformanceWindow::BuildBudgetSection() {
         SetCell(budgetTable_, i, 2, "", Qt::AlignRight | Qt::AlignVCenter);
     }
     FitRows(budgetTable_, 12);
-    figuresTable_ = NewTable("tblBudgetFigures", "Antenna figures", {"Figure", "Value"}, 11, 360);
-    FitRows(figuresTable_, 11);
+    figuresTable_ = NewTable("tblBudgetFigures", "Antenna figures", {"Figure", "Value"}, 12, 360);
+    FitRows(figuresTable_, 12);
     tables->addWidget(budgetTable_);
     tables->addWidget(figuresTable_, 1);
     row->addLayout(tables, 3);
@@ -502,7 +511,7 @@ void PerformanceWindow::Recalculate() {
     for (QLabel* label : unitLabels_)
         label->setText(unit);
     const bool depth = dishModeBox_->currentIndex() == 0;
-    secondCaption_->setText(depth ? "Dept&h (" + unit + "):" : QString("f/D:"));
+    secondCaption_->setText(depth ? "Depth (" + unit + "):" : QString("f/D:"));
     secondEdit_->setAccessibleName(depth ? "Depth of the dish" : "f/D of the dish");
     if (dish) {
         const int decimals = LengthDecimals(4, lengthUnit);
@@ -574,6 +583,7 @@ void PerformanceWindow::ShowBudget(const Outcome<DishBudget>& result,
         ClearValues(figuresTable_);
         const double fOverD = dish ? dish->focalLength / dish->diameter : 0.0;
         plot_->SetData(PlotDataFor(fOverD, std::nullopt, axis), separator_);
+        pattern_->SetDish(std::nullopt);
         return;
     }
     const auto factors = BudgetFactorRows(*budget_, separator_);
@@ -582,7 +592,8 @@ void PerformanceWindow::ShowBudget(const Outcome<DishBudget>& result,
         SetCell(budgetTable_, r, 1, row.percent, Qt::AlignRight | Qt::AlignVCenter);
         SetCell(budgetTable_, r, 2, row.db, Qt::AlignRight | Qt::AlignVCenter);
     }
-    FillFigures(figuresTable_, BudgetFigureRows(*budget_, separator_));
+    pattern_->SetDish(budget_);
+    FillFigures(figuresTable_, BudgetFigureRows(*budget_, separator_, pattern_->Beamwidth()));
     plot_->SetData(PlotDataFor(budget_->fOverD, budget_->feed, axis), separator_);
 }
 

@@ -46,17 +46,20 @@ std::optional<Refusal> CheckFeed(const BudgetInputs& in, char sep) {
         if (!Finite(in.feedExponent) || in.feedExponent < 0 ||
             in.feedExponent > kLargestFeedExponent)
             return Refuse(field::kFeedExponent,
-                          "The feed exponent n must be from 0 to " + most + ".");
+                          "The feed exponent n must be from 0 to " + most + ".", 0.0,
+                          kLargestFeedExponent);
         return std::nullopt;
     case FeedChoice::TaperAtAngle:
         if (!Finite(in.feedTaperDb) || std::abs(in.feedTaperDb) > kLargestTaperDb)
-            return Refuse(field::kEdgeTaper, "The feed's taper must be from -" +
-                                                 ShortNumber(kLargestTaperDb, 0, sep) +
-                                                 " to 0 dB.");
+            return Refuse(field::kEdgeTaper,
+                          "The feed's taper must be from -" + ShortNumber(kLargestTaperDb, 0, sep) +
+                              " to 0 dB.",
+                          -kLargestTaperDb, 0.0);
         if (!Finite(in.feedTaperAngle) || in.feedTaperAngle <= 0 || in.feedTaperAngle >= 90)
             return Refuse(field::kTaperAngle,
                           "The angle of the feed's taper must be more than 0 and less than 90 "
-                          "degrees.");
+                          "degrees.",
+                          0.0, 90.0);
         // A tiny angle makes n infinite (no cos^n feed is that narrow).
         if (const double n = FeedExponentForTaper(in.feedTaperDb, in.feedTaperAngle);
             !(n >= 0 && n <= kLargestFeedExponent))
@@ -71,36 +74,44 @@ std::optional<Refusal> CheckFeed(const BudgetInputs& in, char sep) {
 std::optional<Refusal> CheckRest(const BudgetInputs& in, char sep) {
     if (!Finite(in.frequencyMhz) || in.frequencyMhz < kLowestFrequencyMhz ||
         in.frequencyMhz > kHighestFrequencyMhz)
-        return Refuse(field::kFrequency, "The frequency must be from " +
-                                             ShortNumber(kLowestFrequencyMhz, 0, sep) + " to " +
-                                             ShortNumber(kHighestFrequencyMhz, 0, sep) + " MHz.");
+        return Refuse(field::kFrequency,
+                      "The frequency must be from " + ShortNumber(kLowestFrequencyMhz, 0, sep) +
+                          " to " + ShortNumber(kHighestFrequencyMhz, 0, sep) + " MHz.",
+                      kLowestFrequencyMhz, kHighestFrequencyMhz);
     const std::string unit = LengthUnitSymbol(in.unit);
     switch (in.surface) {
     case SurfaceChoice::Typed:
         if (!Finite(in.surfaceRms) || in.surfaceRms < 0 || in.surfaceRms > in.diameter)
             return Refuse(field::kSurfaceRms,
                           "The surface RMS error must be from 0 to the diameter (" +
-                              ShortNumber(in.diameter, 4, sep) + " " + unit + ").");
+                              ShortNumber(in.diameter, 4, sep) + " " + unit + ").",
+                          0.0, in.diameter);
         break;
     case SurfaceChoice::ChordPetals:
         if (in.pieceCount < 3 || in.pieceCount > kLargestPieceCount)
-            return Refuse(field::kPieceCount, "The number of petals must be from 3 to " +
-                                                  std::to_string(kLargestPieceCount) + ".");
+            return Refuse(field::kPieceCount,
+                          "The number of petals must be from 3 to " +
+                              std::to_string(kLargestPieceCount) + ".",
+                          3.0, double(kLargestPieceCount));
         break;
     case SurfaceChoice::StraightSegments:
         if (in.pieceCount < 1 || in.pieceCount > kLargestPieceCount)
-            return Refuse(field::kPieceCount, "The number of segments must be from 1 to " +
-                                                  std::to_string(kLargestPieceCount) + ".");
+            return Refuse(field::kPieceCount,
+                          "The number of segments must be from 1 to " +
+                              std::to_string(kLargestPieceCount) + ".",
+                          1.0, double(kLargestPieceCount));
         break;
     }
     if (!Finite(in.blockage) || in.blockage < 0 || in.blockage >= in.diameter)
         return Refuse(field::kBlockage,
                       "The blockage diameter must be from 0 to less than the dish's diameter (" +
-                          ShortNumber(in.diameter, 4, sep) + " " + unit + ").");
+                          ShortNumber(in.diameter, 4, sep) + " " + unit + ").",
+                      0.0, in.diameter);
     if (!Finite(in.defocus) || std::abs(in.defocus) >= in.focalLength)
         return Refuse(field::kDefocus,
                       "The feed's offset from the focus must be smaller than the focal length (" +
-                          ShortNumber(in.focalLength, 4, sep) + " " + unit + ").");
+                          ShortNumber(in.focalLength, 4, sep) + " " + unit + ").",
+                      -in.focalLength, in.focalLength);
     return std::nullopt;
 }
 

@@ -27,9 +27,10 @@ double RoundedDown(double value, int decimals) {
 Outcome<HornFigures> CalculateHorn(const HornInputs& in, char sep) {
     if (!std::isfinite(in.frequencyMhz) || in.frequencyMhz < kLowestFrequencyMhz ||
         in.frequencyMhz > kHighestFrequencyMhz)
-        return Refuse(field::kFrequency, "The frequency must be from " +
-                                             ShortNumber(kLowestFrequencyMhz, 0, sep) + " to " +
-                                             ShortNumber(kHighestFrequencyMhz, 0, sep) + " MHz.");
+        return Refuse(field::kFrequency,
+                      "The frequency must be from " + ShortNumber(kLowestFrequencyMhz, 0, sep) +
+                          " to " + ShortNumber(kHighestFrequencyMhz, 0, sep) + " MHz.",
+                      kLowestFrequencyMhz, kHighestFrequencyMhz);
     HornFigures out;
     out.inputs = in;
     const std::string unit = LengthUnitSymbol(in.unit);
@@ -50,7 +51,8 @@ Outcome<HornFigures> CalculateHorn(const HornInputs& in, char sep) {
             "The can's diameter must be at most " + ShortNumber(kWidestCanWavelengths, 0, sep) +
                 " wavelengths (" +
                 FixedNumber(RoundedDown(kWidestCanWavelengths * lambda, decimals), decimals, sep) +
-                " " + unit + ") at " + ShortNumber(in.frequencyMhz, 3, sep) + " MHz.");
+                " " + unit + ") at " + ShortNumber(in.frequencyMhz, 3, sep) + " MHz.",
+            0.0, kWidestCanWavelengths * lambda);
 
     const double te11Cutoff = kTe11CutoffDiameters * out.canDiameter; // a wavelength
     out.te11CutoffMhz = FrequencyMhz(te11Cutoff, in.unit);

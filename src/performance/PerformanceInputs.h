@@ -52,9 +52,13 @@ inline const Field kCanDiameter = "can_diameter";
 inline const Field kFacetWidth = "facet_width";
 } // namespace field
 
-// A refusal of `field` with its message.
+// A refusal of `field` with its message, and the accepted range where the
+// refusal is about one.
 inline Refusal Refuse(const Field& field, std::string message) {
     return Refusal{field, std::move(message), std::nullopt, std::nullopt};
+}
+inline Refusal Refuse(const Field& field, std::string message, double lowest, double highest) {
+    return Refusal{field, std::move(message), lowest, highest};
 }
 
 // A typed number, read with the program's rules for numeric texts and the

@@ -21,7 +21,8 @@ Outcome<SolarFigures> CalculateSolar(const SolarInputs& in, char sep) {
                 " for the focal spot: a deeper dish's rim sees the focus at 90 degrees or more, "
                 "where the rim's image has no bound.");
     if (!std::isfinite(in.facetWidth) || in.facetWidth < 0 || in.facetWidth > in.diameter)
-        return Refuse(field::kFacetWidth, "The facet width must be from 0 to the diameter.");
+        return Refuse(field::kFacetWidth, "The facet width must be from 0 to the diameter.", 0.0,
+                      in.diameter);
     SolarFigures out;
     out.inputs = in;
     const double f = in.focalLength;

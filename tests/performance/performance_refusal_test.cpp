@@ -112,6 +112,24 @@ TEST(PerformanceRefusal, BudgetTexts) {
     }
 }
 
+// A refusal about a range carries the range's numbers.
+TEST(PerformanceRefusal, RangeRefusalsCarryTheirLimits) {
+    BudgetTexts rms = Texts();
+    rms.surfaceRms = "2000";
+    const auto budget = BudgetFromTexts(rms, kDish);
+    ASSERT_TRUE(budget.Refused());
+    EXPECT_EQ(budget.Why().lowest, 0.0);
+    EXPECT_EQ(budget.Why().highest, 1000.0);
+    const auto frequency = BudgetFromTexts(Texts("0"), kDish);
+    ASSERT_TRUE(frequency.Refused());
+    EXPECT_EQ(frequency.Why().lowest, kLowestFrequencyMhz);
+    EXPECT_EQ(frequency.Why().highest, kHighestFrequencyMhz);
+    const auto can = HornFromTexts({"2442", "1e308", LengthUnit::Millimetre});
+    ASSERT_TRUE(can.Refused());
+    ASSERT_TRUE(can.Why().highest);
+    EXPECT_NEAR(*can.Why().highest, 1227.65, 0.005);
+}
+
 TEST(PerformanceRefusal, DecimalSeparatorAndDefaults) {
     BudgetTexts t = Texts("2442,0");
     t.feed = FeedChoice::TaperAtAngle;

@@ -4,8 +4,10 @@
 #include "templates/DishRequest.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+
+#include "core/NumberText.h"
 
 namespace quorvane::templates {
 
@@ -14,21 +16,48 @@ namespace {
 Refusal RangeRefusal(const std::string& field, const std::string& what, double lowest,
                      double highest, const std::string& unit, char sep) {
     return Refusal{field,
-                   "The " + what + " must be from " + LimitText(lowest, sep) + " to " +
-                       LimitText(highest, sep) + (unit.empty() ? "" : " " + unit) + ".",
+                   "The " + what + " must be from " + LimitText(lowest, sep, +1) + " to " +
+                       LimitText(highest, sep, -1) + (unit.empty() ? "" : " " + unit) + ".",
                    lowest, highest};
 }
 
 } // namespace
 
-std::string LimitText(double value, char separator) {
+namespace {
+
+// `value` to six significant digits, rounded toward `direction` (+1 up,
+// -1 down, 0 nearest), so that a lower limit shown is never below the true
+// one and an upper limit never above it.
+double SixDigits(double value, int direction) {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.6g", value);
-    if (std::abs(value) < 1e6 && std::abs(value) >= 1e-4)
-        std::snprintf(buffer, sizeof buffer, "%.*f",
-                      std::max(0, 5 - static_cast<int>(std::floor(std::log10(std::abs(value))))),
-                      std::stod(buffer));
-    std::string text = buffer;
+    auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+    double rounded = value;
+    std::from_chars(buffer, end.ptr, rounded);
+    if ((direction > 0 && rounded < value) || (direction < 0 && rounded > value)) {
+        const double step = std::pow(10.0, std::floor(std::log10(std::abs(value))) - 5);
+        end = std::to_chars(buffer, buffer + sizeof buffer, rounded + direction * step,
+                            std::chars_format::general, 6);
+        std::from_chars(buffer, end.ptr, rounded);
+    }
+    return rounded;
+}
+
+} // namespace
+
+std::string LimitText(double value, char separator, int direction) {
+    // Written out in full below a million, with std::to_chars, so the
+    // process locale plays no part.
+    const double rounded =
+        value == 0 || !std::isfinite(value) ? value : SixDigits(value, direction);
+    char buffer[64];
+    const bool plain = std::abs(rounded) < 1e6 && std::abs(rounded) >= 1e-4;
+    const int decimals =
+        plain ? std::max(0, 5 - static_cast<int>(std::floor(std::log10(std::abs(rounded))))) : 0;
+    auto end = plain ? std::to_chars(buffer, buffer + sizeof buffer, rounded,
+                                     std::chars_format::fixed, decimals)
+                     : std::to_chars(buffer, buffer + sizeof buffer, rounded,
+                                     std::chars_format::general, 6);
+    std::string text(buffer, end.ptr);
     if (text.find('.') != std::string::npos && text.find('e') == std::string::npos) {
         while (text.back() == '0')
             text.pop_back();
@@ -57,9 +86,10 @@ Outcome<CheckedDish> CheckDishRequest(const DishRequest& request, char sep) {
         const double shallowest = diameter / (16 * kLargestFocalRatio);
         const double deepest = std::min(largest, diameter / (16 * kSmallestFocalRatio));
         if (!std::isfinite(depth) || depth < shallowest || depth > deepest)
-            return RangeRefusal(
-                "depth", "depth of a dish " + LimitText(diameter, sep) + " " + symbol + " across",
-                shallowest, deepest, symbol, sep);
+            return RangeRefusal("depth",
+                                "depth of a dish " + GeneralNumberText(diameter, sep) + " " +
+                                    symbol + " across",
+                                shallowest, deepest, symbol, sep);
         focalLength = diameter * diameter / (16 * depth);
     } else {
         const double fd = request.focalRatio;
@@ -76,7 +106,7 @@ std::optional<Refusal> CheckLengthLimit(const Length& length, const std::string&
     if (std::isfinite(length.value) && std::abs(length.value) <= largest)
         return std::nullopt;
     return Refusal{field,
-                   "The " + what + " must be at most " + LimitText(largest, sep) + " " +
+                   "The " + what + " must be at most " + LimitText(largest, sep, -1) + " " +
                        LengthUnitSymbol(length.unit) + ".",
                    -largest, largest};
 }

@@ -65,7 +65,9 @@ Outcome<int> CheckSegmentCount(double count);
 std::vector<double> SegmentEndRadii(double diameter, int segments);
 
 // A limit as a message shows it: at most six significant digits, no
-// exponent below a million ("100000", "0.03937", "3937.01").
-std::string LimitText(double value, char separator = '.');
+// exponent below a million ("100000", "0.0393701", "3937"), rounded toward
+// `direction` (+1 up for a lower limit, -1 down for an upper one, 0 to
+// nearest), so that every limit shown is a value the check accepts.
+std::string LimitText(double value, char separator = '.', int direction = 0);
 
 } // namespace quorvane::templates

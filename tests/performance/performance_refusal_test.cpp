@@ -9,6 +9,7 @@
 #include <string>
 
 #include "performance/PerformanceTexts.h"
+#include "templates/DishRequest.h"
 
 using namespace quorvane::performance;
 
@@ -109,6 +110,29 @@ TEST(PerformanceRefusal, BudgetTexts) {
         ASSERT_TRUE(outcome.Refused());
         EXPECT_EQ(outcome.Why().message, c.message);
         EXPECT_EQ(outcome.Why().field, c.field);
+    }
+}
+
+// The limits a dish's refusal shows are values the check accepts, in every
+// unit: the lowest rounded up, the highest rounded down.
+TEST(PerformanceRefusal, ShownDishLimitsAreAccepted) {
+    using namespace quorvane::templates;
+    for (const LengthUnit unit : quorvane::kLengthUnits) {
+        SCOPED_TRACE(LengthUnitSymbol(unit));
+        DishRequest request;
+        request.mode = quorvane::InputMode::DiameterFocalRatio;
+        request.focalRatio = 0.4;
+        request.diameter = {1e300, unit};
+        const auto refused = CheckDishRequest(request);
+        ASSERT_TRUE(refused.Refused());
+        for (const auto& [limit, direction] :
+             {std::pair{*refused.Why().lowest, +1}, std::pair{*refused.Why().highest, -1}}) {
+            const std::string shown = LimitText(limit, '.', direction);
+            EXPECT_NE(refused.Why().message.find(" " + shown + " "), std::string::npos)
+                << shown << " in " << refused.Why().message;
+            request.diameter = {std::stod(shown), unit};
+            EXPECT_FALSE(CheckDishRequest(request).Refused()) << shown;
+        }
     }
 }
 

@@ -14,6 +14,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <algorithm>
+#include <vector>
 
 #include "ui/common/Layout.h"
 #include "ui/common/Twips.h"
@@ -228,25 +230,25 @@ void MainWindow::BuildMenus() {
 
     Actions& a = actions_;
     fileMenu_ = menu(bar, "mnuFile", "&File");
-    a.saveText =
-        item(fileMenu_, "mnuFileSaveTxtFile", "Save Data to Ascii Text (.txt) File", follows);
-    a.saveStream =
-        item(fileMenu_, "mnuFileSaveStreamFile", "Save Data to ACAD STREAM (.stm) File", follows);
-    a.saveTabular = item(fileMenu_, "mnuFileSaveTabularFile",
-                         "Save Data to ACAD TABULAR Data (.txt) File", follows);
-    a.savePlotter =
-        item(fileMenu_, "mnuFileSaveCorelDrawFile", "Save Data to CorelDraw (.plt) File", follows);
-    a.saveDxf = item(fileMenu_, "mnuFileSaveDXFFile", "Save Data to DXF (.dxf) File", follows);
-    a.saveExcelText =
-        item(fileMenu_, "mnuSaveDataToExcelTxtFile", "Save Data to Excel (.txt) File", follows);
-    a.saveHpgl = item(fileMenu_, "mnuFileSaveHPGL2File", "Save Data to HPGL2 (.hpg) File", follows);
+    // The export table's saves in their menu places, then the bitmap.
+    std::vector<const ExportRow*> saves;
+    for (const ExportRow& row : ExportTable())
+        if (row.menuPlace > 0)
+            saves.push_back(&row);
+    std::stable_sort(saves.begin(), saves.end(), [](const ExportRow* x, const ExportRow* y) {
+        return x->menuPlace < y->menuPlace;
+    });
+    auto save = [&](const ExportRow& row) {
+        a.saves[row.id] = item(fileMenu_, row.menuName, row.menuText, follows);
+    };
+    for (const ExportRow* row : saves)
+        save(*row);
     a.saveBitmap = item(fileMenu_, "mnuFileSaveGraphicToBmp",
                         "Save Form &Graphic to Bitmap (.bmp) File", follows);
     fileMenu_->addSeparator();
     a.loadInputValues =
         item(fileMenu_, "mnuFileLoadInputValues", "Load Input Values from Text File");
-    a.saveInputValues =
-        item(fileMenu_, "mnuFileSaveInputValues", "Save Input Values to Text (.txt) File", follows);
+    save(ExportRowFor(ExportFormat::InputValues));
     fileMenu_->addSeparator();
     a.openInSpreadsheet =
         item(fileMenu_, "mnuFileSaveinExcel", "Open Data in Microsoft Excel", follows);

@@ -129,7 +129,11 @@ private:
         QAction* performance = nullptr;        // mnuToolsPerformance
     };
 
-    void BuildControls();    // MainWindowLayout.cpp
+    void BuildControls(); // MainWindowLayout.cpp
+    void BuildInputGroup(const QFont& base);
+    void BuildInputRows();
+    void BuildButtonGroup();
+    void BuildPictures();    // the drawing, the rays picture and the report box
     void BuildMenus();       // MainWindowLayout.cpp
     void SetAccessibility(); // MainWindowLayout.cpp
     void ConnectHandlers();

@@ -95,7 +95,13 @@ void MainWindow::BuildControls() {
     client_->setFixedSize(TwipsSize(kClientWidthTwips, kClientHeightTwips));
     setCentralWidget(client_);
 
-    // The input group.
+    BuildInputGroup(base);
+    BuildButtonGroup();
+    BuildPictures();
+}
+
+// The heading, the hint and the rows of the three inputs and two results.
+void MainWindow::BuildInputGroup(const QFont& base) {
     inputsGroup_ = new QGroupBox(client_);
     inputsGroup_->setObjectName("Frame1");
     inputsGroup_->setGeometry(TwipsRect({30, 0, 2640, 2850}));
@@ -120,7 +126,11 @@ void MainWindow::BuildControls() {
         unitsHint_->setPalette(p);
     }
 
-    // One row per input: caption, box, slider.
+    BuildInputRows();
+}
+
+// One row per input (caption, box, slider), and the two result rows.
+void MainWindow::BuildInputRows() {
     const int rowTop[] = {1290, 1590, 1890, 2190, 2490};
     const int captionLeft = 75, captionWidth = 1230;
     const int boxLeft = 1320, boxWidth = 600, sliderLeft = 1950, sliderWidth = 615, rowHeight = 285;
@@ -165,8 +175,9 @@ void MainWindow::BuildControls() {
     segmentsEdit_->setText("16");
     segmentsSlider_ = NewSlider(inputsGroup_, "hscSegments", 1, 1000, 8,
                                 {sliderLeft, rowTop[4] + 15, sliderWidth, rowHeight - 30});
+}
 
-    // The button group.
+void MainWindow::BuildButtonGroup() {
     buttonsGroup_ = new QGroupBox("Frame2", client_);
     buttonsGroup_->setObjectName("Frame2");
     // Its bottom border stays a few pixels above the window's edge.
@@ -181,7 +192,9 @@ void MainWindow::BuildControls() {
     saveButton_->setEnabled(false);
     exitButton_ = NewButton(buttonsGroup_, "btnExit", "E&xit", "Exit this program",
                             {120, 960, 2400, 330}, FocusedEnter::PressesThisButton);
+}
 
+void MainWindow::BuildPictures() {
     // The drawing, and at the right the rays picture with the report in its place.
     drawing_ = new ParabolaCanvas(client_);
     drawing_->setObjectName("Picture1");

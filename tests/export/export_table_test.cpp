@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The export table against the places that list its rows outside the
-// program: the bash completion and the command line's manual page.
+// The export table: its rows, and the command line's manual page, which the
+// build fills with the rows' names (the bash completion asks the program).
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -32,15 +32,8 @@ std::vector<std::string> Words(const std::string& text, const std::regex& word) 
     return words;
 }
 
-TEST(ExportTable, TheCompletionOffersEveryFormatInTableOrder) {
-    const std::string script = ReadBytes(QUORVANE_CLI_COMPLETION);
-    std::smatch line;
-    ASSERT_TRUE(std::regex_search(script, line, std::regex("local formats='([^']*)'")));
-    EXPECT_EQ(Words(line[1].str(), std::regex("([^ ]+)")), TableNames());
-}
-
-TEST(ExportTable, TheManualPageListsEveryFormatInTableOrder) {
-    const std::string page = ReadBytes(QUORVANE_CLI_MANUAL);
+TEST(ExportTable, TheBuiltManualPageListsEveryFormatInTableOrder) {
+    const std::string page = ReadBytes(QUORVANE_CLI_MANUAL_PAGE);
     // "\fIFORMAT\fR is one of \fBtext\fR, \fBexcel\-text\fR, ... ."
     std::smatch list;
     ASSERT_TRUE(std::regex_search(page, list, std::regex(R"(FORMAT\\fR is one of ([^.]*)\.)")));

@@ -26,8 +26,10 @@ _quorvane_cli_options()
         petals) echo "$dish --count --method --hub --allowance --unit --format --paper --margin --overlap -o" ;;
         ribs) echo "$dish --segments --thickness --kerf --base --hub --rings --unit --format --paper --margin --overlap -o" ;;
         performance) echo "$dish --freq --unit --feed-n --edge-taper --at-angle --rms --blockage --defocus --format -o" ;;
+        offset-dish) echo '--width --height --depth --deepest --unit --freq --feed-n --edge-taper --at-angle --format -o' ;;
         horn) echo '--freq --can-diameter --unit --format -o' ;;
         solar) echo "$dish --facet --format -o" ;;
+        pattern) echo "$dish --freq --unit --feed-n --edge-taper --at-angle --rms --blockage --defocus --struts --strut-width --mesh-opening --mesh-wire --mesh-loss --ruze-loss --to-angle --step --format -o" ;;
     esac
 }
 
@@ -39,11 +41,13 @@ _quorvane_cli_values()
         *:--format)
             case $1 in
                 petals | ribs) echo 'text json svg dxf pdf' ;;
+                pattern) echo 'text json csv' ;;
                 *) echo 'text json' ;;
             esac
             ;;
         *:--units) echo 'mm in' ;;
-        performance:--unit | horn:--unit) echo 'mm cm in m' ;;
+        performance:--unit | horn:--unit | pattern:--unit) echo 'mm cm in m' ;;
+        offset-dish:--unit) echo 'mm cm m in' ;;
         *:--unit) echo 'mm cm in' ;;
         *:--method) echo 'gore chord cone flower' ;;
         *:--paper) echo 'a4 letter' ;;
@@ -57,7 +61,7 @@ _quorvane_cli()
     local cur prev words cword
     _init_completion || return
 
-    local commands='report export centred offset petals ribs performance horn solar'
+    local commands='report export centred offset offset-dish petals ribs performance horn solar pattern'
 
     # Global options come before the command.
     local i=1 command=

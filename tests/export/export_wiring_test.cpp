@@ -76,3 +76,27 @@ TEST(ExportWiring, EveryExportControlSavesItsFormat) {
 }
 
 } // namespace
+
+namespace {
+
+// A row of the export table is all the window needs: its File menu item is
+// there under the row's name and text, and follows the results.
+TEST(ExportWiring, EveryTableRowHasAMenuItemThatFollowsTheResults) {
+    ScriptedPlatform platform;
+    MainWindow window;
+    for (const ExportRow& row : ExportTable()) {
+        SCOPED_TRACE(row.commandName);
+        auto* action = window.findChild<QAction*>(row.menuName);
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->text(), row.menuText);
+        EXPECT_FALSE(action->isEnabled());
+    }
+    window.SetInputTexts("100", "10", "16");
+    window.Calculate();
+    for (const ExportRow& row : ExportTable()) {
+        SCOPED_TRACE(row.commandName);
+        EXPECT_TRUE(window.findChild<QAction*>(row.menuName)->isEnabled());
+    }
+}
+
+} // namespace

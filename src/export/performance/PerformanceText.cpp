@@ -7,6 +7,8 @@
 #include <ostream>
 #include <string>
 
+#include "performance/FeedText.h"
+
 namespace quorvane::performance {
 
 namespace {
@@ -46,20 +48,6 @@ void FactorRow(std::ostream& out, const std::string& label, double efficiency, d
     out << text << "\n";
 }
 
-std::string FeedText(const DishBudget& b, char sep) {
-    std::string n = "cos^n feed, n = " + FixedNumber(b.feed.n, 2, sep);
-    switch (b.inputs.feed) {
-    case FeedChoice::Best:
-        return n + " (the best for this dish)";
-    case FeedChoice::Exponent:
-        return n;
-    case FeedChoice::TaperAtAngle:
-        return n + " (" + ShortNumber(-std::abs(b.inputs.feedTaperDb), 4, sep) + " dB at " +
-               ShortNumber(b.inputs.feedTaperAngle, 4, sep) + " deg)";
-    }
-    return n;
-}
-
 std::string SurfaceNote(const DishBudget& b, char sep) {
     const std::string unit = LengthUnitSymbol(b.inputs.unit);
     const int decimals = LengthDecimals(3, b.inputs.unit);
@@ -90,7 +78,7 @@ void WriteBudgetText(std::ostream& out, const DishBudget& b, char sep,
     Line(out, "f/D", FixedNumber(b.fOverD, 4, sep));
     Line(out, "Frequency", ShortNumber(in.frequencyMhz, 4, sep), "MHz");
     Line(out, "Wavelength", FixedNumber(b.wavelength, LengthDecimals(3, in.unit), sep), unit);
-    Line(out, "Feed", FeedText(b, sep));
+    Line(out, "Feed", FeedText(b, sep, "cos^n feed", " deg"));
     out << "\n";
     Line(out, "Rim half-angle", FixedNumber(b.feed.rimHalfAngle, 2, sep), "deg");
     Line(out, "Space attenuation", FixedNumber(b.feed.spaceAttenuationDb, 2, sep), "dB");

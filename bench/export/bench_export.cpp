@@ -14,7 +14,7 @@
 #include "FloorRatio.h"
 #include "core/InputRules.h"
 #include "core/NumberText.h"
-#include "export/ExportFormats.h"
+#include "export/points/ExportFormats.h"
 
 using namespace quorvane;
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/Program.h"
+#include "Program.h"
 
 #include <QApplication>
 #include <QIcon>

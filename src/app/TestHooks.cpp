@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/TestHooks.h"
+#include "TestHooks.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

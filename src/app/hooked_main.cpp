@@ -3,8 +3,8 @@
 
 // quorvane-hooked: the desktop program with the test hooks (TestHooks.h),
 // for the tests and the start-up measurement. Never installed.
-#include "app/Program.h"
-#include "app/TestHooks.h"
+#include "Program.h"
+#include "TestHooks.h"
 
 int main(int argc, char** argv) {
     return quorvane::RunProgram(argc, argv, quorvane::RunTestHooks);

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // quorvane: the desktop program.
-#include "app/Program.h"
+#include "Program.h"
 
 int main(int argc, char** argv) {
     return quorvane::RunProgram(argc, argv);

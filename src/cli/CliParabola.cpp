@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "cli/CliParabola.h"
+#include "CliParabola.h"
 
 #include <ostream>
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "cli/CliPerformance.h"
+#include "CliPerformance.h"
 
-#include "cli/CliTemplates.h"
+#include "CliTemplates.h"
 
 namespace quorvane::cli {
 

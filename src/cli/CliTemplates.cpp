@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "cli/CliTemplates.h"
+#include "CliTemplates.h"
 
 #include <sstream>
 

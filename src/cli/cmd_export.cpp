@@ -6,9 +6,9 @@
 // FORMAT words are the export table's command-line names.
 #include <string>
 
-#include "cli/CliParabola.h"
+#include "CliParabola.h"
 #include "core/RuntimeError.h"
-#include "export/ExportFormats.h"
+#include "export/points/ExportFormats.h"
 
 namespace quorvane::cli {
 namespace {

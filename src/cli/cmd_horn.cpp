@@ -4,7 +4,7 @@
 // quorvane-cli horn: a circular-waveguide feed horn for a frequency.
 #include <sstream>
 
-#include "cli/CliPerformance.h"
+#include "CliPerformance.h"
 #include "core/NumberText.h"
 #include "export/performance/PerformanceJson.h"
 #include "export/performance/PerformanceText.h"

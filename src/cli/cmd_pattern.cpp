@@ -6,8 +6,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "CliPerformance.h"
 #include "beampattern/BeamPattern.h"
-#include "cli/CliPerformance.h"
 #include "core/NumberText.h"
 #include "export/beampattern/PatternWriters.h"
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "CliPerformance.h"
 #include "beampattern/BeamPattern.h"
-#include "cli/CliPerformance.h"
 #include "export/performance/PerformanceJson.h"
 #include "export/performance/PerformanceText.h"
 

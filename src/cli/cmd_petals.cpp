@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "cli/CliTemplates.h"
+#include "CliTemplates.h"
 #include "core/NumberText.h"
 #include "export/templates/TemplateReports.h"
 

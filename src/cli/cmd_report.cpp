@@ -5,7 +5,7 @@
 // same results as one JSON object.
 #include <sstream>
 
-#include "cli/CliParabola.h"
+#include "CliParabola.h"
 #include "export/json/ParabolaJson.h"
 
 namespace quorvane::cli {

@@ -4,7 +4,7 @@
 // quorvane-cli ribs: the rib of the dish, its top edge offset by the skin's
 // thickness and ticked at the segment end points, as a report, JSON, or a
 // drawing at true size (SVG, DXF, tiled PDF).
-#include "cli/CliTemplates.h"
+#include "CliTemplates.h"
 #include "export/templates/TemplateReports.h"
 
 namespace quorvane::cli {

@@ -4,7 +4,7 @@
 // quorvane-cli solar: the sun's image at the focus of the calculated dish.
 #include <sstream>
 
-#include "cli/CliPerformance.h"
+#include "CliPerformance.h"
 #include "core/NumberText.h"
 #include "export/performance/PerformanceJson.h"
 #include "export/performance/PerformanceText.h"

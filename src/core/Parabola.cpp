@@ -5,9 +5,9 @@
 
 #include <cmath>
 
+#include "ParabolaReport.h"
 #include "core/CheckedMath.h"
 #include "core/NumberText.h"
-#include "core/ParabolaReport.h"
 #include "core/RuntimeError.h"
 
 namespace quorvane {

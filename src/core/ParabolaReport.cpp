@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "core/ParabolaReport.h"
+#include "ParabolaReport.h"
 
 #include <cmath>
 #include <cstring>

@@ -3,8 +3,8 @@
 
 #include "office/OfficeServices.h"
 
+#include "QtPrinting.h"
 #include "office/CalcSpreadsheet.h"
-#include "office/QtPrinting.h"
 
 namespace quorvane {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "office/QtPrinting.h"
+#include "QtPrinting.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>

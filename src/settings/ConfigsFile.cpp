@@ -3,9 +3,9 @@
 
 #include "settings/ConfigsFile.h"
 
+#include "TextSplit.h"
 #include "core/NumberText.h"
 #include "core/RuntimeError.h"
-#include "settings/TextSplit.h"
 
 namespace quorvane {
 

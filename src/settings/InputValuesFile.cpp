@@ -3,10 +3,10 @@
 
 #include "settings/InputValuesFile.h"
 
+#include "TextSplit.h"
 #include "core/NumberText.h"
 #include "core/RuntimeError.h"
 #include "core/TextCodec.h"
-#include "settings/TextSplit.h"
 
 namespace quorvane {
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "templates/Quadrature.h"
+#include "Quadrature.h"
 #include "templates/TemplateError.h"
 
 namespace quorvane::templates {

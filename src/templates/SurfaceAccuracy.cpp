@@ -7,7 +7,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "templates/Quadrature.h"
+#include "Quadrature.h"
 #include "templates/TemplateError.h"
 
 namespace quorvane::templates {

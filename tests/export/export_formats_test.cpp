@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "core/RuntimeError.h"
-#include "export/DxfGroups.h"
-#include "export/ExportFormats.h"
+#include "export/points/DxfGroups.h"
+#include "export/points/ExportFormats.h"
 #include "export_test_data.h"
 
 using namespace quorvane;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "export/ExportFormats.h"
+#include "export/points/ExportFormats.h"
 #include "export_test_data.h"
 
 using namespace quorvane;

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "export/CadPointExports.h"
+#include "CadPointExports.h"
 
 #include <charconv>
 
+#include "LineBuffer.h"
 #include "core/TextCodec.h"
-#include "export/LineBuffer.h"
 
 namespace quorvane {
 

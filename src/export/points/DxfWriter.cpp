@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "export/DxfWriter.h"
+#include "DxfWriter.h"
 
 #include <charconv>
 
 #include "core/NumberText.h"
-#include "export/DxfGroups.h"
+#include "export/points/DxfGroups.h"
 
 namespace quorvane {
 

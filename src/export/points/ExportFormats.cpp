@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "export/ExportFormats.h"
+#include "export/points/ExportFormats.h"
 
+#include "CadPointExports.h"
+#include "DxfWriter.h"
+#include "PlotterExports.h"
+#include "TextExports.h"
 #include "core/NumberText.h"
-#include "export/CadPointExports.h"
-#include "export/DxfWriter.h"
-#include "export/PlotterExports.h"
-#include "export/TextExports.h"
 #include "settings/InputValuesFile.h"
 
 namespace quorvane {

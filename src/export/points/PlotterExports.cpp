@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "export/PlotterExports.h"
+#include "PlotterExports.h"
 
+#include "LineBuffer.h"
 #include "core/NumberText.h"
 #include "core/RuntimeError.h"
 #include "core/TextCodec.h"
-#include "export/LineBuffer.h"
 
 namespace quorvane {
 

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "export/TextExports.h"
+#include "TextExports.h"
 
 #include <cstdint>
 #include <cstring>
 
+#include "LineBuffer.h"
 #include "core/TextCodec.h"
-#include "export/LineBuffer.h"
 
 namespace quorvane {
 

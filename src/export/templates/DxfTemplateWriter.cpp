@@ -5,8 +5,8 @@
 
 #include <ostream>
 
-#include "export/DxfGroups.h"
-#include "export/templates/WriterNumbers.h"
+#include "WriterNumbers.h"
+#include "export/points/DxfGroups.h"
 
 namespace quorvane::templates {
 

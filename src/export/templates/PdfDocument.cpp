@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "export/templates/PdfDocument.h"
+#include "PdfDocument.h"
 
 #include <cstdio>
 #include <ostream>
 
-#include "export/templates/WriterNumbers.h"
+#include "WriterNumbers.h"
 
 namespace quorvane::templates {
 

@@ -5,7 +5,7 @@
 
 #include <ostream>
 
-#include "export/templates/WriterNumbers.h"
+#include "WriterNumbers.h"
 
 namespace quorvane::templates {
 

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "export/templates/PdfDocument.h"
-#include "export/templates/WriterNumbers.h"
+#include "PdfDocument.h"
+#include "WriterNumbers.h"
 
 namespace quorvane::templates {
 

@@ -9,6 +9,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "FeedResultBox.h"
+#include "FeedResultFiles.h"
+#include "FeedWindowFrame.h"
 #include "core/NumberText.h"
 #include "core/RuntimeError.h"
 #include "feed/FeedTexts.h"
@@ -16,9 +19,6 @@
 #include "platform/Platform.h"
 #include "ui/common/Layout.h"
 #include "ui/common/Twips.h"
-#include "ui/feed/FeedResultBox.h"
-#include "ui/feed/FeedResultFiles.h"
-#include "ui/feed/FeedWindowFrame.h"
 
 namespace quorvane {
 

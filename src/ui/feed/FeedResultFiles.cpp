@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/feed/FeedResultFiles.h"
+#include "FeedResultFiles.h"
 
 #include "feed/FeedTexts.h"
 #include "flows/MainWindowAccess.h"

@@ -11,6 +11,9 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include "FeedResultBox.h"
+#include "FeedResultFiles.h"
+#include "FeedWindowFrame.h"
 #include "core/NumberText.h"
 #include "core/RuntimeError.h"
 #include "feed/FeedTexts.h"
@@ -21,9 +24,6 @@
 #include "ui/common/Layout.h"
 #include "ui/common/Twips.h"
 #include "ui/feed/FeedPictureSurface.h"
-#include "ui/feed/FeedResultBox.h"
-#include "ui/feed/FeedResultFiles.h"
-#include "ui/feed/FeedWindowFrame.h"
 #include "ui/feed/OffsetIllustration.h"
 #include "ui/offsetdish/OffsetDishWindow.h"
 

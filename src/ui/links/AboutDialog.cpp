@@ -6,10 +6,10 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "LinksLook.h"
 #include "platform/Platform.h"
 #include "ui/links/AuthorContact.h"
 #include "ui/links/LinkLabel.h"
-#include "ui/links/LinksLook.h"
 
 namespace quorvane::links {
 

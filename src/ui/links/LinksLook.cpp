@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/links/LinksLook.h"
+#include "LinksLook.h"
 
 #include <QPalette>
 #include <QStringList>

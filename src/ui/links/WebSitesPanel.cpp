@@ -16,11 +16,11 @@
 #include <cmath>
 #include <exception>
 
+#include "DishBackground.h"
+#include "LinksLook.h"
 #include "core/RuntimeError.h"
 #include "platform/Platform.h"
-#include "ui/links/DishBackground.h"
 #include "ui/links/LinkLabel.h"
-#include "ui/links/LinksLook.h"
 #include "ui/links/WebSites.h"
 
 namespace quorvane::links {

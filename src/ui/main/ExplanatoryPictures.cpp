@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/main/ExplanatoryPictures.h"
+#include "ExplanatoryPictures.h"
 
 #include <QPainter>
 #include <QPainterPath>

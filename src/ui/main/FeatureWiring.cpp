@@ -12,7 +12,7 @@
 #include "flows/InputValuesFlows.h"
 #include "office/PrintForm.h"
 #include "office/SpreadsheetTransfer.h"
-#include "office/bitmap/GraphicToBitmap.h"
+#include "ui/bitmap/GraphicToBitmap.h"
 #include "ui/feed/FeedDialogs.h"
 #include "ui/links/AboutDialog.h"
 #include "ui/links/WebSitesPanel.h"

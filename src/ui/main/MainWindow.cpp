@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QScrollBar>
 
+#include "ExplanatoryPictures.h"
 #include "core/InputRules.h"
 #include "core/NumberText.h"
 #include "core/ReportViews.h"
@@ -26,7 +27,6 @@
 #include "platform/WaitCursor.h"
 #include "ui/common/Twips.h"
 #include "ui/main/ColorNumbers.h"
-#include "ui/main/ExplanatoryPictures.h"
 #include "ui/main/ParabolaCanvas.h"
 
 namespace quorvane {

@@ -17,14 +17,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "ExplanatoryPictures.h"
+#include "SliderLook.h"
 #include "ui/common/Layout.h"
 #include "ui/common/Twips.h"
 #include "ui/main/ColorNumbers.h"
-#include "ui/main/ExplanatoryPictures.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/ParabolaCanvas.h"
 #include "ui/main/ResultLabel.h"
-#include "ui/main/SliderLook.h"
 #include "ui/main/TextBoxFont.h"
 
 namespace quorvane {

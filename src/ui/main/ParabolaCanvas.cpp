@@ -6,9 +6,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ExplanatoryPictures.h"
 #include "core/NumberText.h"
 #include "core/PointerReadout.h"
-#include "ui/main/ExplanatoryPictures.h"
 
 namespace quorvane {
 

@@ -15,10 +15,10 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "TemplatePrinting.h"
 #include "core/NumberText.h"
 #include "flows/MainWindowAccess.h"
 #include "ui/templates/TemplatePreview.h"
-#include "ui/templates/TemplatePrinting.h"
 
 namespace quorvane {
 

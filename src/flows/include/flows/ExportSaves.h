@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The saves of the export table's rows (export/ExportFormats.h): each runs
+// The saves of the export table's rows (export/points/ExportFormats.h): each runs
 // the save sequence with its row's extension, prompt, default name and
 // after-save mode, and writes what the last completed calculation left.
-#include "export/ExportFormats.h"
+#include "export/points/ExportFormats.h"
 #include "flows/SaveFlow.h"
 
 namespace quorvane {

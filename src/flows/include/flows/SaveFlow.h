@@ -17,7 +17,7 @@
 #include <functional>
 #include <string>
 
-#include "export/ExportFormats.h" // AfterSave
+#include "export/points/ExportFormats.h" // AfterSave
 
 class QWidget;
 

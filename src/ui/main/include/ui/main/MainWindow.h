@@ -37,7 +37,7 @@
 #include <QPointer>
 #include <map>
 
-#include "export/ExportFormats.h"
+#include "export/points/ExportFormats.h"
 #include "flows/MainWindowAccess.h"
 
 class QAction;

@@ -18,7 +18,7 @@ import sys
 # (layer, folders under src/), lowest first. A file belongs to the longest
 # folder that holds it.
 LAYERS = [
-    ("calculation", ["core", "feed", "templates", "performance"]),
+    ("calculation", ["core", "feed", "templates", "performance", "solartrace"]),
     ("formats", ["export", "settings", "export/templates", "export/performance"]),
     ("platform seam", ["platform"]),
     ("flows", ["flows"]),

@@ -1,0 +1,174 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "solartrace/Reflector.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "core/Parabola.h"
+
+namespace quorvane::solartrace {
+
+namespace {
+
+constexpr double kTwoPi = 6.283185307179586;
+
+Vec3 UnitNormal(double slopeX, double slopeY) {
+    const double k = 1.0 / std::sqrt(1.0 + slopeX * slopeX + slopeY * slopeY);
+    return {-slopeX * k, -slopeY * k, k};
+}
+
+// The root of a t^2 + b t + c = 0 where a ray coming down from above a
+// concave surface first meets it; false when it does not.
+bool FirstRoot(double a, double b, double c, double& t) {
+    const double disc = b * b - 4.0 * a * c;
+    if (disc < 0)
+        return false;
+    const double denominator = b + std::sqrt(disc);
+    if (denominator <= 0)
+        return false;
+    t = -2.0 * c / denominator;
+    return true;
+}
+
+} // namespace
+
+std::vector<ProfilePoint> SegmentProfile(double diameter, double focalLength, int segmentCount) {
+    ParabolaResults results;
+    // The texts only size the report's columns: wide enough for every row.
+    char text[64];
+    std::snprintf(text, sizeof text, "%.4f", diameter);
+    CalculateParabola(results, diameter, InputMode::DiameterFocalRatio, focalLength / diameter,
+                      segmentCount, text, text, '.');
+    const double near = 0.25 * results.model.xStep;
+    std::vector<ProfilePoint> profile;
+    for (const Point& p : results.table) {
+        if (p.x < -near)
+            continue;
+        if (profile.empty()) {
+            // The point on the axis, or the flat middle segment's height.
+            profile.push_back({0.0, p.y});
+            if (p.x < near)
+                continue;
+        }
+        profile.push_back({p.x, p.y});
+    }
+    return profile;
+}
+
+Reflector Reflector::Paraboloid(double diameter, double focalLength) {
+    Reflector r;
+    r.kind_ = Kind::Paraboloid;
+    r.q_ = 1.0 / (4.0 * focalLength);
+    r.outerRadius_ = diameter / 2;
+    r.innerLimit_ = diameter / 2;
+    r.rimHeight_ = r.q_ * r.outerRadius_ * r.outerRadius_;
+    return r;
+}
+
+Reflector Reflector::Facets(const std::vector<ProfilePoint>& profile, int ribs) {
+    Reflector r;
+    r.kind_ = Kind::Facets;
+    r.sectors_ = ribs;
+    r.sectorAngle_ = kTwoPi / ribs;
+    const double c = std::cos(r.sectorAngle_ / 2);
+    for (const ProfilePoint& p : profile) {
+        r.u_.push_back(p.r * c);
+        r.z_.push_back(p.z);
+    }
+    for (std::size_t i = 0; i + 1 < r.u_.size(); ++i)
+        r.slope_.push_back((r.z_[i + 1] - r.z_[i]) / (r.u_[i + 1] - r.u_[i]));
+    r.outerRadius_ = profile.back().r;
+    r.rimHeight_ = profile.back().z;
+    r.innerLimit_ = r.u_.back();
+    for (int k = 0; k < ribs; ++k) {
+        r.bisectorX_.push_back(std::cos((k + 0.5) * r.sectorAngle_));
+        r.bisectorY_.push_back(std::sin((k + 0.5) * r.sectorAngle_));
+    }
+    return r;
+}
+
+Reflector Reflector::ChordPetals(double diameter, double focalLength, int petals) {
+    Reflector r =
+        Facets({{0, 0}, {diameter / 2, diameter * diameter / (16 * focalLength)}}, petals);
+    r.kind_ = Kind::Chords;
+    const double c = std::cos(r.sectorAngle_ / 2);
+    r.q_ = 1.0 / (4.0 * focalLength * c * c);
+    r.u_.clear();
+    r.z_.clear();
+    r.slope_.clear();
+    return r;
+}
+
+int Reflector::SectorOf(double x, double y) const {
+    double a = std::atan2(y, x);
+    if (a < 0)
+        a += kTwoPi;
+    const int k = static_cast<int>(a / sectorAngle_);
+    return k < sectors_ ? k : sectors_ - 1;
+}
+
+bool Reflector::Hit(Vec3 o, Vec3 d, Vec3& point, Vec3& normal) const {
+    if (kind_ != Kind::Paraboloid)
+        return HitSectors(o, d, point, normal);
+    double t;
+    if (!FirstRoot(q_ * (d.x * d.x + d.y * d.y), 2.0 * q_ * (o.x * d.x + o.y * d.y) - d.z,
+                   q_ * (o.x * o.x + o.y * o.y) - o.z, t))
+        return false;
+    point = o + t * d;
+    if (point.x * point.x + point.y * point.y > innerLimit_ * innerLimit_)
+        return false;
+    normal = UnitNormal(2.0 * q_ * point.x, 2.0 * q_ * point.y);
+    return true;
+}
+
+bool Reflector::HitSectors(Vec3 o, Vec3 d, Vec3& point, Vec3& normal) const {
+    // The sector (and ring) where the ray meets the surface is found by
+    // meeting the surface of the sector it is over, then that of the sector
+    // under the point found, until they agree: the rays are steep, so this
+    // takes one or two rounds.
+    int k = SectorOf(o.x, o.y);
+    double t = 0, slope = 0, u = 0;
+    int met = k; // the sector whose surface the point lies on
+    const int last = static_cast<int>(u_.size()) - 2;
+    for (int round = 0; round < 8; ++round) {
+        const double ex = bisectorX_[k], ey = bisectorY_[k];
+        const double u0 = o.x * ex + o.y * ey;
+        const double du = d.x * ex + d.y * ey;
+        if (kind_ == Kind::Chords) {
+            if (!FirstRoot(q_ * du * du, 2.0 * q_ * u0 * du - d.z, q_ * u0 * u0 - o.z, t))
+                return false;
+            u = u0 + t * du;
+            slope = 2.0 * q_ * u;
+        } else {
+            u = u0 + t * du;
+            int i = static_cast<int>(std::upper_bound(u_.begin(), u_.end(), u) - u_.begin()) - 1;
+            i = std::clamp(i, 0, last);
+            for (int step = 0; step < 64; ++step) {
+                slope = slope_[i];
+                t = (z_[i] + slope * (u0 - u_[i]) - o.z) / (d.z - slope * du);
+                u = u0 + t * du;
+                if (u < u_[i] && i > 0)
+                    --i;
+                else if (u > u_[i + 1] && i < last)
+                    ++i;
+                else
+                    break;
+            }
+        }
+        point = o + t * d;
+        met = k;
+        const int under = SectorOf(point.x, point.y);
+        if (under == k)
+            break;
+        k = under;
+    }
+    if (u > innerLimit_)
+        return false;
+    normal = UnitNormal(slope * bisectorX_[met], slope * bisectorY_[met]);
+    return true;
+}
+
+} // namespace quorvane::solartrace

@@ -1,0 +1,314 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "solartrace/SolarTrace.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <thread>
+
+#include "solartrace/RayRandom.h"
+#include "solartrace/Reflector.h"
+#include "solartrace/Sunshape.h"
+
+namespace quorvane::solartrace {
+
+namespace {
+
+constexpr long long kBlockRays = 8192;
+constexpr double kPiTrace = 3.141592653589793;
+
+// What the rays meet after the reflector: the receiver, in millimetres.
+struct Receiver {
+    double plane = 0; // height of its plane above the vertex
+    double radius = 0;
+    double height = 0; // 0: a disc
+
+    // Does the incoming ray (the line through `o` along `d`) pass through
+    // the receiver? It is above the dish, so it then shades it.
+    bool Shades(Vec3 o, Vec3 d) const {
+        const double top = plane + height;
+        const double t = (top - o.z) / d.z;
+        const double x = o.x + t * d.x, y = o.y + t * d.y;
+        if (x * x + y * y <= radius * radius)
+            return true;
+        return height > 0 && MeetsSide(o, d);
+    }
+
+    // Does the line from o along d enter the side between plane and top?
+    bool MeetsSide(Vec3 o, Vec3 d) const {
+        const double a = d.x * d.x + d.y * d.y;
+        const double b = o.x * d.x + o.y * d.y;
+        const double c = o.x * o.x + o.y * o.y - radius * radius;
+        const double disc = b * b - a * c;
+        if (a <= 0 || disc < 0)
+            return false;
+        const double root = std::sqrt(disc);
+        for (double t : {(-b - root) / a, (-b + root) / a}) {
+            const double z = o.z + t * d.z;
+            if (z >= plane && z <= plane + height)
+                return true;
+        }
+        return false;
+    }
+};
+
+// What one thread has counted.
+struct Tally {
+    long long offDish = 0, blocked = 0, reflected = 0, hits = 0, misses = 0;
+    std::uint64_t draws = 0;
+    double farthest = 0;
+    // Where each reflected ray crosses the receiver's plane (NaN: never).
+    std::vector<float> x, y;
+};
+
+struct Setup {
+    Reflector reflector;
+    Sunshape sun;
+    Receiver receiver;
+    double apertureRadius = 0;
+    double slope = 0; // radians
+    double cosTrack = 1, sinTrack = 0;
+    long long rays = 0;
+    std::uint64_t seed = 0;
+};
+
+void TraceBlock(const Setup& s, long long block, Tally& tally) {
+    RayRandom random(s.seed, static_cast<std::uint64_t>(block));
+    const long long first = block * kBlockRays;
+    const long long count = std::min(kBlockRays, s.rays - first);
+    const double rimZ = s.reflector.RimHeight();
+    const Receiver& rec = s.receiver;
+    for (long long n = 0; n < count; ++n) {
+        // Where the ray crosses the aperture circle on the rim's plane.
+        double px, py;
+        do {
+            px = random.Signed();
+            py = random.Signed();
+        } while (px * px + py * py >= 1.0);
+        const Vec3 entry{px * s.apertureRadius, py * s.apertureRadius, rimZ};
+        // Its direction: from the sunshape, about the sun's centre, which is
+        // off the axis by the tracking error (a turn about y).
+        double ax, ay;
+        s.sun.Sample(random, ax, ay);
+        const double a2 = ax * ax + ay * ay;
+        const double sinOver = 1.0 - a2 / 6.0 + a2 * a2 / 120.0; // sin(a) / a
+        const double cosA = 1.0 - a2 / 2.0 + a2 * a2 / 24.0;
+        const double sx = ax * sinOver, sy = ay * sinOver;
+        const Vec3 dir{-(sx * s.cosTrack + cosA * s.sinTrack), -sy,
+                       -(-sx * s.sinTrack + cosA * s.cosTrack)};
+        Vec3 point, normal;
+        if (!s.reflector.Hit(entry, dir, point, normal)) {
+            ++tally.offDish;
+            continue;
+        }
+        if (rec.Shades(entry, dir)) {
+            ++tally.blocked;
+            continue;
+        }
+        if (s.slope > 0) {
+            // The normal tilted by a Gaussian slope error in two directions
+            // along the surface (Marsaglia's polar method).
+            double g1, g2, w;
+            do {
+                g1 = random.Signed();
+                g2 = random.Signed();
+                w = g1 * g1 + g2 * g2;
+            } while (w >= 1.0 || w == 0.0);
+            const double k = s.slope * std::sqrt(-2.0 * std::log(w) / w);
+            g1 *= k;
+            g2 *= k;
+            // Tangents: one level (across the slope), one up the slope.
+            const double h = std::sqrt(normal.x * normal.x + normal.y * normal.y);
+            Vec3 t1{1, 0, 0};
+            if (h > 1e-12)
+                t1 = {-normal.y / h, normal.x / h, 0};
+            const Vec3 t2{normal.y * t1.z - normal.z * t1.y, normal.z * t1.x - normal.x * t1.z,
+                          normal.x * t1.y - normal.y * t1.x};
+            Vec3 tilted = normal + g1 * t1 + g2 * t2;
+            normal = (1.0 / std::sqrt(Dot(tilted, tilted))) * tilted;
+        }
+        const Vec3 out = dir - (2.0 * Dot(dir, normal)) * normal;
+        ++tally.reflected;
+        float cx = std::numeric_limits<float>::quiet_NaN(), cy = cx;
+        bool hit = false;
+        if (out.z > 0 && point.z < rec.plane) {
+            const double t = (rec.plane - point.z) / out.z;
+            const double x = point.x + t * out.x, y = point.y + t * out.y;
+            const double r2 = x * x + y * y;
+            cx = static_cast<float>(x);
+            cy = static_cast<float>(y);
+            tally.farthest = std::max(tally.farthest, std::sqrt(r2));
+            hit = r2 <= rec.radius * rec.radius;
+        }
+        if (!hit && rec.height > 0 && out.z > 0) {
+            const double r2 = point.x * point.x + point.y * point.y;
+            hit = r2 > rec.radius * rec.radius && rec.MeetsSide(point, out);
+        }
+        tally.x.push_back(cx);
+        tally.y.push_back(cy);
+        if (hit)
+            ++tally.hits;
+        else
+            ++tally.misses;
+    }
+    tally.draws += random.Draws();
+}
+
+// The smallest diameter holding `share` of the reflected rays, whose
+// crossing radii are `radii` (sorted; infinite: never crossed).
+double DiameterHolding(const std::vector<float>& radii, double share) {
+    if (radii.empty())
+        return 0;
+    const auto n = static_cast<std::size_t>(std::ceil(share * radii.size()));
+    const float r = radii[std::clamp<std::size_t>(n, 1, radii.size()) - 1];
+    return std::isfinite(r) ? 2.0 * r : std::numeric_limits<double>::infinity();
+}
+
+} // namespace
+
+Outcome<TraceResult> TraceSun(const TraceRequest& request) {
+    if (auto refusal = CheckTraceRequest(request))
+        return *refusal;
+    const double d = request.diameter.Millimetres();
+    const double f = request.focalLength.Millimetres();
+
+    Setup s{Reflector::Paraboloid(d, f), Sunshape(), Receiver()};
+    double facetWidth = 0;
+    switch (request.build) {
+    case Build::Smooth:
+    case Build::Gores:
+        break;
+    case Build::Segments: {
+        s.reflector = Reflector::Facets(SegmentProfile(d, f, request.count), request.ribs);
+        facetWidth = d / request.count;
+        break;
+    }
+    case Build::ChordPetals:
+        s.reflector = Reflector::ChordPetals(d, f, request.count);
+        facetWidth = d * std::sin(kPiTrace / request.count);
+        break;
+    }
+    if (request.sun == SunModel::Circumsolar)
+        s.sun = Sunshape(request.circumsolarRatio);
+    s.receiver.plane = f + request.receiverOffset.Millimetres();
+    s.receiver.radius = request.receiverDiameter.Millimetres() / 2;
+    s.receiver.height = request.receiverHeight.Millimetres();
+    s.apertureRadius = std::max(d / 2, s.reflector.OuterRadius());
+    s.slope = request.slopeErrorMrad * 1e-3;
+    const double track = request.trackingErrorMrad * 1e-3;
+    s.cosTrack = std::cos(track);
+    s.sinTrack = std::sin(track);
+    s.rays = request.rays;
+    s.seed = request.seed;
+
+    const long long blocks = (s.rays + kBlockRays - 1) / kBlockRays;
+    int threads = request.threads > 0 ? request.threads
+                                      : static_cast<int>(std::thread::hardware_concurrency());
+    threads = static_cast<int>(std::clamp<long long>(threads, 1, blocks));
+    std::vector<Tally> tallies(static_cast<std::size_t>(threads));
+    std::atomic<long long> nextBlock{0};
+    std::atomic<bool> stopped{false};
+    auto work = [&](Tally& tally) {
+        tally.x.reserve(static_cast<std::size_t>(s.rays / threads + kBlockRays));
+        tally.y.reserve(tally.x.capacity());
+        for (;;) {
+            if (request.cancel && request.cancel->load(std::memory_order_relaxed)) {
+                stopped = true;
+                return;
+            }
+            const long long block = nextBlock.fetch_add(1);
+            if (block >= blocks)
+                return;
+            TraceBlock(s, block, tally);
+            if (request.raysDone)
+                request.raysDone->fetch_add(std::min(kBlockRays, s.rays - block * kBlockRays));
+        }
+    };
+    {
+        std::vector<std::thread> pool;
+        for (int i = 1; i < threads; ++i)
+            pool.emplace_back(work, std::ref(tallies[static_cast<std::size_t>(i)]));
+        work(tallies[0]);
+        for (auto& t : pool)
+            t.join();
+    }
+    if (stopped)
+        return Refusal{"", "The trace was cancelled.", std::nullopt, std::nullopt};
+
+    TraceResult out;
+    out.rays = s.rays;
+    std::vector<float> xs, ys;
+    for (const Tally& t : tallies) {
+        out.offDish += t.offDish;
+        out.blocked += t.blocked;
+        out.reflected += t.reflected;
+        out.hits += t.hits;
+        out.misses += t.misses;
+        out.randomDraws += t.draws;
+        out.farthest = std::max(out.farthest, t.farthest);
+        xs.insert(xs.end(), t.x.begin(), t.x.end());
+        ys.insert(ys.end(), t.y.begin(), t.y.end());
+    }
+    const double reflectivity = request.reflectivity;
+    out.apertureArea = kPiTrace * s.apertureRadius * s.apertureRadius * 1e-6;
+    const double rayPower = request.irradiance * out.apertureArea * s.cosTrack / s.rays;
+    out.powerW = out.hits * reflectivity * rayPower;
+    out.reflectedPowerW = out.reflected * reflectivity * rayPower;
+    out.intercept = out.reflected ? static_cast<double>(out.hits) / out.reflected : 0.0;
+    const double receiverArea = kPiTrace * s.receiver.radius * s.receiver.radius * 1e-6;
+    out.meanConcentration = out.powerW / (request.irradiance * receiverArea);
+
+    // Sorted radii: the same figures whatever order the threads left them in.
+    std::vector<float> radii(xs.size());
+    for (std::size_t i = 0; i < xs.size(); ++i)
+        radii[i] =
+            std::isnan(xs[i]) ? std::numeric_limits<float>::infinity() : std::hypot(xs[i], ys[i]);
+    std::sort(radii.begin(), radii.end());
+    out.diameter50 = DiameterHolding(radii, 0.50);
+    out.diameter90 = DiameterHolding(radii, 0.90);
+    out.diameter95 = DiameterHolding(radii, 0.95);
+
+    // The curve and the map reach past the receiver and the 95 % circle.
+    double reach = 1.25 * s.receiver.radius * 2;
+    if (std::isfinite(out.diameter95))
+        reach = std::max(reach, 1.25 * out.diameter95);
+    const int steps = request.curvePoints;
+    for (int i = 0; i <= steps; ++i) {
+        const double diameter = reach * i / steps;
+        const auto inside =
+            std::upper_bound(radii.begin(), radii.end(), static_cast<float>(diameter / 2)) -
+            radii.begin();
+        out.interceptCurve.push_back(
+            {diameter, out.reflected ? static_cast<double>(inside) / out.reflected : 0.0});
+    }
+
+    FluxMap& map = out.fluxMap;
+    map.cells = request.fluxCells;
+    map.side = reach;
+    map.suns.assign(static_cast<std::size_t>(map.cells) * map.cells, 0.0);
+    const double cell = map.side / map.cells;
+    std::vector<long long> counts(map.suns.size(), 0);
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        if (std::isnan(xs[i]))
+            continue;
+        const double column = std::floor((xs[i] + map.side / 2) / cell);
+        const double row = std::floor((map.side / 2 - ys[i]) / cell);
+        if (column < 0 || row < 0 || column >= map.cells || row >= map.cells)
+            continue;
+        ++counts[static_cast<std::size_t>(row) * map.cells + static_cast<std::size_t>(column)];
+    }
+    const double sunsPerRay = reflectivity * rayPower / (request.irradiance * cell * cell * 1e-6);
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        map.suns[i] = counts[i] * sunsPerRay;
+        out.peakConcentration = std::max(out.peakConcentration, map.suns[i]);
+    }
+
+    auto theory = performance::CalculateSolar({d, f, std::min(facetWidth, d)});
+    if (theory.value)
+        out.theory = *theory.value;
+    return out;
+}
+
+} // namespace quorvane::solartrace

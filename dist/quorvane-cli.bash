@@ -19,7 +19,7 @@ _quorvane_cli_options()
         ribs) echo "$dish --segments --thickness --kerf --base --hub --rings --unit --format --paper --margin --overlap -o" ;;
         performance) echo "$dish --freq --unit --feed-n --edge-taper --at-angle --rms --blockage --defocus --format -o" ;;
         horn) echo '--freq --can-diameter --unit --format -o' ;;
-        solar) echo "$dish --facet --format -o" ;;
+        solar) echo "$dish --facet --format -o --trace --build --count --ribs --slope-error --sun --csr --tracking-error --reflectivity --receiver-diameter --receiver-height --receiver-offset --rays --seed --irradiance --flux-map" ;;
     esac
 }
 

@@ -168,6 +168,23 @@ double DiameterHolding(const std::vector<float>& radii, double share) {
 
 } // namespace
 
+performance::SolarFigures BudgetFigures(const TraceRequest& request) {
+    const double d = request.diameter.Millimetres();
+    double facetWidth = 0;
+    if (request.build == Build::Segments)
+        facetWidth = d / request.count;
+    else if (request.build == Build::ChordPetals)
+        facetWidth = d * std::sin(kPiTrace / request.count);
+    auto figures = performance::CalculateSolar(
+        {d, request.focalLength.Millimetres(), std::min(facetWidth, d)});
+    return figures.value ? *figures.value : performance::SolarFigures{};
+}
+
+double ReceiverDiameterMm(const TraceRequest& request) {
+    const double typed = request.receiverDiameter.Millimetres();
+    return typed > 0 ? typed : BudgetFigures(request).spotWithFacets;
+}
+
 Outcome<TraceResult> TraceSun(const TraceRequest& request) {
     if (auto refusal = CheckTraceRequest(request))
         return *refusal;
@@ -175,25 +192,14 @@ Outcome<TraceResult> TraceSun(const TraceRequest& request) {
     const double f = request.focalLength.Millimetres();
 
     Setup s{Reflector::Paraboloid(d, f), Sunshape(), Receiver()};
-    double facetWidth = 0;
-    switch (request.build) {
-    case Build::Smooth:
-    case Build::Gores:
-        break;
-    case Build::Segments: {
+    if (request.build == Build::Segments)
         s.reflector = Reflector::Facets(SegmentProfile(d, f, request.count), request.ribs);
-        facetWidth = d / request.count;
-        break;
-    }
-    case Build::ChordPetals:
+    else if (request.build == Build::ChordPetals)
         s.reflector = Reflector::ChordPetals(d, f, request.count);
-        facetWidth = d * std::sin(kPiTrace / request.count);
-        break;
-    }
     if (request.sun == SunModel::Circumsolar)
         s.sun = Sunshape(request.circumsolarRatio);
     s.receiver.plane = f + request.receiverOffset.Millimetres();
-    s.receiver.radius = request.receiverDiameter.Millimetres() / 2;
+    s.receiver.radius = ReceiverDiameterMm(request) / 2;
     s.receiver.height = request.receiverHeight.Millimetres();
     s.apertureRadius = std::max(d / 2, s.reflector.OuterRadius());
     s.slope = request.slopeErrorMrad * 1e-3;
@@ -300,14 +306,25 @@ Outcome<TraceResult> TraceSun(const TraceRequest& request) {
         ++counts[static_cast<std::size_t>(row) * map.cells + static_cast<std::size_t>(column)];
     }
     const double sunsPerRay = reflectivity * rayPower / (request.irradiance * cell * cell * 1e-6);
-    for (std::size_t i = 0; i < counts.size(); ++i) {
+    for (std::size_t i = 0; i < counts.size(); ++i)
         map.suns[i] = counts[i] * sunsPerRay;
-        out.peakConcentration = std::max(out.peakConcentration, map.suns[i]);
-    }
+    // The peak: the brightest mean of 3 x 3 cells, which keeps the count's
+    // noise from making a bright cell out of chance.
+    const int n = map.cells;
+    for (int row = 0; row < n; ++row)
+        for (int column = 0; column < n; ++column) {
+            double sum = 0;
+            int cellsIn = 0;
+            for (int r = std::max(row - 1, 0); r <= std::min(row + 1, n - 1); ++r)
+                for (int c = std::max(column - 1, 0); c <= std::min(column + 1, n - 1); ++c) {
+                    sum += map.At(r, c);
+                    ++cellsIn;
+                }
+            out.peakConcentration = std::max(out.peakConcentration, sum / cellsIn);
+        }
 
-    auto theory = performance::CalculateSolar({d, f, std::min(facetWidth, d)});
-    if (theory.value)
-        out.theory = *theory.value;
+    out.receiverDiameter = 2 * s.receiver.radius;
+    out.theory = BudgetFigures(request);
     return out;
 }
 

@@ -43,14 +43,15 @@ struct TraceRequest {
     double circumsolarRatio = 0.1;
     double trackingErrorMrad = 0; // the dish's axis off the sun's centre
     double reflectivity = 0.85;
-    Length receiverDiameter{100, LengthUnit::Millimetre};
+    // 0: the spot the budget gives (the rim's image plus one facet's width).
+    Length receiverDiameter{0, LengthUnit::Millimetre};
     Length receiverHeight{0, LengthUnit::Millimetre}; // 0: a flat disc
     Length receiverOffset{0, LengthUnit::Millimetre};
     int rays = 200000;
     std::uint64_t seed = 1;
     double irradiance = 700; // direct normal irradiance, W/m^2
     int threads = 0;         // 0: every core
-    int fluxCells = 101;     // cells along each side of the flux map
+    int fluxCells = 81;      // cells along each side of the flux map
     int curvePoints = 50;    // steps of the intercept curve
 
     // Optional, for a window: cancel asks the trace to stop (it then returns
@@ -86,14 +87,15 @@ struct TraceResult {
     long long misses = 0;
     std::uint64_t randomDraws = 0;
 
-    double intercept = 0; // hits / reflected
+    double receiverDiameter = 0; // mm, as traced
+    double intercept = 0;        // hits / reflected
     std::vector<CurvePoint> interceptCurve;
     // The diameters (mm) of the circles about the axis in the receiver's
     // plane holding 50, 90 and 95 % of the reflected energy (infinite when
     // that much never crosses the plane).
     double diameter50 = 0, diameter90 = 0, diameter95 = 0;
     double farthest = 0;          // mm: the largest distance from the axis of a crossing
-    double peakConcentration = 0; // suns, the brightest cell of the flux map
+    double peakConcentration = 0; // suns, the brightest 3 x 3 cells of the flux map
     double meanConcentration = 0; // suns, power on the receiver over its disc's area
     double apertureArea = 0;      // m^2, the circle the rays were drawn on
     double powerW = 0;            // on the receiver
@@ -105,6 +107,15 @@ struct TraceResult {
 };
 
 Outcome<TraceResult> TraceSun(const TraceRequest& request);
+
+// The budget's figures for the request's dish: the facet width is a
+// segment's projected width (D / count) for segments, a petal's chord at
+// the rim (D sin(pi / count)) for chord petals, none for the others. The
+// dish must have passed the checks.
+performance::SolarFigures BudgetFigures(const TraceRequest& request);
+
+// The receiver's diameter as traced, mm: the typed one, or the budget's spot.
+double ReceiverDiameterMm(const TraceRequest& request);
 
 // The checks alone (TraceSun runs them first).
 std::optional<Refusal> CheckTraceRequest(const TraceRequest& request);

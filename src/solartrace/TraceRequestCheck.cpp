@@ -87,11 +87,12 @@ std::optional<Refusal> CheckTraceRequest(const TraceRequest& r) {
                        0.0, 1.0};
     const double unit = MillimetresPer(r.receiverDiameter.unit);
     const double receiver = r.receiverDiameter.Millimetres();
-    if (!std::isfinite(receiver) || receiver <= 0 || receiver > d)
+    if (!std::isfinite(receiver) || receiver < 0 || receiver > d)
         return Refusal{"receiver_diameter",
-                       "The receiver diameter must be greater than 0 and at most the dish's "
-                       "diameter.",
+                       "The receiver diameter must be from 0 (the theoretical spot) to the "
+                       "dish's diameter.",
                        0.0, d / unit};
+    const double traced = ReceiverDiameterMm(r);
     const double height = r.receiverHeight.Millimetres();
     if (!std::isfinite(height) || height < 0 || height > d)
         return Refusal{"receiver_height",
@@ -103,7 +104,7 @@ std::optional<Refusal> CheckTraceRequest(const TraceRequest& r) {
         return Outside("receiver_offset", "receiver offset", -f / 2 / offsetUnit,
                        f / 2 / offsetUnit, LengthUnitSymbol(r.receiverOffset.unit));
     // The receiver's edge must stay clear of the dish under it.
-    if ((receiver / 2) * (receiver / 2) / (4 * f) >= f + offset)
+    if ((traced / 2) * (traced / 2) / (4 * f) >= f + offset)
         return Refusal{"receiver_offset",
                        "The receiver must stay above the dish: move it away from the dish or "
                        "make it smaller.",

@@ -66,7 +66,7 @@ cases=(
     'quorvane-cli performance --unit ' 'cm in m mm'
     'quorvane-cli performance --e' '--edge-taper'
     'quorvane-cli horn --' '--can-diameter --format --freq --help --unit'
-    'quorvane-cli solar --f' '--facet --fd --format'
+    'quorvane-cli solar --f' '--facet --fd --flux-map --format'
 )
 for ((i = 0; i < ${#cases[@]}; i += 2)); do
     expect "${cases[i]}" "${cases[i + 1]}"

@@ -19,7 +19,8 @@ import sys
 # folder that holds it.
 LAYERS = [
     ("calculation", ["core", "feed", "templates", "performance", "solartrace"]),
-    ("formats", ["export", "settings", "export/templates", "export/performance"]),
+    ("formats", ["export", "settings", "export/templates", "export/performance",
+                 "export/png", "export/solartrace"]),
     ("platform seam", ["platform"]),
     ("flows", ["flows"]),
     ("windows", ["ui", "ui/main", "ui/feed", "ui/links", "ui/common", "ui/performance", "office"]),

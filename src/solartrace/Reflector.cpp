@@ -15,24 +15,6 @@ namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
 
-Vec3 UnitNormal(double slopeX, double slopeY) {
-    const double k = 1.0 / std::sqrt(1.0 + slopeX * slopeX + slopeY * slopeY);
-    return {-slopeX * k, -slopeY * k, k};
-}
-
-// The root of a t^2 + b t + c = 0 where a ray coming down from above a
-// concave surface first meets it; false when it does not.
-bool FirstRoot(double a, double b, double c, double& t) {
-    const double disc = b * b - 4.0 * a * c;
-    if (disc < 0)
-        return false;
-    const double denominator = b + std::sqrt(disc);
-    if (denominator <= 0)
-        return false;
-    t = -2.0 * c / denominator;
-    return true;
-}
-
 } // namespace
 
 std::vector<ProfilePoint> SegmentProfile(double diameter, double focalLength, int segmentCount) {
@@ -110,20 +92,6 @@ int Reflector::SectorOf(double x, double y) const {
     return k < sectors_ ? k : sectors_ - 1;
 }
 
-bool Reflector::Hit(Vec3 o, Vec3 d, Vec3& point, Vec3& normal) const {
-    if (kind_ != Kind::Paraboloid)
-        return HitSectors(o, d, point, normal);
-    double t;
-    if (!FirstRoot(q_ * (d.x * d.x + d.y * d.y), 2.0 * q_ * (o.x * d.x + o.y * d.y) - d.z,
-                   q_ * (o.x * o.x + o.y * o.y) - o.z, t))
-        return false;
-    point = o + t * d;
-    if (point.x * point.x + point.y * point.y > innerLimit_ * innerLimit_)
-        return false;
-    normal = UnitNormal(2.0 * q_ * point.x, 2.0 * q_ * point.y);
-    return true;
-}
-
 bool Reflector::HitSectors(Vec3 o, Vec3 d, Vec3& point, Vec3& normal) const {
     // The sector (and ring) where the ray meets the surface is found by
     // meeting the surface of the sector it is over, then that of the sector
@@ -167,7 +135,7 @@ bool Reflector::HitSectors(Vec3 o, Vec3 d, Vec3& point, Vec3& normal) const {
     }
     if (u > innerLimit_)
         return false;
-    normal = UnitNormal(slope * bisectorX_[met], slope * bisectorY_[met]);
+    normal = {-slope * bisectorX_[met], -slope * bisectorY_[met], 1.0};
     return true;
 }
 

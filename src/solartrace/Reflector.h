@@ -13,6 +13,7 @@
 //   the sector's bisector);
 // - chord petals: in each petal, straight chords between the two meridians
 //   at every radius, so z = (u / cos(pi / N))^2 / 4f, a parabolic cylinder.
+#include <cmath>
 #include <vector>
 
 namespace quorvane::solartrace {
@@ -32,6 +33,19 @@ inline Vec3 operator*(double k, Vec3 a) {
 }
 inline double Dot(Vec3 a, Vec3 b) {
     return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+// The root of a t^2 + b t + c = 0 where a ray coming down from above a
+// concave surface first meets it; false when it does not.
+inline bool FirstRoot(double a, double b, double c, double& t) {
+    const double disc = b * b - 4.0 * a * c;
+    if (disc < 0)
+        return false;
+    const double denominator = b + std::sqrt(disc);
+    if (denominator <= 0)
+        return false;
+    t = -2.0 * c / denominator;
+    return true;
 }
 
 // One point of a profile: radius and height above the vertex.
@@ -54,9 +68,21 @@ public:
 
     // The first point where the ray from `origin` (on the rim's plane, inside
     // the aperture circle) along `dir` (downwards) meets the reflector and
-    // the unit normal there (towards the focus side); false when the ray
-    // passes outside the reflector's outline.
-    bool Hit(Vec3 origin, Vec3 dir, Vec3& point, Vec3& normal) const;
+    // a normal there, (-dz/dx, -dz/dy, 1), not of unit length; false when
+    // the ray passes outside the reflector's outline.
+    bool Hit(Vec3 o, Vec3 d, Vec3& point, Vec3& normal) const {
+        if (kind_ != Kind::Paraboloid)
+            return HitSectors(o, d, point, normal);
+        double t;
+        if (!FirstRoot(q_ * (d.x * d.x + d.y * d.y), 2.0 * q_ * (o.x * d.x + o.y * d.y) - d.z,
+                       q_ * (o.x * o.x + o.y * o.y) - o.z, t))
+            return false;
+        point = o + t * d;
+        if (point.x * point.x + point.y * point.y > innerLimit_ * innerLimit_)
+            return false;
+        normal = {-2.0 * q_ * point.x, -2.0 * q_ * point.y, 1.0};
+        return true;
+    }
 
     // The largest distance of the outline from the axis, and the rim's height.
     double OuterRadius() const { return outerRadius_; }

@@ -8,6 +8,7 @@
 #include <limits>
 #include <thread>
 
+#include "solartrace/RadialHistogram.h"
 #include "solartrace/RayRandom.h"
 #include "solartrace/Reflector.h"
 #include "solartrace/Sunshape.h"
@@ -28,10 +29,11 @@ struct Receiver {
     // Does the incoming ray (the line through `o` along `d`) pass through
     // the receiver? It is above the dish, so it then shades it.
     bool Shades(Vec3 o, Vec3 d) const {
-        const double top = plane + height;
-        const double t = (top - o.z) / d.z;
-        const double x = o.x + t * d.x, y = o.y + t * d.y;
-        if (x * x + y * y <= radius * radius)
+        // The crossing of the top's plane, o + t d with t = (top - o.z) / d.z,
+        // scaled by d.z (no division).
+        const double rise = plane + height - o.z;
+        const double x = o.x * d.z + rise * d.x, y = o.y * d.z + rise * d.y;
+        if (x * x + y * y <= radius * radius * d.z * d.z)
             return true;
         return height > 0 && MeetsSide(o, d);
     }
@@ -54,19 +56,30 @@ struct Receiver {
     }
 };
 
+// Where the reflected light is counted: the flux map's square grid and the
+// distances from the axis, both in the receiver's plane.
+struct Grid {
+    int cells = 0;
+    double half = 0;    // mm from the axis to the map's edge
+    double perCell = 0; // cells per mm
+};
+
 // What one thread has counted.
-struct Tally {
+struct alignas(64) Tally {
     long long offDish = 0, blocked = 0, reflected = 0, hits = 0, misses = 0;
+    long long neverCrossed = 0; // reflected away from the receiver's plane
     std::uint64_t draws = 0;
     double farthest = 0;
-    // Where each reflected ray crosses the receiver's plane (NaN: never).
-    std::vector<float> x, y;
+    RadialHistogram squaredRadii;             // of the crossings, mm^2
+    std::vector<std::uint32_t> flux;          // rays per cell of the grid
+    std::vector<float>* pilotRadii = nullptr; // the pilot keeps the squares instead
 };
 
 struct Setup {
     Reflector reflector;
     Sunshape sun;
     Receiver receiver;
+    Grid grid;
     double apertureRadius = 0;
     double slope = 0; // radians
     double cosTrack = 1, sinTrack = 0;
@@ -74,12 +87,18 @@ struct Setup {
     std::uint64_t seed = 0;
 };
 
+// One block of rays, from its own generator.
 void TraceBlock(const Setup& s, long long block, Tally& tally) {
     RayRandom random(s.seed, static_cast<std::uint64_t>(block));
     const long long first = block * kBlockRays;
     const long long count = std::min(kBlockRays, s.rays - first);
     const double rimZ = s.reflector.RimHeight();
     const Receiver& rec = s.receiver;
+    const Grid& grid = s.grid;
+    const double receiverR2 = rec.radius * rec.radius;
+    double farthest2 = 0;
+    long long offDish = 0, blocked = 0, reflected = 0, neverCrossed = 0, hits = 0, misses = 0;
+    std::uint32_t* flux = tally.flux.data();
     for (long long n = 0; n < count; ++n) {
         // Where the ray crosses the aperture circle on the rim's plane.
         double px, py;
@@ -100,14 +119,15 @@ void TraceBlock(const Setup& s, long long block, Tally& tally) {
                        -(-sx * s.sinTrack + cosA * s.cosTrack)};
         Vec3 point, normal;
         if (!s.reflector.Hit(entry, dir, point, normal)) {
-            ++tally.offDish;
+            ++offDish;
             continue;
         }
         if (rec.Shades(entry, dir)) {
-            ++tally.blocked;
+            ++blocked;
             continue;
         }
         if (s.slope > 0) {
+            normal = (1.0 / std::sqrt(Dot(normal, normal))) * normal;
             // The normal tilted by a Gaussian slope error in two directions
             // along the surface (Marsaglia's polar method).
             double g1, g2, w;
@@ -129,41 +149,45 @@ void TraceBlock(const Setup& s, long long block, Tally& tally) {
             Vec3 tilted = normal + g1 * t1 + g2 * t2;
             normal = (1.0 / std::sqrt(Dot(tilted, tilted))) * tilted;
         }
-        const Vec3 out = dir - (2.0 * Dot(dir, normal)) * normal;
-        ++tally.reflected;
-        float cx = std::numeric_limits<float>::quiet_NaN(), cy = cx;
+        // The reflected direction scaled by |normal|^2 (> 0): where it
+        // crosses a plane does not depend on its length.
+        const Vec3 out = Dot(normal, normal) * dir - (2.0 * Dot(dir, normal)) * normal;
+        ++reflected;
         bool hit = false;
         if (out.z > 0 && point.z < rec.plane) {
             const double t = (rec.plane - point.z) / out.z;
             const double x = point.x + t * out.x, y = point.y + t * out.y;
             const double r2 = x * x + y * y;
-            cx = static_cast<float>(x);
-            cy = static_cast<float>(y);
-            tally.farthest = std::max(tally.farthest, std::sqrt(r2));
-            hit = r2 <= rec.radius * rec.radius;
+            farthest2 = std::max(farthest2, r2);
+            hit = r2 <= receiverR2;
+            if (tally.pilotRadii) {
+                tally.pilotRadii->push_back(static_cast<float>(r2));
+            } else {
+                tally.squaredRadii.Add(static_cast<float>(r2));
+                const double column = (x + grid.half) * grid.perCell;
+                const double row = (grid.half - y) * grid.perCell;
+                if (column >= 0 && row >= 0 && column < grid.cells && row < grid.cells)
+                    ++flux[static_cast<std::size_t>(row) * grid.cells +
+                           static_cast<std::size_t>(column)];
+            }
+        } else {
+            ++neverCrossed;
         }
-        if (!hit && rec.height > 0 && out.z > 0) {
-            const double r2 = point.x * point.x + point.y * point.y;
-            hit = r2 > rec.radius * rec.radius && rec.MeetsSide(point, out);
-        }
-        tally.x.push_back(cx);
-        tally.y.push_back(cy);
+        if (!hit && rec.height > 0 && out.z > 0)
+            hit = point.x * point.x + point.y * point.y > receiverR2 && rec.MeetsSide(point, out);
         if (hit)
-            ++tally.hits;
+            ++hits;
         else
-            ++tally.misses;
+            ++misses;
     }
+    tally.offDish += offDish;
+    tally.blocked += blocked;
+    tally.reflected += reflected;
+    tally.neverCrossed += neverCrossed;
+    tally.hits += hits;
+    tally.misses += misses;
     tally.draws += random.Draws();
-}
-
-// The smallest diameter holding `share` of the reflected rays, whose
-// crossing radii are `radii` (sorted; infinite: never crossed).
-double DiameterHolding(const std::vector<float>& radii, double share) {
-    if (radii.empty())
-        return 0;
-    const auto n = static_cast<std::size_t>(std::ceil(share * radii.size()));
-    const float r = radii[std::clamp<std::size_t>(n, 1, radii.size()) - 1];
-    return std::isfinite(r) ? 2.0 * r : std::numeric_limits<double>::infinity();
+    tally.farthest = std::max(tally.farthest, std::sqrt(farthest2));
 }
 
 } // namespace
@@ -191,7 +215,7 @@ Outcome<TraceResult> TraceSun(const TraceRequest& request) {
     const double d = request.diameter.Millimetres();
     const double f = request.focalLength.Millimetres();
 
-    Setup s{Reflector::Paraboloid(d, f), Sunshape(), Receiver()};
+    Setup s{Reflector::Paraboloid(d, f), Sunshape(), Receiver(), Grid()};
     if (request.build == Build::Segments)
         s.reflector = Reflector::Facets(SegmentProfile(d, f, request.count), request.ribs);
     else if (request.build == Build::ChordPetals)
@@ -209,6 +233,27 @@ Outcome<TraceResult> TraceSun(const TraceRequest& request) {
     s.rays = request.rays;
     s.seed = request.seed;
 
+    // A pilot of the first block finds how far the light spreads: the map
+    // and the curve reach 1.25 times past the receiver or the circle holding
+    // 95 % of the pilot's light, whichever is larger.
+    double reach = 2.5 * s.receiver.radius;
+    {
+        std::vector<float> pilot;
+        Tally pilotTally;
+        pilotTally.pilotRadii = &pilot;
+        TraceBlock(s, 0, pilotTally);
+        const auto wanted =
+            static_cast<std::size_t>(0.95 * static_cast<double>(pilotTally.reflected));
+        if (wanted < pilot.size()) {
+            std::nth_element(pilot.begin(), pilot.begin() + static_cast<std::ptrdiff_t>(wanted),
+                             pilot.end());
+            reach = std::max(reach, 2.5 * std::sqrt(static_cast<double>(pilot[wanted])));
+        }
+    }
+    s.grid.cells = request.fluxCells;
+    s.grid.half = reach / 2;
+    s.grid.perCell = request.fluxCells / reach;
+
     const long long blocks = (s.rays + kBlockRays - 1) / kBlockRays;
     int threads = request.threads > 0 ? request.threads
                                       : static_cast<int>(std::thread::hardware_concurrency());
@@ -216,9 +261,9 @@ Outcome<TraceResult> TraceSun(const TraceRequest& request) {
     std::vector<Tally> tallies(static_cast<std::size_t>(threads));
     std::atomic<long long> nextBlock{0};
     std::atomic<bool> stopped{false};
+    const std::size_t cellCount = static_cast<std::size_t>(s.grid.cells) * s.grid.cells;
     auto work = [&](Tally& tally) {
-        tally.x.reserve(static_cast<std::size_t>(s.rays / threads + kBlockRays));
-        tally.y.reserve(tally.x.capacity());
+        tally.flux.assign(cellCount, 0);
         for (;;) {
             if (request.cancel && request.cancel->load(std::memory_order_relaxed)) {
                 stopped = true;
@@ -243,10 +288,14 @@ Outcome<TraceResult> TraceSun(const TraceRequest& request) {
     if (stopped)
         return Refusal{"", "The trace was cancelled.", std::nullopt, std::nullopt};
 
+    // Whole counts, added up in any order: the same figures for any number
+    // of threads.
     TraceResult out;
     out.rays = s.rays;
-    std::vector<float> xs, ys;
-    for (const Tally& t : tallies) {
+    RadialHistogram& squares = tallies[0].squaredRadii;
+    std::vector<std::uint32_t>& flux = tallies[0].flux;
+    for (std::size_t i = 0; i < tallies.size(); ++i) {
+        const Tally& t = tallies[i];
         out.offDish += t.offDish;
         out.blocked += t.blocked;
         out.reflected += t.reflected;
@@ -254,9 +303,13 @@ Outcome<TraceResult> TraceSun(const TraceRequest& request) {
         out.misses += t.misses;
         out.randomDraws += t.draws;
         out.farthest = std::max(out.farthest, t.farthest);
-        xs.insert(xs.end(), t.x.begin(), t.x.end());
-        ys.insert(ys.end(), t.y.begin(), t.y.end());
+        if (i > 0) {
+            squares.AddAll(t.squaredRadii);
+            for (std::size_t c = 0; c < cellCount; ++c)
+                flux[c] += t.flux[c];
+        }
     }
+    squares.Accumulate();
     const double reflectivity = request.reflectivity;
     out.apertureArea = kPiTrace * s.apertureRadius * s.apertureRadius * 1e-6;
     const double rayPower = request.irradiance * out.apertureArea * s.cosTrack / s.rays;
@@ -266,48 +319,26 @@ Outcome<TraceResult> TraceSun(const TraceRequest& request) {
     const double receiverArea = kPiTrace * s.receiver.radius * s.receiver.radius * 1e-6;
     out.meanConcentration = out.powerW / (request.irradiance * receiverArea);
 
-    // Sorted radii: the same figures whatever order the threads left them in.
-    std::vector<float> radii(xs.size());
-    for (std::size_t i = 0; i < xs.size(); ++i)
-        radii[i] =
-            std::isnan(xs[i]) ? std::numeric_limits<float>::infinity() : std::hypot(xs[i], ys[i]);
-    std::sort(radii.begin(), radii.end());
-    out.diameter50 = DiameterHolding(radii, 0.50);
-    out.diameter90 = DiameterHolding(radii, 0.90);
-    out.diameter95 = DiameterHolding(radii, 0.95);
-
-    // The curve and the map reach past the receiver and the 95 % circle.
-    double reach = 1.25 * s.receiver.radius * 2;
-    if (std::isfinite(out.diameter95))
-        reach = std::max(reach, 1.25 * out.diameter95);
+    const double reflected = static_cast<double>(out.reflected);
+    out.diameter50 = 2 * std::sqrt(squares.DistanceHolding(0.50 * reflected));
+    out.diameter90 = 2 * std::sqrt(squares.DistanceHolding(0.90 * reflected));
+    out.diameter95 = 2 * std::sqrt(squares.DistanceHolding(0.95 * reflected));
     const int steps = request.curvePoints;
     for (int i = 0; i <= steps; ++i) {
         const double diameter = reach * i / steps;
-        const auto inside =
-            std::upper_bound(radii.begin(), radii.end(), static_cast<float>(diameter / 2)) -
-            radii.begin();
         out.interceptCurve.push_back(
-            {diameter, out.reflected ? static_cast<double>(inside) / out.reflected : 0.0});
+            {diameter,
+             reflected > 0 ? squares.CountWithin(diameter * diameter / 4) / reflected : 0.0});
     }
 
     FluxMap& map = out.fluxMap;
     map.cells = request.fluxCells;
     map.side = reach;
-    map.suns.assign(static_cast<std::size_t>(map.cells) * map.cells, 0.0);
     const double cell = map.side / map.cells;
-    std::vector<long long> counts(map.suns.size(), 0);
-    for (std::size_t i = 0; i < xs.size(); ++i) {
-        if (std::isnan(xs[i]))
-            continue;
-        const double column = std::floor((xs[i] + map.side / 2) / cell);
-        const double row = std::floor((map.side / 2 - ys[i]) / cell);
-        if (column < 0 || row < 0 || column >= map.cells || row >= map.cells)
-            continue;
-        ++counts[static_cast<std::size_t>(row) * map.cells + static_cast<std::size_t>(column)];
-    }
     const double sunsPerRay = reflectivity * rayPower / (request.irradiance * cell * cell * 1e-6);
-    for (std::size_t i = 0; i < counts.size(); ++i)
-        map.suns[i] = counts[i] * sunsPerRay;
+    map.suns.resize(cellCount);
+    for (std::size_t i = 0; i < cellCount; ++i)
+        map.suns[i] = flux[i] * sunsPerRay;
     // The peak: the brightest mean of 3 x 3 cells, which keeps the count's
     // noise from making a bright cell out of chance.
     const int n = map.cells;
@@ -322,7 +353,6 @@ Outcome<TraceResult> TraceSun(const TraceRequest& request) {
                 }
             out.peakConcentration = std::max(out.peakConcentration, sum / cellsIn);
         }
-
     out.receiverDiameter = 2 * s.receiver.radius;
     out.theory = BudgetFigures(request);
     return out;

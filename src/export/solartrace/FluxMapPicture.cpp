@@ -68,7 +68,7 @@ png::Rgb FluxColour(double share) {
 double RoundStep(double span) {
     if (!(span > 0) || !std::isfinite(span))
         return 1;
-    const double rough = span / 4;
+    const double rough = span / 5;
     const double power = std::pow(10.0, std::floor(std::log10(rough)));
     for (double m : {1.0, 2.0, 5.0})
         if (m * power >= rough * 0.999)

@@ -14,7 +14,7 @@ namespace quorvane::solartrace {
 // The colour of a share (0..1) of the peak.
 png::Rgb FluxColour(double share);
 
-// A round step for about `span` / 4: 1, 2 or 5 times a power of ten.
+// A round step of at least `span` / 5: 1, 2 or 5 times a power of ten.
 double RoundStep(double span);
 
 png::Image FluxMapPicture(const TraceResult& result);

@@ -136,6 +136,30 @@ TEST(SolarTrace, SmoothDishInterceptCurveMatchesThePillboxImage) {
     EXPECT_GT(result.interceptCurve.back().fraction, 0.99);
 }
 
+// Near the focus every ring of a perfect dish lights the focal plane evenly
+// (each ring's image of the sun disc covers the focus with room to spare:
+// at least f theta_s = 10.5 mm), at the published focal-point concentration
+// of a paraboloid, C0 = sin^2(psi_rim) / sin^2(theta_s) (Rabl, "Active Solar
+// Collectors and Their Applications", Oxford University Press 1985, ch. 8;
+// Duffie and Beckman, "Solar Engineering of Thermal Processes"): a circle of
+// diameter d there holds C0 (d / D)^2 of the reflected light.
+TEST(SolarTrace, SmoothDishFocusHasThePublishedConcentration) {
+    const TraceResult result = Traced(LargeDish());
+    const double rimAngle = RingAt(1900, 2260).psi;
+    const double c0 = std::pow(std::sin(rimAngle) / std::sin(kSun), 2);
+    EXPECT_NEAR(c0, 23608, 1);
+    int checked = 0;
+    for (const CurvePoint& p : result.interceptCurve) {
+        if (p.diameter <= 4 || p.diameter > 18)
+            continue;
+        SCOPED_TRACE("diameter " + std::to_string(p.diameter));
+        const double expected = c0 * std::pow(p.diameter / 3800, 2);
+        EXPECT_NEAR(p.fraction, expected, 0.03 * expected);
+        ++checked;
+    }
+    EXPECT_GE(checked, 5);
+}
+
 // The 90 % diameter grows with the slope error at the small-angle rate:
 // D90 = k sigma, k = 2 R90 for sigma = 1 mrad from SlopeImageShare. Near
 // the vertex alone it would be 2 sqrt(2 ln 10) 2 sigma f (a circular

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <map>
 #include <thread>
 #include <vector>
@@ -101,6 +102,18 @@ void Sizes(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_Trace)->Apply(Sizes);
 BENCHMARK(BM_TraceFloor)->Apply(Sizes);
 
+// Median CPU time of the whole process (every thread) for the trace.
+double ProcessCpuSeconds(const TraceRequest& request, int runs) {
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const std::clock_t start = std::clock();
+        benchmark::DoNotOptimize(TraceSun(request).Result().hits);
+        times.push_back(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
 // Median wall time of the trace on `threads` threads.
 double WallSeconds(const TraceRequest& request, int runs) {
     std::vector<double> times;
@@ -126,12 +139,25 @@ void MeasureCores() {
                 bench::TimeText(one).c_str(), cores, bench::TimeText(all).c_str(), one / all);
     std::printf("default trace (200000 rays, every core): %s wall (goal < 500 ms), %.3g rays/s\n",
                 bench::TimeText(standard).c_str(), 200000 / standard);
+    // On a machine busy with other work the wall time cannot show the
+    // speed-up; the CPU time of all threads shows what sharing the work
+    // costs (1.00: nothing, so free cores give the full speed-up).
+    const double cpuOne = ProcessCpuSeconds(Request(800000, false, 1), 5);
+    const double cpuAll = ProcessCpuSeconds(Request(800000, false, cores), 5);
+    std::printf("CPU time of every thread, 800000 rays: 1 thread %s, %d threads %s: %.2f of one\n",
+                bench::TimeText(cpuOne).c_str(), cores, bench::TimeText(cpuAll).c_str(),
+                cpuAll / cpuOne);
     const char* tablePath = std::getenv("QUORVANE_BENCH_TABLE");
     if (std::FILE* table = tablePath && *tablePath ? std::fopen(tablePath, "a") : nullptr) {
         std::fprintf(
             table,
             "solar trace on %d cores against 1 (wall, 800000 rays)\t%s\t%s\t%.2f×\t≤ %.3g×\n",
             cores, bench::TimeText(all).c_str(), bench::TimeText(one).c_str(), all / one, 1 / 1.8);
+        std::fprintf(
+            table,
+            "solar trace on %d cores against 1 (CPU of all threads)\t%s\t%s\t%.2f×\t≤ 1.11×\n",
+            cores, bench::TimeText(cpuAll).c_str(), bench::TimeText(cpuOne).c_str(),
+            cpuAll / cpuOne);
         std::fprintf(table, "default solar trace, every core (wall)\t%s\t%s\t%.2f×\t≤ 1×\n",
                      bench::TimeText(standard).c_str(), bench::TimeText(0.5).c_str(),
                      standard / 0.5);

@@ -69,6 +69,11 @@ Reflector Reflector::Facets(const std::vector<ProfilePoint>& profile, int ribs) 
         r.bisectorX_.push_back(std::cos((k + 0.5) * r.sectorAngle_));
         r.bisectorY_.push_back(std::sin((k + 0.5) * r.sectorAngle_));
     }
+    for (int k = 0; k <= ribs; ++k) {
+        r.ribX_.push_back(k == ribs ? 1.0 : std::cos(k * r.sectorAngle_));
+        r.ribY_.push_back(k == ribs ? 0.0 : std::sin(k * r.sectorAngle_));
+    }
+    r.ringsPerLength_ = r.slope_.size() / r.u_.back();
     return r;
 }
 
@@ -84,12 +89,34 @@ Reflector Reflector::ChordPetals(double diameter, double focalLength, int petals
     return r;
 }
 
+bool Reflector::InSector(int k, double x, double y) const {
+    return ribX_[k] * y - ribY_[k] * x >= 0 && ribX_[k + 1] * y - ribY_[k + 1] * x < 0;
+}
+
 int Reflector::SectorOf(double x, double y) const {
-    double a = std::atan2(y, x);
-    if (a < 0)
-        a += kTwoPi;
-    const int k = static_cast<int>(a / sectorAngle_);
-    return k < sectors_ ? k : sectors_ - 1;
+    // The angle, to about 1e-5 rad, picks the sector; the ribs' sides of the
+    // point settle it exactly.
+    const double ax = std::abs(x), ay = std::abs(y);
+    const double big = std::max(ax, ay);
+    const double z = big > 0 ? std::min(ax, ay) / big : 0.0;
+    const double z2 = z * z;
+    double a =
+        z * (0.9998660 + z2 * (-0.3302995 + z2 * (0.1801410 + z2 * (-0.0851330 + z2 * 0.0208351))));
+    if (ay > ax)
+        a = kTwoPi / 4 - a;
+    if (x < 0)
+        a = kTwoPi / 2 - a;
+    if (y < 0)
+        a = kTwoPi - a;
+    int k = static_cast<int>(a / sectorAngle_);
+    k = k < 0 ? 0 : (k >= sectors_ ? sectors_ - 1 : k);
+    if (InSector(k, x, y))
+        return k;
+    const int before = k == 0 ? sectors_ - 1 : k - 1;
+    if (InSector(before, x, y))
+        return before;
+    const int after = k + 1 == sectors_ ? 0 : k + 1;
+    return InSector(after, x, y) ? after : k;
 }
 
 bool Reflector::HitSectors(Vec3 o, Vec3 d, Vec3& point, Vec3& normal) const {
@@ -111,9 +138,10 @@ bool Reflector::HitSectors(Vec3 o, Vec3 d, Vec3& point, Vec3& normal) const {
             u = u0 + t * du;
             slope = 2.0 * q_ * u;
         } else {
+            // The rings are nearly equal in width: a first guess, then the
+            // walk to the ring the point is on.
             u = u0 + t * du;
-            int i = static_cast<int>(std::upper_bound(u_.begin(), u_.end(), u) - u_.begin()) - 1;
-            i = std::clamp(i, 0, last);
+            int i = std::clamp(static_cast<int>(u * ringsPerLength_), 0, last);
             for (int step = 0; step < 64; ++step) {
                 slope = slope_[i];
                 t = (z_[i] + slope * (u0 - u_[i]) - o.z) / (d.z - slope * du);
@@ -128,6 +156,8 @@ bool Reflector::HitSectors(Vec3 o, Vec3 d, Vec3& point, Vec3& normal) const {
         }
         point = o + t * d;
         met = k;
+        if (InSector(k, point.x, point.y))
+            break;
         const int under = SectorOf(point.x, point.y);
         if (under == k)
             break;

@@ -91,6 +91,8 @@ public:
 private:
     enum class Kind { Paraboloid, Facets, Chords };
     int SectorOf(double x, double y) const;
+    // Is (x, y) between rib k (included) and rib k + 1?
+    bool InSector(int k, double x, double y) const;
     bool HitSectors(Vec3 origin, Vec3 dir, Vec3& point, Vec3& normal) const;
 
     Kind kind_ = Kind::Paraboloid;
@@ -101,6 +103,8 @@ private:
     int sectors_ = 0;
     double sectorAngle_ = 0;
     std::vector<double> bisectorX_, bisectorY_;
+    std::vector<double> ribX_, ribY_; // rib k's direction, rib N = rib 0
+    double ringsPerLength_ = 0;
     // Facets: breakpoints along u, heights there, and slope of each ring.
     std::vector<double> u_, z_, slope_;
 };

@@ -127,7 +127,6 @@ void TraceBlock(const Setup& s, long long block, Tally& tally) {
             continue;
         }
         if (s.slope > 0) {
-            normal = (1.0 / std::sqrt(Dot(normal, normal))) * normal;
             // The normal tilted by a Gaussian slope error in two directions
             // along the surface (Marsaglia's polar method).
             double g1, g2, w;
@@ -137,17 +136,22 @@ void TraceBlock(const Setup& s, long long block, Tally& tally) {
                 w = g1 * g1 + g2 * g2;
             } while (w >= 1.0 || w == 0.0);
             const double k = s.slope * std::sqrt(-2.0 * std::log(w) / w);
-            g1 *= k;
-            g2 *= k;
-            // Tangents: one level (across the slope), one up the slope.
-            const double h = std::sqrt(normal.x * normal.x + normal.y * normal.y);
-            Vec3 t1{1, 0, 0};
-            if (h > 1e-12)
-                t1 = {-normal.y / h, normal.x / h, 0};
-            const Vec3 t2{normal.y * t1.z - normal.z * t1.y, normal.z * t1.x - normal.x * t1.z,
-                          normal.x * t1.y - normal.y * t1.x};
-            Vec3 tilted = normal + g1 * t1 + g2 * t2;
-            normal = (1.0 / std::sqrt(Dot(tilted, tilted))) * tilted;
+            // The unit normal and two unit tangents, one level (across the
+            // slope), one up the slope, from the slopes (sx, sy): the normal
+            // found is (-sx, -sy, 1).
+            const double sx = -normal.x, sy = -normal.y;
+            const double s2 = sx * sx + sy * sy;
+            Vec3 unit{0, 0, 1}, level{1, 0, 0}, up{0, 1, 0};
+            if (s2 > 1e-24) {
+                const double slope = std::sqrt(s2), length = std::sqrt(1 + s2);
+                const double inverse = 1.0 / (slope * length);
+                const double perSlope = length * inverse, perLength = slope * inverse;
+                unit = {-sx * perLength, -sy * perLength, perLength};
+                level = {sy * perSlope, -sx * perSlope, 0};
+                up = {-unit.z * level.y, unit.z * level.x, unit.x * level.y - unit.y * level.x};
+            }
+            // Not of unit length: the reflection below needs none.
+            normal = unit + (k * g1) * level + (k * g2) * up;
         }
         // The reflected direction scaled by |normal|^2 (> 0): where it
         // crosses a plane does not depend on its length.

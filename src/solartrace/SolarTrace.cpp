@@ -170,9 +170,10 @@ void TraceBlock(const Setup& s, long long block, Tally& tally) {
                 tally.squaredRadii.Add(static_cast<float>(r2));
                 const double column = (x + grid.half) * grid.perCell;
                 const double row = (grid.half - y) * grid.perCell;
+                // Whole cells by truncation (an int conversion is one
+                // instruction, an unsigned 64-bit one is not).
                 if (column >= 0 && row >= 0 && column < grid.cells && row < grid.cells)
-                    ++flux[static_cast<std::size_t>(row) * grid.cells +
-                           static_cast<std::size_t>(column)];
+                    ++flux[static_cast<int>(row) * grid.cells + static_cast<int>(column)];
             }
         } else {
             ++neverCrossed;

@@ -164,10 +164,13 @@ void TraceBlock(const Setup& s, long long block, Tally& tally) {
             const double r2 = x * x + y * y;
             farthest2 = std::max(farthest2, r2);
             hit = r2 <= receiverR2;
+            // A crossing past 10^15 mm counts as the farthest there is (and
+            // its square stays a float).
+            const float square = r2 < 1e30 ? static_cast<float>(r2) : 1e30f;
             if (tally.pilotRadii) {
-                tally.pilotRadii->push_back(static_cast<float>(r2));
+                tally.pilotRadii->push_back(square);
             } else {
-                tally.squaredRadii.Add(static_cast<float>(r2));
+                tally.squaredRadii.Add(square);
                 const double column = (x + grid.half) * grid.perCell;
                 const double row = (grid.half - y) * grid.perCell;
                 // Whole cells by truncation (an int conversion is one

@@ -321,6 +321,34 @@ TEST(SolarTrace, CircumsolarLightWidensTheImage) {
     EXPECT_LT(hazy, clear - 0.05);
 }
 
+// Every error moves light off a receiver the size of the perfect image:
+// the slope error widens the image, the tracking error moves it aside (by
+// about f times the error: 2.26 mm a mrad here).
+TEST(SolarTrace, ErrorsMoveLightOffTheReceiver) {
+    struct Case {
+        const char* name;
+        double slope, tracking;
+        double lowest, highest; // intercept
+    };
+    const Case cases[] = {
+        {"perfect", 0, 0, 0.999, 1.0},
+        {"slope 1 mrad", 1, 0, 0.8, 0.99},
+        {"tracking 3 mrad", 0, 3, 0.7, 0.99},
+        {"tracking 20 mrad: the image beside the receiver", 0, 20, 0.0, 0.05},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TraceRequest r = LargeDish();
+        r.rays = 100000;
+        r.receiverDiameter = Mm(36);
+        r.slopeErrorMrad = c.slope;
+        r.trackingErrorMrad = c.tracking;
+        const TraceResult t = Traced(r);
+        EXPECT_GE(t.intercept, c.lowest);
+        EXPECT_LE(t.intercept, c.highest);
+    }
+}
+
 // The sunshape of Buie et al. (Solar Energy 74, 2003): its disc part is
 // normalised to 1 at the centre and its aureole falls off as a power of
 // the angle, continuous with the radiance of the chosen CSR.

@@ -18,6 +18,7 @@ _quorvane_cli_options()
         petals) echo "$dish --count --method --hub --allowance --unit --format --paper --margin --overlap -o" ;;
         ribs) echo "$dish --segments --thickness --kerf --base --hub --rings --unit --format --paper --margin --overlap -o" ;;
         performance) echo "$dish --freq --unit --feed-n --edge-taper --at-angle --rms --blockage --defocus --format -o" ;;
+        offset-dish) echo '--width --height --depth --deepest --unit --freq --feed-n --edge-taper --at-angle --format -o' ;;
         horn) echo '--freq --can-diameter --unit --format -o' ;;
         solar) echo "$dish --facet --format -o --trace --build --count --ribs --slope-error --sun --csr --tracking-error --reflectivity --receiver-diameter --receiver-height --receiver-offset --rays --seed --irradiance --flux-map" ;;
     esac
@@ -36,6 +37,7 @@ _quorvane_cli_values()
             ;;
         *:--units) echo 'mm in' ;;
         performance:--unit | horn:--unit) echo 'mm cm in m' ;;
+        offset-dish:--unit) echo 'mm cm m in' ;;
         *:--unit) echo 'mm cm in' ;;
         *:--method) echo 'gore chord cone flower' ;;
         *:--paper) echo 'a4 letter' ;;
@@ -49,7 +51,7 @@ _quorvane_cli()
     local cur prev words cword
     _init_completion || return
 
-    local commands='report export centred offset petals ribs performance horn solar'
+    local commands='report export centred offset offset-dish petals ribs performance horn solar'
     local formats='text excel-text stream tabular hpgl plt dxf inputs'
 
     # Global options come before the command.

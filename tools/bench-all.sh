@@ -17,6 +17,8 @@ for b in "$build"/bench/bench_*; do
   echo "== $(basename "$b")"
   "$b"
 done
+echo "== tiled PDFs from the command line"
+"$(dirname "$0")/bench-templates-pdf.sh" "$build/src/cli/quorvane-cli"
 echo "== start-up"
 "$(dirname "$0")/bench-startup.sh" "$build/src/app/quorvane-hooked" "$build/bench/startup_floor"
 echo

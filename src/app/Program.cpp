@@ -8,6 +8,7 @@
 
 #include "Version.h"
 #include "app/GuardedApplication.h"
+#include "flows/ConfigsFlows.h"
 #include "office/CalcHandOff.h"
 #include "platform/QtPlatform.h"
 #include "ui/main/MainWindow.h"
@@ -26,6 +27,8 @@ int RunProgram(int argc, char** argv, const ShownHook& shown) {
 
     // Workbooks a Calc started by an earlier run has long since loaded.
     RemoveLeftoverHandOffs();
+    // Temporary files of settings saves that were killed midway.
+    RemoveStaleSettingsTemporaries();
 
     QtPlatform platform;
     InstallPlatform(&platform);

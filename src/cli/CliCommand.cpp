@@ -3,9 +3,15 @@
 
 #include "cli/CliCommand.h"
 
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstring>
 #include <ostream>
+#include <unistd.h>
 
 #include "cli/CommandLine.h"
+#include "core/NumberText.h"
 #include "settings/SafeSave.h"
 
 namespace quorvane::cli {
@@ -26,12 +32,62 @@ CliCommandRegistrar::CliCommandRegistrar(CliCommand command) {
     Commands().push_back(std::move(command));
 }
 
+std::optional<int> OutputDescriptor(const std::string& name) {
+    if (name == "-" || name == "/dev/stdout")
+        return STDOUT_FILENO;
+    if (name == "/dev/stderr")
+        return STDERR_FILENO;
+    static const std::string kFd = "/dev/fd/";
+    if (name.size() <= kFd.size() || name.size() > kFd.size() + 9 ||
+        name.compare(0, kFd.size(), kFd) != 0)
+        return std::nullopt;
+    int fd = 0;
+    for (size_t i = kFd.size(); i < name.size(); ++i) {
+        if (name[i] < '0' || name[i] > '9')
+            return std::nullopt;
+        fd = fd * 10 + (name[i] - '0');
+    }
+    return fd;
+}
+
+namespace {
+
+// Every byte to an open descriptor; the system's error otherwise.
+int WriteDescriptor(int fd, const std::string& bytes) {
+    const char* p = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : EIO;
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    return 0;
+}
+
+} // namespace
+
 bool WriteOutput(const CliArgs& args, const std::string& bytes, CliIo& io) {
     auto file = args.Get("-o");
-    if (!file || *file == "-") {
+    const std::optional<int> fd = file ? OutputDescriptor(*file) : STDOUT_FILENO;
+    if (fd == STDOUT_FILENO) {
         // main() checks that standard output took every byte.
         io.out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         io.out.flush();
+        return true;
+    }
+    if (fd) {
+        // A descriptor is written in place: renaming over what stands behind
+        // /dev/fd/N would replace a log file or break a pipe.
+        io.err.flush();
+        if (const int why = WriteDescriptor(*fd, bytes)) {
+            io.err << "quorvane-cli: cannot write " << EscapedName(*file) << ": "
+                   << std::strerror(why) << "\n";
+            return false;
+        }
         return true;
     }
     if (const auto failure = TrySaveFile(*file, bytes)) {
@@ -49,6 +105,17 @@ ReportFormat FormatOption(const CliArgs& args) {
     if (format == "json")
         return ReportFormat::Json;
     throw UsageError{"--format takes text or json"};
+}
+
+std::optional<int> WholeNumberText(const std::string& text, char separator) {
+    const auto value = ParseNumericText(text, separator);
+    if (!value || !std::isfinite(*value) || *value != std::trunc(*value))
+        return std::nullopt;
+    if (*value < static_cast<double>(INT_MIN))
+        return INT_MIN;
+    if (*value > static_cast<double>(INT_MAX))
+        return INT_MAX;
+    return static_cast<int>(*value);
 }
 
 std::string RequiredOption(const CliArgs& args, const std::string& name) {

@@ -4,6 +4,7 @@
 #pragma once
 // The command line tool's commands. Each command file registers itself with
 // a static CliCommandRegistrar; main() dispatches on the first word.
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -48,6 +49,12 @@ struct CliCommand {
     std::vector<std::string> valueOptions; // options that take a value, e.g. "--diameter"
     std::vector<std::string> flagOptions;  // options without a value
     std::function<int(const CliArgs&, CliIo&)> run;
+    // How many words without an option the command takes (export's FORMAT);
+    // one more is a usage error.
+    std::size_t positionalWords = 0;
+    // Options whose value is a list of numbers separated by blanks or
+    // semicolons: the decimal separator may not be one of those.
+    std::vector<std::string> listOptions = {};
 };
 
 std::vector<CliCommand>& Commands();
@@ -56,8 +63,9 @@ struct CliCommandRegistrar {
     explicit CliCommandRegistrar(CliCommand command);
 };
 
-// Writes bytes exactly as given to stdout (no -o, or "-o -") or to the file
-// named by -o, through a temporary file renamed over it. Returns false
+// Writes bytes exactly as given to stdout (no -o, "-o -" or "-o /dev/stdout"),
+// to the open descriptor that "/dev/stderr" or "/dev/fd/N" names, or to the
+// file named by -o, through a temporary file renamed over it. Returns false
 // (after a message on err naming the system's reason) when the file cannot
 // be written; the previous file then stays as it was.
 bool WriteOutput(const CliArgs& args, const std::string& bytes, CliIo& io);
@@ -66,6 +74,16 @@ enum class ReportFormat { Text, Json };
 
 // --format text|json (text when absent); a usage error for anything else.
 ReportFormat FormatOption(const CliArgs& args);
+
+// The descriptor that -o names instead of a file: 1 for "-" and
+// "/dev/stdout", 2 for "/dev/stderr", N for "/dev/fd/N"; nullopt for a file.
+std::optional<int> OutputDescriptor(const std::string& name);
+
+// A count typed as a text: the whole number it holds, or nullopt when it
+// holds no number or one with a fraction. The number is range-checked
+// before it becomes an integer: one beyond the integers saturates at the
+// nearest end, which every count's own limits then refuse.
+std::optional<int> WholeNumberText(const std::string& text, char separator);
 
 // The value of a required option; a usage error when it is missing.
 std::string RequiredOption(const CliArgs& args, const std::string& name);

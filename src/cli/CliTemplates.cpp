@@ -101,7 +101,8 @@ int WriteTemplateOutput(const CliArgs& args, CliIo& io, TemplateFormat format,
         WriteTemplateDxf(bytes, drawing);
         break;
     case TemplateFormat::Pdf:
-        WriteTiledPdf(bytes, drawing, tiling);
+        if (auto pdf = WriteTiledPdf(bytes, drawing, tiling); pdf.Refused())
+            return Refused(io, pdf.Why().message);
         break;
     }
     return WriteOutput(args, bytes.str(), io) ? kExitOk : kExitRefused;

@@ -27,7 +27,9 @@ ParsedCommandLine Refusal(std::string message) {
 
 bool SeparatorAllowed(char c) {
     const auto u = static_cast<unsigned char>(c);
-    if (u < 0x20 || u == 0x7f || c == ' ')
+    // A lone byte beyond ASCII is no character of its own in UTF-8: every
+    // number written with it would be invalid text.
+    if (u < 0x20 || u >= 0x7f || c == ' ')
         return false;
     if (c >= '0' && c <= '9')
         return false;
@@ -88,6 +90,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& words,
         if (w == "--decimal-separator") {
             if (i + 1 >= words.size() || words[i + 1].size() != 1)
                 return Refusal("--decimal-separator takes one character");
+            if (static_cast<unsigned char>(words[i + 1][0]) >= 0x80)
+                return Refusal("--decimal-separator takes an ASCII character");
             if (!SeparatorAllowed(words[i + 1][0]))
                 return Refusal("--decimal-separator cannot be a digit, a sign, an exponent "
                                "letter, a blank or a control character");
@@ -132,6 +136,13 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& words,
             parsed.args.positional.push_back(w);
         }
     }
+    if (parsed.args.positional.size() > it->positionalWords)
+        return Refusal("unexpected word: " + parsed.args.positional[it->positionalWords]);
+    if (parsed.separatorGiven && parsed.args.separator == ';')
+        for (const std::string& list : it->listOptions)
+            if (parsed.args.options.count(list))
+                return Refusal("--decimal-separator cannot be ';' with " + list +
+                               ": it separates the numbers of the list");
     parsed.action = ParsedCommandLine::Action::Run;
     return parsed;
 }

@@ -32,7 +32,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& words,
                                    const std::vector<CliCommand>& commands);
 
 // A decimal separator that cannot be taken for part of a number or of a
-// line: no digit, sign, exponent letter, blank or control character.
+// line: no digit, sign, exponent letter, blank, control character or byte
+// beyond ASCII.
 bool SeparatorAllowed(char c);
 
 // The length of a text in characters (UTF-8).

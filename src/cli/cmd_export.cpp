@@ -102,7 +102,8 @@ const CliCommandRegistrar reg({"export",
                                "quorvane-cli export dxf --diameter 48 --depth 6 -o dish.dxf",
                                kParabolaOptions,
                                {},
-                               RunExport});
+                               RunExport,
+                               1});
 
 } // namespace
 } // namespace quorvane::cli

@@ -12,9 +12,35 @@
 #include "export/json/FeedJson.h"
 #include "feed/FeedTexts.h"
 #include "feed/OffsetFeed.h"
+#include "offsetdish/OffsetDishTexts.h"
 
 namespace quorvane::cli {
 namespace {
+
+// The note of the offset-feed window, when its result places the vertex on
+// the bottom edge and the geometry of the rim puts it clearly away from it,
+// with the command that works the dish out as it is. Standard error only: the result text and
+// file stay as they are.
+void NoteUnmodelledVertex(const CliArgs& args, const feed::OffsetTexts& texts, bool inches,
+                          const feed::OffsetFeedValues& values, CliIo& io) {
+    if (!(values.search.h < 1)) // the result text itself places the vertex off the edge
+        return;
+    auto number = [&](const std::string& text) { return *ParseNumericText(text, args.separator); };
+    const auto note = offsetdish::UnmodelledVertexNote(
+        offsetdish::RequestFromOffsetFeed(number(texts.frequency), number(texts.largeAxis),
+                                          number(texts.smallAxis), number(texts.depth),
+                                          number(texts.deepestPosition), inches),
+        args.separator);
+    if (!note)
+        return;
+    io.err << *note << "\nquorvane-cli "
+           << (args.separator == '.' ? ""
+                                     : std::string("--decimal-separator ") + args.separator + " ")
+           << "offset-dish --width " << texts.smallAxis << " --height " << texts.largeAxis
+           << " --depth " << texts.depth << " --deepest " << texts.deepestPosition << " --unit "
+           << (inches ? "in" : "mm") << " --freq " << texts.frequency
+           << " works out its geometry.\n";
+}
 
 int RunOffset(const CliArgs& args, CliIo& io) {
     const ReportFormat format = FormatOption(args);
@@ -35,6 +61,7 @@ int RunOffset(const CliArgs& args, CliIo& io) {
     }
     if (out.refusal)
         return Refused(io, out.refusal->text);
+    NoteUnmodelledVertex(args, texts, inches, out.values, io);
     if (format == ReportFormat::Json) {
         auto number = [&](const std::string& text) {
             return *ParseNumericText(text, args.separator);

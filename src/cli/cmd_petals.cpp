@@ -4,6 +4,7 @@
 // quorvane-cli petals: the petals or the one-piece pattern of the dish, as a
 // report, JSON, or a drawing at true size (SVG, DXF, tiled PDF).
 #include <algorithm>
+#include <ostream>
 
 #include "cli/CliParabola.h"
 #include "cli/CliTemplates.h"
@@ -28,10 +29,10 @@ int RunPetals(const CliArgs& args, CliIo& io) {
     options.method = *m;
     return RunRefusing(io, [&] {
         const TilingOptions tiling = TilingFromArgs(args, unit);
-        auto count = ParseNumericText(countText, args.separator);
-        if (!count || *count != static_cast<double>(static_cast<long>(*count)))
+        const auto count = WholeNumberText(countText, args.separator);
+        if (!count)
             throw RefusedOption{"Please enter a whole number for --count: " + countText};
-        options.count = static_cast<int>(std::clamp(*count, -1.0, 100000.0)); // checked below
+        options.count = *count; // its range is checked below
         options.hub = NumberOption(args, "--hub", 0);
         options.allowance = NumberOption(args, "--allowance", 0);
 
@@ -41,6 +42,9 @@ int RunPetals(const CliArgs& args, CliIo& io) {
             return *status;
         const PetalResults r =
             CalculatePetals(DishOf(results), options, unit, tiling, args.separator);
+        // A poor fit is written, not refused: the parts can still be cut.
+        if (const std::string warning = PetalFitWarning(r, args.separator); !warning.empty())
+            io.err << warning << "\n";
         return WriteTemplateOutput(
             args, io, format, r.drawing, r.tiling,
             [&] { return PetalReportText(r, args.separator); }, [&] { return PetalJson(r); });

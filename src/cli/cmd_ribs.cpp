@@ -54,7 +54,9 @@ const CliCommandRegistrar
          {"--diameter", "--depth", "--fd", "--segments", "--thickness", "--kerf", "--base", "--hub",
           "--rings", "--unit", "--format", "--paper", "--margin", "--overlap"},
          {},
-         RunRibs});
+         RunRibs,
+         0,
+         {"--rings"}});
 
 } // namespace
 } // namespace quorvane::cli

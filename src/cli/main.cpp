@@ -11,12 +11,16 @@
 #include <iostream>
 #include <langinfo.h>
 #include <locale>
+#include <new>
 #include <sstream>
+#include <stdexcept>
 #include <unistd.h>
 
 #include "Version.h"
 #include "cli/CliCommand.h"
 #include "cli/CommandLine.h"
+#include "core/RuntimeError.h"
+#include "settings/SafeSave.h"
 
 using namespace quorvane::cli;
 
@@ -103,9 +107,25 @@ int Emit(const std::string& bytes, int status) {
     return status;
 }
 
-} // namespace
+// The window's error 7, made at start, before anything can run out of memory.
+const std::string kOutOfMemoryMessage =
+    ErrorMessageText(quorvane::errors::kOutOfMemory, quorvane::errors::kOutOfMemoryText);
 
-int main(int argc, char** argv) {
+// Memory ran out: the message, written without allocating.
+int OutOfMemory() {
+    const std::string& text = kOutOfMemoryMessage;
+    for (size_t done = 0; done < text.size();) {
+        const ssize_t n = ::write(STDERR_FILENO, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += static_cast<size_t>(n);
+    }
+    return kExitRefused;
+}
+
+int Run(int argc, char** argv) {
     const ParsedCommandLine parsed =
         ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), Commands());
     std::ostringstream out;
@@ -135,4 +155,17 @@ int main(int argc, char** argv) {
         return Usage(e.message);
     }
     return Emit(out.str(), status);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    quorvane::RemoveTemporaryOnSignals();
+    try {
+        return Run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        return OutOfMemory();
+    } catch (const std::length_error&) {
+        return OutOfMemory();
+    }
 }

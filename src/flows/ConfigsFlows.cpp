@@ -48,6 +48,19 @@ void ShowSettingsError(const char* procedure, const RuntimeError& e) {
     ThePlatform().MessageBox(text, QString(), BoxIcon::None, BoxButtons::Ok);
 }
 
+// The portable copy's configs.txt is a link the settings cannot be saved
+// through (to a device, to nothing): where they went instead, and why.
+void ShowSettingsNotKept(const QString& link, const QString& keptIn, const RuntimeError& why) {
+    const QString text = QStringLiteral("The settings cannot be kept in %1: it is a symbolic link "
+                                        "and saving through it failed (Error %2 : %3).\r\n"
+                                        "They are kept in %4.")
+                             .arg(link)
+                             .arg(why.Number())
+                             .arg(QString::fromStdString(why.Description()))
+                             .arg(keptIn);
+    ThePlatform().MessageBox(text, QString(), BoxIcon::Exclamation, BoxButtons::Ok);
+}
+
 } // namespace
 
 bool IsPortableCopy(const QString& programFolder) {
@@ -91,6 +104,15 @@ QString ConfigsFileToRead(const ConfigsFolders& folders) {
     return {};
 }
 
+int RemoveStaleSettingsTemporaries(const ConfigsFolders& folders) {
+    int removed = 0;
+    if (!folders.userFolder.isEmpty())
+        removed += RemoveStaleTemporaries(LocalPathBytes(folders.userFolder));
+    if (ProgramFolderUsable(folders.programFolder))
+        removed += RemoveStaleTemporaries(LocalPathBytes(folders.programFolder));
+    return removed;
+}
+
 std::string FileIntoString(const QString& path) {
     try {
         return ReadFileIntoString(LocalPathBytes(path));
@@ -104,8 +126,17 @@ void LoadConfigs(AppState& state, const ConfigsFolders& folders) {
     const QString path = ConfigsFileToRead(folders);
     if (path.isEmpty())
         return;
+    std::string bytes;
     try {
-        ReadConfigs(FileIntoString(path), state.foregroundColor, state.backgroundColor);
+        bytes = ReadFileIntoString(LocalPathBytes(path));
+    } catch (const RuntimeError& e) {
+        // The file's own error box says it all: no second box about the
+        // empty text that reading left.
+        ReportError(e.Number(), QString::fromStdString(e.Description()));
+        return;
+    }
+    try {
+        ReadConfigs(bytes, state.foregroundColor, state.backgroundColor);
     } catch (const RuntimeError& e) {
         ShowSettingsError("LoadConfigs", e);
     }
@@ -127,10 +158,17 @@ void SaveConfigs(const AppState& state, const ConfigsFolders& folders) {
             SaveFile(LocalPathBytes(FileIn(folder)), bytes);
             // The program's folder refused the file and keeps its old one;
             // it is read first at the next start, so it must not hide the
-            // copy just written here.
+            // copy just written here. A link is never removed: it is the
+            // user's, and the next start passes over what it names when
+            // that is no readable file; the user is told where the
+            // settings went instead.
             const QFileInfo left(FileIn(folders.programFolder));
-            if (failure && folder != folders.programFolder && (left.isFile() || left.isSymLink()))
-                QFile::remove(left.filePath());
+            if (failure && folder != folders.programFolder) {
+                if (left.isSymLink())
+                    ShowSettingsNotKept(left.filePath(), FileIn(folder), *failure);
+                else if (left.isFile())
+                    QFile::remove(left.filePath());
+            }
             return;
         } catch (const RuntimeError& e) {
             failure = e;

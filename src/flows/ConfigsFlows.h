@@ -57,6 +57,11 @@ void LoadConfigs(AppState& state, const ConfigsFolders& folders = CurrentConfigs
 // "Error in Sub SaveConfigs" box.
 void SaveConfigs(const AppState& state, const ConfigsFolders& folders = CurrentConfigsFolders());
 
+// Removes the temporary files that a save of configs.txt killed midway left
+// in the settings folders (see RemoveStaleTemporaries); the program calls it
+// at start. Returns how many were removed.
+int RemoveStaleSettingsTemporaries(const ConfigsFolders& folders = CurrentConfigsFolders());
+
 // The whole file as bytes; on failure the error box (as "Sub FileIntoString")
 // and the empty text. A path naming no file is created empty.
 std::string FileIntoString(const QString& path);

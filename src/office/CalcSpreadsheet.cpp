@@ -3,13 +3,19 @@
 
 #include "office/CalcSpreadsheet.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 #include <QThread>
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <future>
+#include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "core/RuntimeError.h"
@@ -26,6 +32,45 @@ namespace {
 }
 [[noreturn]] void AutomationFailed() {
     throw RuntimeError(office_errors::kAutomationError, office_errors::kAutomationErrorText);
+}
+
+[[noreturn]] void AutomationFailedBecause(const QString& reason) {
+    throw RuntimeError(office_errors::kAutomationError,
+                       std::string(office_errors::kAutomationErrorText) + ": " +
+                           reason.toStdString());
+}
+
+struct StartCheck {
+    enum class Result { Answered, NotStarted, NoAnswer, Failed };
+    Result result = Result::Failed;
+    QString reason; // of a failure: the last line printed, or how it ended
+};
+
+// `program` `arguments`, given `limitMs` in all to start and end.
+StartCheck RunStartCheck(const QString& program, const QStringList& arguments, int limitMs) {
+    QElapsedTimer clock;
+    clock.start();
+    QProcess check;
+    check.setProcessChannelMode(QProcess::MergedChannels);
+    check.start(program, arguments);
+    if (!check.waitForStarted(limitMs))
+        return {StartCheck::Result::NotStarted, {}};
+    const int left = std::max(0, limitMs - static_cast<int>(clock.elapsed()));
+    if (!check.waitForFinished(left)) {
+        check.kill();
+        check.waitForFinished(5000);
+        return {StartCheck::Result::NoAnswer, {}};
+    }
+    if (check.exitStatus() == QProcess::NormalExit && check.exitCode() == 0)
+        return {StartCheck::Result::Answered, {}};
+    const QList<QByteArray> lines = check.readAll().split('\n');
+    for (auto it = lines.crbegin(); it != lines.crend(); ++it)
+        if (!it->trimmed().isEmpty())
+            return {StartCheck::Result::Failed, QString::fromLocal8Bit(it->trimmed())};
+    if (check.exitStatus() != QProcess::NormalExit)
+        return {StartCheck::Result::Failed, QStringLiteral("it ended abnormally")};
+    return {StartCheck::Result::Failed,
+            QStringLiteral("it ended with exit status %1").arg(check.exitCode())};
 }
 
 void CheckCell(int row, int column) {
@@ -98,18 +143,21 @@ public:
 
 private:
     void HandOver(const WorkbookSheet& workbook) {
-        QString folder = settings_.workbookFolder;
-        if (folder.isEmpty())
-            folder = DefaultHandOffFolder();
-        if (!QDir().mkpath(folder))
-            throw RuntimeError(errors::kPathNotFound, errors::kPathNotFoundText);
-        QTemporaryFile file(QDir(folder).filePath(QStringLiteral("Parabola-XXXXXX.xlsx")));
-        file.setAutoRemove(false); // Calc reads it after this function has returned
-        if (!file.open())
-            throw RuntimeError(errors::kPathFileAccess, errors::kPathFileAccessText);
-        const QString path = QFileInfo(file.fileName()).absoluteFilePath();
-        file.close();
-        WriteXlsxWorkbook(workbook, QFile::encodeName(path).toStdString());
+        const QString folder = ReadyHandOffFolder(settings_.workbookFolder);
+        // Calc reads the file after this function has returned. The writer
+        // reaches it through its open descriptor, so that what it writes is
+        // the file just created, whatever its name may come to mean.
+        const FreshFile file =
+            CreateFreshFile(folder, QStringLiteral("Parabola"), QStringLiteral(".xlsx"));
+        const QString path = QFileInfo(file.path).absoluteFilePath();
+        try {
+            WriteXlsxWorkbook(workbook, "/proc/self/fd/" + std::to_string(file.descriptor));
+        } catch (...) {
+            ::close(file.descriptor);
+            QFile::remove(path);
+            throw;
+        }
+        ::close(file.descriptor);
 
         const QStringList arguments =
             settings_.extraArguments + QStringList{QStringLiteral("-n"), path};
@@ -161,20 +209,36 @@ CalcSpreadsheet::CreateObject(const QString& programmaticId) {
     if (program.isEmpty())
         CannotCreate();
 
-    QProcess check;
-    check.setProcessChannelMode(QProcess::MergedChannels);
-    check.start(program, settings_.extraArguments + QStringList{QStringLiteral("--headless"),
-                                                                QStringLiteral("--version")});
-    if (!check.waitForStarted(settings_.startCheckTimeoutMs))
+    const QStringList arguments =
+        settings_.extraArguments +
+        QStringList{QStringLiteral("--headless"), QStringLiteral("--version")};
+    const int limitMs = settings_.startCheckTimeoutMs;
+    // The check runs on a thread of its own; the window keeps drawing itself
+    // meanwhile (without taking input, so nothing starts a second check).
+    auto check = std::async(std::launch::async, [program, arguments, limitMs] {
+        return RunStartCheck(program, arguments, limitMs);
+    });
+    while (check.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
+        if (QCoreApplication::instance())
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    const StartCheck outcome = check.get();
+    const QString command = program + QLatin1Char(' ') + arguments.join(QLatin1Char(' '));
+    switch (outcome.result) {
+    case StartCheck::Result::Answered:
+        return std::make_unique<ProbeInstance>();
+    case StartCheck::Result::NotStarted:
         CannotCreate();
-    if (!check.waitForFinished(settings_.startCheckTimeoutMs)) {
-        check.kill();
-        check.waitForFinished(5000);
-        AutomationFailed();
+    case StartCheck::Result::NoAnswer:
+        AutomationFailedBecause(QStringLiteral("the spreadsheet application did not answer "
+                                               "its start check (%1) within %2 s")
+                                    .arg(command)
+                                    .arg(limitMs / 1000.0));
+    case StartCheck::Result::Failed:
+        break;
     }
-    if (check.exitStatus() != QProcess::NormalExit || check.exitCode() != 0)
-        AutomationFailed();
-    return std::make_unique<ProbeInstance>();
+    AutomationFailedBecause(
+        QStringLiteral("the start check of the spreadsheet application (%1) failed: %2")
+            .arg(command, outcome.reason));
 }
 
 std::unique_ptr<SpreadsheetApplication> CalcSpreadsheet::NewApplication() {

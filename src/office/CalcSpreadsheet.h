@@ -25,8 +25,9 @@ struct CalcSettings {
     // Put in front of the arguments of every start (for example a private
     // user profile, -env:UserInstallation=file:///...).
     QStringList extraArguments;
-    // How long the start check may run before it counts as failed.
-    int startCheckTimeoutMs = 60000;
+    // How long the start check may run before it counts as failed; it runs
+    // off the interface thread, so the window keeps drawing meanwhile.
+    int startCheckTimeoutMs = 10000;
     // Where handed-over workbooks are written; empty: DefaultHandOffFolder().
     QString workbookFolder;
     // How long a started application is watched: a failure within this time
@@ -42,7 +43,8 @@ public:
     explicit CalcSpreadsheet(CalcSettings settings = {});
 
     // Starts the application headless, asks for its version and lets it
-    // quit; 429 when it is not on the path or cannot be started.
+    // quit; 429 when it is not on the path or cannot be started, 440 naming
+    // what did not answer (or the reason it gave) when the check fails.
     std::unique_ptr<SpreadsheetApplication> CreateObject(const QString& programmaticId) override;
     std::unique_ptr<SpreadsheetApplication> NewApplication() override;
     void Sleep(int milliseconds) override;

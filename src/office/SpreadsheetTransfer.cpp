@@ -10,6 +10,7 @@
 #include "flows/MainWindowAccess.h"
 #include "office/OfficeErrors.h"
 #include "office/OfficeServices.h"
+#include "office/XlsxWorkbook.h"
 #include "platform/Platform.h"
 
 namespace quorvane {
@@ -36,8 +37,14 @@ void ReportOther(const std::exception& e) {
 } // namespace
 
 QString SheetNameFor(const QString& diameterText, const QString& depthText) {
-    return QStringLiteral("Parabola Diameter ") + diameterText + QStringLiteral(" Depth ") +
-           depthText;
+    const QString name =
+        QStringLiteral("Parabola Diameter ") + diameterText + QStringLiteral(" Depth ") + depthText;
+    // Cut by characters, never inside one: a character beyond the 16-bit
+    // range is two UTF-16 units.
+    qsizetype units = 0;
+    for (int characters = 0; units < name.size() && characters < kSheetNameMaxLength; ++characters)
+        units += name.at(units).isHighSurrogate() && units + 1 < name.size() ? 2 : 1;
+    return name.left(units);
 }
 
 bool ExcelInstalled() {

@@ -21,7 +21,9 @@ bool ExcelInstalled();
 // leaves what was done so far in the application.
 void LoadDataIntoExcel(MainWindowAccess& window);
 
-// "Parabola Diameter 48 Depth 12": the box texts as they stand, untrimmed.
+// "Parabola Diameter 48 Depth 12": the box texts as they stand, untrimmed,
+// cut to the 31 characters a sheet name may have (a 1000 mm dish 156 deep
+// would make 32), so that the points always reach the sheet.
 QString SheetNameFor(const QString& diameterText, const QString& depthText);
 
 inline constexpr const char* kExcelNotInstalledTitle = "Excel Not Installed";

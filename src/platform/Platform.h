@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 namespace quorvane {
@@ -50,6 +51,10 @@ public:
     // Hands a file path or a URL to the desktop's "open" action. Returns
     // whether the desktop accepted it; callers ignore failures.
     virtual bool ShellOpen(const QString& pathOrUrl) = 0;
+    // The print dialog for a job of `pages` pages on `printer`: the user
+    // picks the printer, the copies and the pages, which the printer then
+    // holds (fromPage() and toPage() 0 for every page). false when cancelled.
+    virtual bool PrintDialog(QPrinter& printer, int pages) = 0;
     // Lets the event loop process pending events once (repaints).
     virtual void ProcessEvents() = 0;
 };

@@ -13,8 +13,11 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QSpacerItem>
 #include <QUrl>
+#include <algorithm>
 
 namespace quorvane {
 
@@ -126,6 +129,14 @@ bool QtPlatform::ShellOpen(const QString& pathOrUrl) {
     if (url.scheme().size() <= 1)
         url = QUrl::fromLocalFile(pathOrUrl); // a path, or "c:" drive
     return QDesktopServices::openUrl(url);
+}
+
+bool QtPlatform::PrintDialog(QPrinter& printer, int pages) {
+    QPrintDialog dialog(&printer, owner_);
+    dialog.setMinMax(1, std::max(1, pages));
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 void QtPlatform::ProcessEvents() {

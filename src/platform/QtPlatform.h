@@ -27,6 +27,7 @@ public:
     std::optional<std::int32_t> ChooseColor() override;
     std::int32_t ColorDialogValue() const override { return colorValue_; }
     bool ShellOpen(const QString& pathOrUrl) override;
+    bool PrintDialog(QPrinter& printer, int pages) override;
     void ProcessEvents() override;
 
 private:

@@ -3,6 +3,8 @@
 
 #include "platform/ScriptedPlatform.h"
 
+#include <QPrinter>
+
 namespace quorvane {
 
 ScriptedPlatform::ScriptedPlatform() {
@@ -70,6 +72,22 @@ std::optional<std::int32_t> ScriptedPlatform::ChooseColor() {
     if (a)
         colorValue_ = *a;
     return a;
+}
+
+bool ScriptedPlatform::PrintDialog(QPrinter& printer, int pages) {
+    printDialogs.push_back(pages);
+    if (printAnswers.empty()) {
+        unexpected.push_back(QStringLiteral("print dialog"));
+        return false;
+    }
+    const std::optional<PrintChoice> a = printAnswers.front();
+    printAnswers.pop_front();
+    if (!a)
+        return false;
+    printer.setCopyCount(a->copies);
+    printer.setFromTo(a->fromPage, a->toPage);
+    printer.setPrintRange(a->fromPage > 0 ? QPrinter::PageRange : QPrinter::AllPages);
+    return true;
 }
 
 bool ScriptedPlatform::ShellOpen(const QString& pathOrUrl) {

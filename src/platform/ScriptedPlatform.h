@@ -25,6 +25,13 @@ struct RecordedInput {
     QString title;
     QString defaultText;
 };
+// What the user picks in the print dialog: copies and a page range (0 and 0
+// for every page).
+struct PrintChoice {
+    int copies = 1;
+    int fromPage = 0;
+    int toPage = 0;
+};
 struct RecordedFolder {
     QString title;
     QString initialFolder;
@@ -41,6 +48,7 @@ public:
     std::deque<QString> folderAnswers;                    // "" = Cancel
     std::deque<QString> openFileAnswers;                  // "" = Cancel
     std::deque<std::optional<std::int32_t>> colorAnswers; // nullopt = Cancel
+    std::deque<std::optional<PrintChoice>> printAnswers;  // nullopt = Cancel
     bool shellOpenSucceeds = true;
 
     // What was asked.
@@ -49,6 +57,7 @@ public:
     std::vector<RecordedFolder> folders;
     std::vector<FileOpenRequest> openFiles;
     int colorDialogs = 0;
+    std::vector<int> printDialogs; // the page count each print dialog offered
     std::vector<QString> shellOpened;
     // Questions that found no scripted answer.
     std::vector<QString> unexpected;
@@ -62,6 +71,7 @@ public:
     std::optional<std::int32_t> ChooseColor() override;
     std::int32_t ColorDialogValue() const override { return colorValue_; }
     bool ShellOpen(const QString& pathOrUrl) override;
+    bool PrintDialog(QPrinter& printer, int pages) override;
     void ProcessEvents() override {}
 
     // The error boxes shown, as their texts.

@@ -19,22 +19,40 @@ namespace quorvane {
 struct SaveFailure {
     int systemError = 0;
     bool notRegularFile = false;
+    // The target is a symbolic link whose file does not exist: saving would
+    // create a file wherever the link points, so it is refused.
+    bool danglingLink = false;
 };
 
 // Writes `bytes` as the whole content of `path`. A symbolic link is followed:
-// the file it names is replaced and the link stays. A new file gets the
+// the file it names is replaced and the link stays; a link to nothing is
+// refused. A new file gets the
 // usual permissions (0666 less the umask), a replaced one keeps its own.
 // Returns the failure, or nullopt when the file holds the bytes.
 std::optional<SaveFailure> TrySaveFile(const std::string& path, std::string_view bytes);
 
 // The same, raising RuntimeError with the program's file error numbers: a
-// target that is no regular file is error 75 (path/file access). With
+// target that is no regular file is error 75 (path/file access), and so is
+// a link to nothing, with that reason in the description. With
 // `nameTheReason`, a failure without a number of its own names the system's
 // reason in the description.
 void SaveFile(const std::string& path, std::string_view bytes, bool nameTheReason = false);
 
 // The failure in words, as the system says it ("No space left on device"),
-// or "not a regular file".
+// "not a regular file", or kDanglingLinkReason.
 std::string SaveFailureReason(const SaveFailure& failure);
+
+inline constexpr const char* kDanglingLinkReason = "a symbolic link to a file that does not exist";
+
+// Until the process ends, INT, TERM and HUP remove the temporary file of a
+// save that is under way before the program ends as the signal asks. For a
+// program without handlers of its own (the command line tool).
+void RemoveTemporaryOnSignals();
+
+// The temporary files of this program's saves (".quorvane-<hex>.tmp") that
+// `folder` holds and that were last changed more than `ageSeconds` ago: left
+// behind by a save that was killed. Only regular files of the user's own
+// are removed, never what a link names. Returns how many were removed.
+int RemoveStaleTemporaries(const std::string& folder, int ageSeconds = 120);
 
 } // namespace quorvane

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kEdgeSteps = 120; // points along each wedge edge
 constexpr int kArcSteps = 24;   // points along each petal's rim arc
+constexpr int kSeamSteps = 960; // points along the edge whose length is reported
 // Without a hub the wedges start at this share of the rim radius: inside it
 // they are narrower than a thousandth of the petal.
 constexpr double kWholeCentreShare = 0.1;
@@ -64,6 +65,13 @@ FlowerPattern MakeFlower(const Dish& dish, const PetalOptions& options) {
             f.outline.push_back(Polar(ArcLength(dish, r), centre + halfAngle(r)));
         }
     }
+    Path edge;
+    for (int i = 0; i <= kSeamSteps; ++i) {
+        const double r = startR + (rim - startR) * i / kSeamSteps;
+        edge.push_back(Polar(ArcLength(dish, r), halfAngle(r)));
+    }
+    f.seamLength = PathLength(edge);
+    f.meridianLength = f.radius - f.wedgeStart;
     for (int i = 0; i < 360; ++i)
         f.centreCircle.push_back(Polar(f.wedgeStart, 2 * std::numbers::pi * i / 360));
     return f;

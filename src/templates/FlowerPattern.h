@@ -18,6 +18,10 @@ struct FlowerPattern {
     // The wedges start at this flat radius; inside it the disc stays whole
     // (the hub, or a centre whose gaps would be narrower than a cut).
     double wedgeStart = 0;
+    // Each wedge's edge, from its tip to the rim, and the meridian it closes
+    // onto: s(rim) - s(wedge start).
+    double seamLength = 0;
+    double meridianLength = 0;
     std::vector<PetalStation> stations; // half-widths measured along the circles
     Path outline;                       // closed, centred on the origin, anticlockwise
     Path centreCircle;                  // the circle of radius wedgeStart (a guide)

@@ -3,7 +3,9 @@
 
 #include "templates/PageTiling.h"
 
+#include <climits>
 #include <cmath>
+#include <string>
 
 #include "templates/TemplateError.h"
 
@@ -27,6 +29,40 @@ PaperSize PaperSizeOf(Paper paper) {
     return {210, 297};
 }
 
+namespace {
+
+// Whole millimetres, rounded down: a limit the user can type as it stands.
+std::string WholeMm(double mm) {
+    return std::to_string(static_cast<long long>(std::floor(mm + 1e-9))) + " mm";
+}
+
+} // namespace
+
+std::optional<Refusal> CheckTilingOptions(const TilingOptions& options) {
+    const double m = options.margin, v = options.overlap;
+    if (!std::isfinite(m) || m < kLeastMarginMm)
+        return Refusal{"margin",
+                       "The margin must be at least 6 mm: most printers print nothing nearer the "
+                       "paper's edge.",
+                       kLeastMarginMm, std::nullopt};
+    if (!std::isfinite(v) || v < 0)
+        return Refusal{"overlap", "The overlap must be 0 or more.", 0.0, std::nullopt};
+    // Portrait pages: the width is the narrower side, so it sets the limit.
+    const double width = PaperSizeOf(options.paper).width;
+    const double half = (width - 2 * kLeastMarginMm) / 2;
+    if (width - 2 * m - v >= half)
+        return std::nullopt;
+    const std::string why = " leaves less than half of each page's printable width as new paper: ";
+    if (width - 2 * m < half) {
+        const double most = (width - half) / 2;
+        return Refusal{"margin", "The margin" + why + "make it at most " + WholeMm(most) + ".",
+                       kLeastMarginMm, most};
+    }
+    const double most = width - 2 * m - half;
+    return Refusal{"overlap", "The overlap" + why + "make it at most " + WholeMm(most) + ".", 0.0,
+                   most};
+}
+
 int PagesAlong(double length, double usable, double overlap) {
     if (!(usable > overlap))
         throw TemplateError("The margins leave no room on the page: make them or the overlap "
@@ -36,39 +72,53 @@ int PagesAlong(double length, double usable, double overlap) {
     // A hair's tolerance so that a part exactly filling n pages needs n.
     const double pages = (length - overlap) / (usable - overlap);
     const double n = std::ceil(pages - 1e-9);
-    if (!(n < 10000))
-        throw TemplateError("The part needs too many pages to print.");
-    return static_cast<int>(n);
+    return n < INT_MAX ? static_cast<int>(n) : INT_MAX;
 }
 
-PageTiling TilePart(const Rect& part, const TilingOptions& options) {
-    if (!std::isfinite(options.margin) || options.margin < 0)
-        throw TemplateError("The margin must be 0 or more.");
-    if (!std::isfinite(options.overlap) || options.overlap < 0)
-        throw TemplateError("The overlap must be 0 or more.");
+Tile PageTiling::TileAt(int row, int column) const {
+    const double v = options.overlap;
+    const double stepX = printable.width - v, stepY = printable.height - v;
+    return {row,
+            column,
+            {gridTopLeft.x + (column - 1) * stepX,
+             gridTopLeft.y - (row - 1) * stepY - printable.height, printable.width,
+             printable.height}};
+}
+
+Tile PageTiling::TileAt(long long index) const {
+    return TileAt(static_cast<int>(index / across) + 1, static_cast<int>(index % across) + 1);
+}
+
+Rect PageTiling::Covered() const {
+    const double v = options.overlap;
+    const double w = across * (printable.width - v) + v, h = down * (printable.height - v) + v;
+    return {gridTopLeft.x, gridTopLeft.y - h, w, h};
+}
+
+Outcome<PageTiling> TryTilePart(const Rect& part, const TilingOptions& options) {
+    if (auto why = CheckTilingOptions(options))
+        return *why;
     PageTiling t;
     t.options = options;
     t.page = PaperSizeOf(options.paper);
     const double m = options.margin, v = options.overlap;
-    t.printable = {m, m, t.page.width - 2 * m, t.page.height - 2 * m};
-    if (t.printable.width <= 0 || t.printable.height <= 0)
-        throw TemplateError("The margins leave no room on the page: make them smaller.");
+    // The label's band lies under the tiles when the margin cannot hold it.
+    const double bottom = std::max(m, kLeastMarginMm + kLabelBandMm);
+    t.printable = {m, bottom, t.page.width - 2 * m, t.page.height - m - bottom};
     t.across = PagesAlong(part.width, t.printable.width, v);
     t.down = PagesAlong(part.height, t.printable.height, v);
-    if (static_cast<long>(t.across) * t.down > 10000)
-        throw TemplateError("The part needs too many pages to print.");
-    const double stepX = t.printable.width - v, stepY = t.printable.height - v;
     // The grid covers more than the part: centre the part on it.
-    const double coveredW = t.across * stepX + v, coveredH = t.down * stepY + v;
-    const double left = part.x - (coveredW - part.width) / 2;
-    const double top = part.Top() + (coveredH - part.height) / 2;
-    for (int row = 0; row < t.down; ++row)
-        for (int col = 0; col < t.across; ++col)
-            t.tiles.push_back({row + 1,
-                               col + 1,
-                               {left + col * stepX, top - row * stepY - t.printable.height,
-                                t.printable.width, t.printable.height}});
+    const Rect covered = t.Covered();
+    t.gridTopLeft = {part.x - (covered.width - part.width) / 2,
+                     part.Top() + (covered.height - part.height) / 2};
     return t;
+}
+
+PageTiling TilePart(const Rect& part, const TilingOptions& options) {
+    Outcome<PageTiling> t = TryTilePart(part, options);
+    if (t.Refused())
+        throw TemplateError(t.Why().message);
+    return t.Result();
 }
 
 } // namespace quorvane::templates

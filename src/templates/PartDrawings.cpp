@@ -93,14 +93,21 @@ TemplateDrawing DrawRib(const Dish& dish, const RibPattern& rib, LengthUnit unit
     d.title = "rib, skin " + Number(rib.options.thickness, separator) + " " + UnitSymbol(unit);
     d.outlines.push_back(rib.outline);
     const double tick = std::min(dish.diameter / 100, (rib.topEdge.front().y - rib.baseY) / 3);
-    for (const RibTick& t : rib.ticks)
-        d.guides.push_back({t.at, {t.at.x + tick * t.inward.x, t.at.y + tick * t.inward.y}});
+    // A mark near an end stops at the end line rather than cross it.
+    const double x0 = rib.topEdge.front().x, x1 = rib.topEdge.back().x;
+    for (const RibTick& t : rib.ticks) {
+        double length = tick;
+        if (t.inward.x > 0)
+            length = std::min(length, (x1 - t.at.x) / t.inward.x);
+        else if (t.inward.x < 0)
+            length = std::min(length, (x0 - t.at.x) / t.inward.x);
+        d.guides.push_back({t.at, {t.at.x + length * t.inward.x, t.at.y + length * t.inward.y}});
+    }
     const double innerHeight = rib.topEdge.front().y - rib.baseY;
     const std::vector<std::string> lines = {d.title, DishLine(dish, unit, separator)};
     const double h =
         std::min(FittingHeight(lines[1].size(), rib.length * 0.5, unit), innerHeight / 4);
     // Centred along the rib where no ring slot runs through the text.
-    const double x0 = rib.topEdge.front().x, x1 = rib.topEdge.back().x;
     const double halfText = kAverageCharWidth * h * static_cast<double>(lines[1].size()) / 2;
     double x = (x0 + x1) / 2;
     for (double share : {0.5, 0.35, 0.65, 0.25, 0.75}) {

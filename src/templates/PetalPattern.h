@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Petals (gores): N identical flat pieces that together cover the dish. The
-// half-width w of a petal is given at each station as a function of the arc
-// length s along its centre line, by one of three developments; the
-// one-piece pattern ("flower") uses the curved gore's widths on one disc.
+// Petals (gores): N identical flat pieces that together cover the dish. Each
+// is laid flat by one of three developments, so that its edges are as long
+// as the meridian they are joined along and its widths, measured across the
+// part as it will be bent, add up round the dish; the one-piece pattern
+// ("flower") lays the curved gores side by side on one disc.
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -15,9 +16,9 @@
 namespace quorvane::templates {
 
 enum class PetalMethod {
-    Gore,   // curved gore: w = pi r / N
-    Chord,  // flat strip between edge points on the dish: w = r sin(pi / N)
-    Cone,   // tangent-cone development: w = Dt sin(phi)
+    Gore,   // curved gore: widths pi r / N on arcs about the vertex
+    Chord,  // flat strip between edge points on the dish (a parabolic cylinder): exact
+    Cone,   // widths pi r / N on the arcs of the developed tangent cones
     Flower, // one disc with wedges cut out
 };
 
@@ -36,17 +37,36 @@ struct PetalOptions {
     int stationIntervals = 20;
 };
 
-// One station along the petal: the dish radius, the arc length from the
-// vertex, and the petal's half-width there.
+// One station along the petal: the dish radius, the length of the flat
+// centre line from the vertex, and the petal's half-width there, measured
+// across the part as it will be bent.
 struct PetalStation {
     double r = 0;
     double s = 0;
     double halfWidth = 0;
 };
 
-// The half-width at radius r by one of the three petal developments (the
-// one-piece pattern's petals are curved gores).
+// The half-width at radius r, measured across the part as it will be bent:
+// pi r / N along the arc for gores, cones and the one-piece pattern (the
+// petal's share of the dish's circle), r sin(pi / N) for chord strips.
 double PetalHalfWidth(const Dish& dish, PetalMethod method, int count, double r);
+
+// Where the dish's circle of radius r lies on the flat petal, in a frame
+// whose centre line runs up the y axis from the vertex (y = 0).
+struct FlatStation {
+    double centre = 0;    // y of the centre line
+    double halfWidth = 0; // as PetalHalfWidth
+    // The radius of the line across the petal: an arc whose centre lies on
+    // the centre line `bend` below it; 0 for a straight line.
+    double bend = 0;
+    Vec2 edge; // the right edge's point
+};
+
+FlatStation FlatStationAt(const Dish& dish, PetalMethod method, int count, double r);
+
+// The length of a chord strip's flat centre line from the vertex to radius
+// r: the integral of sqrt(cos^2(pi/N) + (rho/2f)^2) from 0 to r.
+double ChordStripCentreLength(const Dish& dish, int count, double r);
 
 // Refuses a count outside 3..360, a hub outside 0..rim, a negative or
 // non-finite allowance, and an allowance for the one-piece pattern.
@@ -56,12 +76,16 @@ void CheckPetalOptions(const Dish& dish, const PetalOptions& options);
 std::vector<PetalStation> PetalStations(const Dish& dish, const PetalOptions& options);
 
 // One petal laid flat: the centre line along y from the hub end (y = 0) to
-// the rim end (y = length), the half-widths along x either side of it.
+// the rim end (y = length), the edges either side of it. The rim end (and
+// the hub end) of gores and cones is an arc, so their corners lie a little
+// lower than the centre line's ends.
 struct PetalPattern {
     PetalOptions options;
-    double length = 0;       // s(rim) - s(hub)
-    double rimHalfWidth = 0; // without the allowance
-    double widestWidth = 0;  // across the cut outline, allowance included
+    double length = 0;         // of the flat centre line, hub to rim
+    double meridianLength = 0; // s(rim) - s(hub), along the dish
+    double seamLength = 0;     // of each flat edge (the seam), hub to rim
+    double rimHalfWidth = 0;   // without the allowance
+    double widestWidth = 0;    // across the cut outline, allowance included
     std::vector<PetalStation> stations;
     Path outline;             // closed cut line, anticlockwise
     Path leftSeam, rightSeam; // the petal's true edges (the sewing or glue lines)

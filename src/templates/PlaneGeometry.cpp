@@ -26,6 +26,13 @@ Rect BoundsOf(const std::vector<Path>& paths) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+double PathLength(const Path& path) {
+    double sum = 0;
+    for (size_t i = 1; i < path.size(); ++i)
+        sum += std::hypot(path[i].x - path[i - 1].x, path[i].y - path[i - 1].y);
+    return sum;
+}
+
 double TwiceSignedArea(const Path& closed) {
     double sum = 0;
     for (size_t i = 0, n = closed.size(); i < n; ++i) {

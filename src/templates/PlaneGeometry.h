@@ -28,6 +28,9 @@ using Path = std::vector<Vec2>;
 // origin for no points).
 Rect BoundsOf(const std::vector<Path>& paths);
 
+// The length of an open polyline.
+double PathLength(const Path& path);
+
 // Twice the signed area of a closed path: positive when it runs
 // anticlockwise (y up).
 double TwiceSignedArea(const Path& closed);

@@ -79,6 +79,18 @@ RibPattern MakeRib(const Dish& dish, const RibOptions& options, char separator) 
         if (!std::isfinite(ring) || left <= lastRight || right >= outer.x)
             throw TemplateError("Each ring slot must lie inside the rib, clear of its ends and of "
                                 "the other slots.");
+        // A thinner wall between a slot and the rib's end breaks off when the
+        // ring goes in: the part would be scrap, so the ring is moved instead.
+        const double lowest = inner.x + 1.5 * t, highest = outer.x - 1.5 * t;
+        if (ring < lowest || ring > highest)
+            throw TemplateError(Refusal{
+                "rings",
+                "Each ring slot must leave a wall as thick as the skin before the rib's ends: "
+                "ring radii from " +
+                    // Rounded inwards, so that the radii shown are accepted.
+                    FormatFixed00(std::ceil(lowest * 100) / 100, separator) + " to " +
+                    FormatFixed00(std::floor(highest * 100) / 100, separator) + ".",
+                lowest, highest});
         const double top = (p.baseY + TopEdgeHeightAt(p.topEdge, ring)) / 2;
         p.partOutline.insert(p.partOutline.end(),
                              {{left, p.baseY}, {left, top}, {right, top}, {right, p.baseY}});
@@ -98,8 +110,20 @@ RibPattern MakeRib(const Dish& dish, const RibOptions& options, char separator) 
         if (!std::isfinite(r) || r < options.hub || r > rim)
             continue;
         const Vec2 at = PointBelowSurface(dish, r, t);
-        const Vec2 below = PointBelowSurface(dish, r, t + 1);
-        p.ticks.push_back({r, at, {below.x - at.x, below.y - at.y}});
+        // Square to the top edge, into the rib; at the rib's ends, where the
+        // square leaves the rib through its end line (at the rim) or runs
+        // along it (at the vertex), along the bisector of the corner.
+        const double u = ProfileSlope(dish, r), k = std::sqrt(1 + u * u);
+        Vec2 inward{u / k, -1 / k};
+        // (The table's radii are single precision.)
+        const bool atRim = r >= rim * (1 - 1e-6), atHub = r <= options.hub + rim * 1e-6;
+        if (atRim || atHub) {
+            const double along = atRim ? -1 : 1; // the top edge's way into the rib
+            inward = {along / k, along * u / k - 1};
+            const double len = std::hypot(inward.x, inward.y);
+            inward = {inward.x / len, inward.y / len};
+        }
+        p.ticks.push_back({r, at, inward});
     }
     return p;
 }

@@ -30,7 +30,8 @@ struct RibOptions {
 double DefaultRibBase(const Dish& dish, double thickness);
 
 // A mark on the top edge: the radius it belongs to, its point on the edge
-// and the unit direction into the rib.
+// and the unit direction into the rib (square to the edge, or along the
+// bisector of the corner for a mark at either end of the rib).
 struct RibTick {
     double r = 0;
     Vec2 at;
@@ -61,7 +62,8 @@ struct RibPattern {
 
 // Refuses a thickness or kerf that is negative or not finite, a kerf not
 // smaller than the thickness when there are slots, a base line that would
-// cross the top edge, and ring radii outside the rib or too close together.
+// cross the top edge, ring radii outside the rib or too close together, and
+// a slot that leaves less wall than the skin thickness before the rib's ends.
 // Numbers in the refusals use `separator` as the decimal separator.
 RibPattern MakeRib(const Dish& dish, const RibOptions& options, char separator);
 

@@ -7,12 +7,24 @@
 // line shows as it stands.
 #include <stdexcept>
 #include <string>
+#include <utility>
+
+#include "core/Refusal.h"
 
 namespace quorvane::templates {
 
 class TemplateError : public std::runtime_error {
 public:
-    explicit TemplateError(const std::string& message) : std::runtime_error(message) {}
+    explicit TemplateError(const std::string& message)
+        : std::runtime_error(message), refusal_{{}, message, {}, {}} {}
+    // A refusal that names its field and the limits crossed.
+    explicit TemplateError(Refusal refusal)
+        : std::runtime_error(refusal.message), refusal_(std::move(refusal)) {}
+
+    const Refusal& Why() const { return refusal_; }
+
+private:
+    Refusal refusal_;
 };
 
 } // namespace quorvane::templates

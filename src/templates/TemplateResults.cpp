@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/NumberText.h"
+
 namespace quorvane::templates {
 
 PageTiling TileDrawing(const TemplateDrawing& drawing, const TilingOptions& options) {
@@ -28,6 +30,8 @@ PetalResults CalculatePetals(const Dish& dish, const PetalOptions& options, Leng
         res.rimHalfWidth = res.stations.back().halfWidth;
         res.widestWidth = 2 * res.flower->radius;
         res.rimFractionKept = res.flower->rimFractionKept;
+        res.seamLength = res.flower->seamLength;
+        res.meridianLength = res.flower->meridianLength;
         res.drawing = DrawFlower(dish, *res.flower, unit, separator);
     } else {
         res.petal = MakePetal(dish, options);
@@ -35,12 +39,36 @@ PetalResults CalculatePetals(const Dish& dish, const PetalOptions& options, Leng
         res.length = res.petal->length;
         res.rimHalfWidth = res.petal->rimHalfWidth;
         res.widestWidth = res.petal->widestWidth;
+        res.seamLength = res.petal->seamLength;
+        res.meridianLength = res.petal->meridianLength;
         res.drawing = DrawPetal(dish, *res.petal, unit, separator);
     }
     if (options.method == PetalMethod::Chord)
         res.deviation = ChordPetalDeviation(dish, options.count, options.hub);
     res.tiling = TileDrawing(res.drawing, tiling);
     return res;
+}
+
+std::string PetalFitWarning(const PetalResults& r, char separator) {
+    if (!(r.meridianLength > 0))
+        return {};
+    const double edges = r.seamLength / r.meridianLength - 1;
+    // A chord strip's centre line lies behind the dish, shorter by design.
+    const bool bentAlongCentre =
+        r.options.method == PetalMethod::Gore || r.options.method == PetalMethod::Cone;
+    const double centre = bentAlongCentre ? r.length / r.meridianLength - 1 : 0;
+    const bool edgesWorse = std::abs(edges) >= std::abs(centre);
+    const double off = edgesWorse ? edges : centre;
+    if (std::abs(off) <= kPetalFitTolerance)
+        return {};
+    const bool flower = r.options.method == PetalMethod::Flower;
+    return std::string("Warning: the ") +
+           (flower       ? "wedges' edges are "
+            : edgesWorse ? "petals' edges are "
+                         : "petals' centre lines are ") +
+           FormatFixed00(100 * std::abs(off), separator) + " % " +
+           (off > 0 ? "longer" : "shorter") + " than the dish's meridian; " +
+           (flower ? "more wedges fit better." : "more petals or chord strips fit better.");
 }
 
 RibResults CalculateRib(const Dish& dish, RibOptions options,

@@ -8,6 +8,7 @@
 // after a successful Calculate and shows the figures and the drawing; the
 // writers take the same value.
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "templates/PageTiling.h"
@@ -26,6 +27,10 @@ struct PetalResults {
     double length = 0;       // petal length (flower: the flat disc's radius less the hub's)
     double rimHalfWidth = 0; // flower: half the rim arc each petal keeps
     double widestWidth = 0;  // across the cut outline
+    // Each flat edge (the one-piece pattern: each wedge's edge) and the
+    // dish's meridian it is joined along.
+    double seamLength = 0;
+    double meridianLength = 0;
     std::optional<double> rimFractionKept; // flower only
     std::optional<Deviation> deviation;    // chord petals only
     TemplateDrawing drawing;
@@ -35,6 +40,16 @@ struct PetalResults {
 // Raises TemplateError for options it refuses.
 PetalResults CalculatePetals(const Dish& dish, const PetalOptions& options, LengthUnit unit,
                              const TilingOptions& tiling, char separator);
+
+// How far a petal's lines may differ from the meridian's length before the
+// choice is warned about: 1 %.
+inline constexpr double kPetalFitTolerance = 0.01;
+
+// The warning for petals whose flat edges, or whose centre line where the
+// petal is bent onto the dish along it (gores and cones), differ from the
+// meridian by more than kPetalFitTolerance; empty when they fit. Numbers
+// use `separator` as the decimal separator.
+std::string PetalFitWarning(const PetalResults& results, char separator);
 
 struct RibResults {
     Dish dish;

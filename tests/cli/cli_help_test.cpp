@@ -87,8 +87,9 @@ std::string ManualEntry(const std::string& page, const std::string& command) {
 
 TEST(CliHelp, EveryCommandHasADescriptionAndAWorkingExample) {
     const auto entries = HelpEntries(RunCli({"--help"}).out);
-    const std::set<std::string> expected = {"report", "export",      "centred", "offset", "petals",
-                                            "ribs",   "performance", "horn",    "solar"};
+    const std::set<std::string> expected = {"report",      "export",     "centred", "offset",
+                                            "petals",      "ribs",       "horn",    "solar",
+                                            "performance", "offset-dish"};
     std::set<std::string> named;
     ScratchFolder folder;
     for (const auto& e : entries) {
@@ -151,6 +152,8 @@ TEST(CliHelp, TheManualPageNamesEveryJsonKeyInOrder) {
         {"performance", "--diameter", "1000", "--fd", "0.4", "--freq", "2442", "--rms", "1"},
         {"horn", "--freq", "2442", "--can-diameter", "90"},
         {"solar", "--diameter", "1000", "--fd", "0.4", "--facet", "50"},
+        {"offset-dish", "--width", "1200", "--height", "1500", "--depth", "90", "--deepest",
+         "682.5", "--freq", "10000"},
     };
     static const std::regex snakeCase("[a-z][a-z0-9]*(_[a-z0-9]+)*");
     for (auto args : commands) {

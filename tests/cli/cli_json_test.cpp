@@ -51,7 +51,9 @@ std::vector<std::string> NumbersIn(const std::string& text) {
 Json JsonOf(const std::vector<std::string>& args) {
     auto run = RunCli(With(args, {"--format", "json"}));
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err, "");
+    // offset adds on standard error the note of a dish it does not model.
+    EXPECT_TRUE(run.err.empty() || (args[0] == "offset" && run.err.rfind("Note: ", 0) == 0))
+        << run.err;
     EXPECT_TRUE(PythonReadsJson(run.out));
     return Json::parse(run.out);
 }

@@ -68,7 +68,8 @@ done
 
 # Every command that quorvane-cli names has an entry in its manual page.
 for command in $("$here/cli_commands.sh" "$usr/bin/quorvane-cli"); do
-    zcat "$man1/quorvane-cli.1.gz" | grep -q "^\.B $command\b" ||
+    # The page writes a hyphen in a command's name as "\-".
+    zcat "$man1/quorvane-cli.1.gz" | sed 's/\\-/-/g' | grep -q "^\.B $command\b" ||
         fail "quorvane-cli.1 has no entry for the command '$command'"
 done
 

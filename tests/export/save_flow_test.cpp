@@ -4,6 +4,7 @@
 // The save sequence and the seven exports, driven through scripted prompts.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -187,6 +188,7 @@ TEST_F(ExportSaveFlow, FileErrorsReachTheErrorBoxWithNumberAndCause) {
     const QString longName(300, QChar('n'));
     ASSERT_TRUE(QDir(Folder()).mkdir("taken.dxf"));
     ASSERT_TRUE(QFile::link("/dev/full", Folder() + "/full.dxf"));
+    ASSERT_TRUE(QFile::link(Folder() + "/nowhere.dxf", Folder() + "/dangling.dxf"));
     struct Case {
         const char* name;
         QString folder;
@@ -201,6 +203,9 @@ TEST_F(ExportSaveFlow, FileErrorsReachTheErrorBoxWithNumberAndCause) {
         // A device is no file to keep: refused before it is opened.
         {"name of a device", Folder(), "full.dxf", errors::kPathFileAccess,
          "Path/File access error"},
+        // A link to nothing: saving would create a file wherever it points.
+        {"link to nothing", Folder(), "dangling.dxf", errors::kPathFileAccess,
+         "Path/File access error (a symbolic link to a file that does not exist)"},
         {"name too long", Folder(), longName, errors::kBadFileName, "Bad file name or number"},
         {"name of a folder", Folder(), "taken", errors::kPathFileAccess, "Path/File access error"},
     };
@@ -227,6 +232,7 @@ TEST_F(ExportSaveFlow, FileErrorsReachTheErrorBoxWithNumberAndCause) {
         RunSaveSequence(SaveRequestFor(ExportFormat::Dxf, "1", "2"), window.state.lastFolder, "x")
             .outcome,
         SaveOutcome::Cancelled); // no folder scripted: the dialog counts as cancelled
+    EXPECT_FALSE(QFileInfo::exists(Folder() + "/nowhere.dxf")) << "created through the link";
 }
 
 // A writer that fails part way writes nothing: a cut file is no use to

@@ -123,7 +123,14 @@ TEST(FeedCli, RefusalsFailuresAndUsage) {
           "mm"},
          2,
          "quorvane-cli: give either --depth or --fd"},
-        {with("1") /* units given */, 0, ""},
+        // Units given; the rim and depth of this dish put the vertex 306.4 mm
+        // from the bottom edge, which the result text does not say.
+        {with("1"), 0,
+         "Note: this dish has a clearance of 306.4 mm between the paraboloid's axis and its "
+         "bottom edge, which this calculation does not model (it puts the vertex on the bottom "
+         "edge). Taken as a section of a paraboloid, the dish has a focal length of 186.7 mm.\n"
+         "quorvane-cli offset-dish --width 222 --height 333 --depth 11 --deepest 1 --unit mm "
+         "--freq 2750 works out its geometry.\n"},
         {{"offset", "--freq", "2750", "--large", "333", "--small", "222", "--depth", "11",
           "--deepest", "1", "--units", "cm"},
          2,

@@ -313,9 +313,10 @@ TEST_F(HardeningFiles, SettingsAtExitWhereNeitherPlaceTakesThem) {
     EXPECT_TRUE(FolderEntries(readOnly.Path()).isEmpty());
 }
 
-// When the program's folder refuses the file (here a device) and the user's
-// folder takes it, the next start must find the colours there: the program's
-// folder must not keep its old file, which would be read first.
+// When the program's folder refuses the file (here a link to a device) and
+// the user's folder takes it, the next start must find the colours there.
+// The link is the user's and stays; one box says where the colours went,
+// and the next start passes over the device it names.
 TEST_F(HardeningFiles, SettingsFallBackToTheUserFolderAndComeBack) {
     const ConfigsFolders folders{Path("full-program"), Path("fallback-user")};
     ASSERT_TRUE(LinkToDevFull(folders.programFolder, kConfigsFileName));
@@ -327,17 +328,21 @@ TEST_F(HardeningFiles, SettingsFallBackToTheUserFolderAndComeBack) {
         w.State().backgroundColor = 65280;
         SetConfigsFoldersForTesting(folders);
         w.close();
-        EXPECT_TRUE(p.boxes.empty());
+        ASSERT_EQ(p.boxes.size(), 1u) << BoxTexts(p);
+        EXPECT_TRUE(p.boxes[0].text.startsWith("The settings cannot be kept in " +
+                                               folders.programFolder + "/" + kConfigsFileName))
+            << BoxTexts(p);
+        EXPECT_TRUE(p.boxes[0].text.endsWith("They are kept in " + folders.userFolder + "/" +
+                                             kConfigsFileName + "."))
+            << BoxTexts(p);
         QFile saved(folders.userFolder + "/" + kConfigsFileName);
         ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
         EXPECT_EQ(saved.readAll().toStdString(), FormatConfigs(255, 65280));
     }
-    // Reading /dev/full never ends: stop here rather than hang.
-    ASSERT_FALSE(QFileInfo(folders.programFolder + "/" + kConfigsFileName).exists())
-        << "the program's folder still holds the file that could not be written";
+    ASSERT_TRUE(QFileInfo(folders.programFolder + "/" + kConfigsFileName).isSymLink());
     ScriptedPlatform p;
     MainWindow next;
-    EXPECT_TRUE(p.boxes.empty());
+    EXPECT_TRUE(p.boxes.empty()) << BoxTexts(p);
     EXPECT_EQ(next.State().foregroundColor, 255);
     EXPECT_EQ(next.State().backgroundColor, 65280);
 }
@@ -362,7 +367,8 @@ TEST_F(HardeningFiles, ReadersRefuseAPipe) {
         EXPECT_TRUE(window->State().resultsReady);
     }
     // A pipe named configs.txt beside a portable copy is passed over at
-    // start (the user's file is read) and refused at exit, without a hang.
+    // start (the user's file is read) and refused at exit, without a hang;
+    // the link to it stays, and a box says where the colours went.
     {
         const QString program = Path("program-with-pipe");
         const QString user = Path("user-beside-pipe");
@@ -384,7 +390,11 @@ TEST_F(HardeningFiles, ReadersRefuseAPipe) {
         next->close(); // saves them
         next.reset();
         SetConfigsFoldersForTesting(ConfigsFolders{Path("program"), Path("user")});
-        EXPECT_TRUE(p.boxes.empty()) << BoxTexts(p);
+        ASSERT_EQ(p.boxes.size(), 1u) << BoxTexts(p);
+        EXPECT_TRUE(p.boxes[0].text.startsWith("The settings cannot be kept in " + program + "/" +
+                                               kConfigsFileName + ": it is a symbolic link"))
+            << BoxTexts(p);
+        EXPECT_TRUE(QFileInfo(program + "/" + kConfigsFileName).isSymLink());
         QFile saved(user + "/" + kConfigsFileName);
         ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
         EXPECT_EQ(saved.readAll().toStdString(), FormatConfigs(255, 6));

@@ -18,16 +18,18 @@ import sys
 # (layer, folders under src/), lowest first. A file belongs to the longest
 # folder that holds it.
 LAYERS = [
-    ("calculation", ["core", "feed", "templates", "performance", "solartrace"]),
+    ("calculation", ["core", "feed", "templates", "performance", "solartrace", "offsetdish"]),
     ("formats", ["export", "settings", "export/templates", "export/performance",
-                 "export/png", "export/solartrace"]),
+                 "export/png", "export/solartrace", "export/offsetdish"]),
     ("platform seam", ["platform"]),
     ("flows", ["flows"]),
-    ("windows", ["ui", "ui/main", "ui/feed", "ui/links", "ui/common", "ui/performance", "office"]),
+    ("windows", ["ui", "ui/main", "ui/feed", "ui/links", "ui/common", "ui/performance",
+                 "ui/offsetdish", "office"]),
     ("programs", ["app", "cli"]),
 ]
 PLAIN_LAYERS = {"calculation", "formats"}
-SEAM_ONLY = ["QMessageBox", "QFileDialog", "QInputDialog", "QColorDialog", "QDesktopServices"]
+SEAM_ONLY = ["QMessageBox", "QFileDialog", "QInputDialog", "QColorDialog", "QDesktopServices",
+             "QPrintDialog"]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 FOLDERS = sorted(((folder, rank, name) for rank, (name, folders) in enumerate(LAYERS)

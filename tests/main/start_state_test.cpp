@@ -65,7 +65,8 @@ const std::vector<std::pair<const char*, std::vector<MenuRow>>> kMenus = {
       {"mnuFileWebsites", "Parabola and Solar Project Websites", true}}},
     {"mnuTools",
      {{"mnuToolsBuildTemplates", "Build &Templates...", false},
-      {"mnuToolsPerformance", "Dish &Performance...", false}}},
+      {"mnuToolsPerformance", "Dish &Performance...", false},
+      {"mnuToolsOffsetDish", "&Offset Dish\u2026", true}}},
 };
 
 TEST_F(MainWindowTest, MenusShowTheirItemsCaptionsAndStartStates) {

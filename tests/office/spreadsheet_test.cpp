@@ -259,20 +259,17 @@ TEST_F(OfficeCalc, WorkbookHoldsTheNamedSheetAndEveryPointInFittedColumns) {
     EXPECT_LT(widths[1], widths[2]);
 }
 
-TEST_F(OfficeCalc, RefusedSheetNameGivesTheErrorBoxAndLeavesAnEmptyWorkbookOpen) {
+// A name longer than a sheet takes is cut to 31 characters: the largest
+// dish still reaches the sheet with every point, without a box.
+TEST_F(OfficeCalc, ALongSheetNameIsCutAndThePointsArrive) {
     FakeMainWindow window(QStringLiteral("32766"), QStringLiteral("32766"), 16);
     LoadDataIntoExcel(window);
 
-    ASSERT_EQ(platform.boxes.size(), 1u);
-    EXPECT_EQ(platform.boxes[0].caption, kErrorCaption);
-    EXPECT_EQ(platform.boxes[0].text,
-              ErrorBoxText(QStringLiteral("1004"),
-                           QStringLiteral("The sheet name is longer than 31 characters")));
-
+    EXPECT_TRUE(platform.boxes.empty());
     const auto sheets = test::ReadWorkbookAsCsv(HandedOverWorkbook());
     ASSERT_EQ(sheets.size(), 1u);
-    EXPECT_EQ(sheets.begin()->first, "Sheet1");
-    EXPECT_TRUE(sheets.begin()->second.empty());
+    EXPECT_EQ(sheets.begin()->first, "Parabola Diameter 32766 Depth 3");
+    EXPECT_EQ(sheets.begin()->second.size(), window.state.results.table.size());
 }
 
 TEST_F(OfficeCalc, WithoutTheApplicationOnThePathOnlyTheNotInstalledBoxAppears) {

@@ -15,7 +15,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
@@ -24,6 +26,7 @@
 
 #include "fake_main_window.h"
 #include "platform/ScriptedPlatform.h"
+#include "shortcut_clashes.h"
 #include "ui/main/MainWindow.h"
 #include "ui/performance/EfficiencyPlot.h"
 #include "ui/performance/PerformanceWindow.h"
@@ -408,6 +411,56 @@ TEST_F(PerformanceWindowTest, KeyboardAndScreenReader) {
     QTest::keyClick(frequency, Qt::Key_Escape);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(w.result(), QDialog::Rejected);
+}
+
+TEST_F(PerformanceWindowTest, FitsASmallScreenWithUniqueShortcuts) {
+    // A 1366 x 768 screen, less a title bar and a frame: every section
+    // scrolls into view, and Close never leaves it.
+    test::FakeMainWindow main("1000", "156.25", 16);
+    PerformanceWindow w(main);
+    const QSize screen(1366 - 16, 768 - 48);
+    EXPECT_LE(w.minimumSizeHint().width(), screen.width());
+    EXPECT_LE(w.minimumSizeHint().height(), screen.height());
+    w.resize(screen);
+    w.show();
+    QApplication::processEvents();
+    EXPECT_LE(w.height(), screen.height());
+    auto* close = w.findChild<QPushButton*>("btnClose");
+    EXPECT_TRUE(w.rect().contains(QRect(close->mapTo(&w, QPoint(0, 0)), close->size())));
+    auto* scroll = w.findChild<QScrollArea*>("scrPerformance");
+    ASSERT_NE(scroll, nullptr);
+    for (const char* name : {"tblBudget", "tblBudgetFigures", "plotEfficiency", "tblHorn",
+                             "tblSolar", "txtCanDiameter", "txtFacetWidth"}) {
+        SCOPED_TRACE(name);
+        auto* widget = w.findChild<QWidget*>(name);
+        ASSERT_NE(widget, nullptr);
+        scroll->ensureWidgetVisible(widget, 0, 0);
+        QApplication::processEvents();
+        const QRect inView(widget->mapTo(scroll->viewport(), QPoint(0, 0)), widget->size());
+        EXPECT_TRUE(scroll->viewport()->rect().contains(inView))
+            << inView.x() << "," << inView.y() << " " << inView.width() << "x" << inView.height();
+    }
+
+    // Nothing is cut short: the longest feed text, every cell, the can's
+    // placeholder.
+    Choose(w, "optFeedBest");
+    w.findChild<QLineEdit*>("txtCanDiameter")->clear();
+    QApplication::processEvents();
+    for (auto* t : w.findChildren<QTableWidget*>())
+        for (int r = 0; r < t->rowCount(); ++r)
+            for (int c = 0; c < t->columnCount(); ++c)
+                if (auto* item = t->item(r, c)) {
+                    EXPECT_GE(t->columnWidth(c),
+                              t->fontMetrics().horizontalAdvance(item->text()) + 6)
+                        << t->objectName().toStdString() << ": " << item->text().toStdString();
+                }
+    auto* can = w.findChild<QLineEdit*>("txtCanDiameter");
+    EXPECT_GE(can->width(), can->fontMetrics().horizontalAdvance(can->placeholderText()) + 8);
+
+    // Alt with a letter reaches one control only.
+    const test::Mnemonics keys = test::MnemonicsOf(w);
+    EXPECT_EQ(keys.clashes, std::vector<std::string>{});
+    EXPECT_GT(keys.count, 10u);
 }
 
 // The Tools menu's item waits for a calculated dish, then opens the window

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <ctime>
+#include <fcntl.h>
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -92,17 +94,18 @@ TEST(SettingsConfigsFlow, LoadTakesWhatTheFileHoldsAndShowsItsBoxOnFailure) {
     }
 }
 
-TEST(SettingsConfigsFlow, AFileThatCannotBeReadShowsBothBoxes) {
+// A file that cannot be read shows its error box and nothing more: the empty
+// text that reading left is no second fault to report.
+TEST(SettingsConfigsFlow, AFileThatCannotBeReadShowsOneBox) {
     ScriptedPlatform platform;
     Folders f;
     WriteBytes(f.program / "configs.txt", "");
     ASSERT_EQ(::truncate((f.program / "configs.txt").c_str(), off_t(kMaxReadFileBytes) + 1), 0);
     AppState state;
     LoadConfigs(state, f.Get());
-    ASSERT_EQ(platform.boxes.size(), 2u);
+    ASSERT_EQ(platform.boxes.size(), 1u);
     EXPECT_EQ(platform.boxes[0].caption, "Error");
     EXPECT_EQ(platform.boxes[0].text, ErrorBoxText("75", "Path/File access error"));
-    EXPECT_EQ(platform.boxes[1].text, SettingsBox("LoadConfigs", 9, "Subscript out of range"));
     EXPECT_EQ(state.foregroundColor, kDefaultForegroundColor);
 }
 
@@ -243,4 +246,88 @@ TEST(SettingsConfigsFlow, SaveShowsItsBoxOnlyWhenNeitherFolderCanBeWritten) {
     ASSERT_EQ(platform.boxes.size(), 1u);
     EXPECT_EQ(platform.boxes[0].text, SettingsBox("SaveConfigs", 76, "Path not found"));
     EXPECT_EQ(platform.boxes[0].caption, "");
+}
+
+// A portable copy's configs.txt that is a link the colours cannot be saved
+// through: the link stays as it is, the colours go to the user's folder, and
+// one box says where and why; the next start reads them from there.
+TEST(SettingsConfigsFlow, ALinkedProgramFileIsNeverRemoved) {
+    struct Case {
+        const char* name;
+        const char* target;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"to a device", "/dev/null", "Error 75 : Path/File access error)"},
+        {"to nothing", "nowhere/configs.txt",
+         "Error 75 : Path/File access error (a symbolic link to a file that does not exist))"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedPlatform platform;
+        Folders f;
+        std::filesystem::create_symlink(c.target, f.program / "configs.txt");
+        AppState state;
+        state.foregroundColor = 255;
+        SaveConfigs(state, f.Get());
+        EXPECT_TRUE(std::filesystem::is_symlink(f.program / "configs.txt"));
+        EXPECT_EQ(std::filesystem::read_symlink(f.program / "configs.txt"), c.target);
+        EXPECT_FALSE(std::filesystem::exists(f.program / "nowhere"));
+        const auto kept = f.user / "sub" / "Quorvane" / "configs.txt";
+        EXPECT_EQ(ReadBytes(kept), " 255\r\n-2147483639\r\n");
+        ASSERT_EQ(platform.boxes.size(), 1u);
+        const QString text = platform.boxes[0].text;
+        EXPECT_TRUE(text.startsWith("The settings cannot be kept in " +
+                                    Q(f.program / "configs.txt") + ": it is a symbolic link"))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QString(c.reason))) << text.toStdString();
+        EXPECT_TRUE(text.endsWith("They are kept in " + Q(kept) + ".")) << text.toStdString();
+
+        AppState next;
+        LoadConfigs(next, f.Get());
+        EXPECT_EQ(next.foregroundColor, 255);
+        EXPECT_EQ(platform.boxes.size(), 1u);
+    }
+}
+
+// At start the program removes what a killed save of its settings left:
+// its own temporary files, old enough that no save is still writing them,
+// regular files of the user's; nothing else.
+TEST(SettingsConfigsFlow, StartRemovesStaleTemporariesOfKilledSaves) {
+    ScriptedPlatform platform;
+    Folders f;
+    const auto user = f.user / "sub" / "Quorvane";
+    std::filesystem::create_directories(user);
+    struct Case {
+        std::filesystem::path path;
+        bool old;
+        bool removed;
+    };
+    const std::string stale = ".quorvane-0123456789abcdef.tmp";
+    const Case cases[] = {
+        {user / stale, true, true},
+        {f.program / ".quorvane-fedcba9876543210.tmp", true, true},
+        {user / ".quorvane-1111111111111111.tmp", false, false}, // a save under way
+        {user / ".quorvane-12345.tmp", true, false},             // not a name of ours
+        {user / "notes.tmp", true, false},
+        {user / "configs.txt", true, false},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(c.path, "partial");
+        if (c.old) {
+            const timespec times[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 3600, 0}};
+            ASSERT_EQ(::utimensat(AT_FDCWD, c.path.c_str(), times, 0), 0);
+        }
+    }
+    // A link named like ours is not followed, and not removed either.
+    WriteBytes(f.user / "victim.txt", "keep");
+    std::filesystem::create_symlink(f.user / "victim.txt", user / ".quorvane-2222222222222222.tmp");
+    EXPECT_EQ(RemoveStaleSettingsTemporaries(f.Get()), 2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.string());
+        EXPECT_EQ(std::filesystem::exists(c.path), !c.removed);
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(user / ".quorvane-2222222222222222.tmp"));
+    EXPECT_EQ(ReadBytes(f.user / "victim.txt"), "keep");
+    EXPECT_TRUE(platform.boxes.empty());
 }

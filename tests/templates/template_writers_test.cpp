@@ -128,28 +128,28 @@ TEST(TemplateWriters, PdfPagesAndCalibrationSquare) {
         Paper paper;
         int tiles;
         double squareMm;
-        bool coverPage; // no spot on the first tile is clear for the square
     };
     RibOptions rib;
     const Row rows[] = {
         // The petal of the worked example: 2 x 2 pages on A4, 2 x 3 on Letter.
         {"gore A4", CalculatePetals(dish, {}, LengthUnit::Millimetre, {}, '.').drawing, Paper::A4,
-         4, 100, true},
+         4, 100},
         {"gore Letter", CalculatePetals(dish, {}, LengthUnit::Millimetre, {}, '.').drawing,
-         Paper::Letter, 6, 101.6, false},
+         Paper::Letter, 6, 101.6},
         {"rib A4", CalculateRib(dish, rib, {0, 250, 500}, LengthUnit::Millimetre, {}, '.').drawing,
-         Paper::A4, 3, 100, false},
+         Paper::A4, 3, 100},
     };
     const double dpi = 100;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const PageTiling tiling = TileDrawing(row.drawing, {row.paper, 10, 10});
-        ASSERT_EQ(static_cast<int>(tiling.tiles.size()), row.tiles);
+        ASSERT_EQ(tiling.TileCount(), row.tiles);
         TiledPdfLayout layout;
         const std::string stem = (WorkDir() / std::to_string(&row - rows)).string();
         WriteFile(std::to_string(&row - rows) + ".pdf",
-                  [&](auto& f) { layout = WriteTiledPdf(f, row.drawing, tiling); });
-        EXPECT_EQ(layout.pages, row.tiles + (layout.calibrationPageAdded ? 1 : 0));
+                  [&](auto& f) { layout = *WriteTiledPdf(f, row.drawing, tiling); });
+        // The cover, with the square, then the tiles.
+        EXPECT_EQ(layout.pages, row.tiles + 1);
         EXPECT_EQ(layout.calibrationSquareMm, row.squareMm);
         ASSERT_EQ(Shell("pdfinfo '" + stem + ".pdf' | grep -q '^Pages: *" +
                         std::to_string(layout.pages) + "$'"),
@@ -173,6 +173,5 @@ TEST(TemplateWriters, PdfPagesAndCalibrationSquare) {
         const double side = row.squareMm * px;
         EXPECT_NEAR(LongestRun(page, true, x0, y0, x1, y1), side, 2.5);
         EXPECT_NEAR(LongestRun(page, false, x0, y0, x1, y1), side, 2.5);
-        EXPECT_EQ(layout.calibrationPageAdded, row.coverPage);
     }
 }

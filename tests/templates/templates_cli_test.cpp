@@ -32,17 +32,27 @@ std::vector<std::string> Args(std::vector<std::string> head, std::vector<std::st
 } // namespace
 
 TEST(TemplatesCli, PetalsJson) {
+    // Chord strips develop exactly (centre line shorter than the meridian,
+    // edges equal to it); gores keep the meridian on their centre line,
+    // cones on their edges. The one-piece pattern's wedges run from a tenth
+    // of the rim radius.
     struct Row {
         const char* method;
-        double rimHalfWidth;
+        double petalLength, seamLength, meridianLength, rimHalfWidth;
         bool deviation, fraction;
     };
-    for (const Row& row : {Row{"gore", 130.90, false, false}, Row{"chord", 129.41, true, false},
-                           Row{"cone", 129.83, false, false}, Row{"flower", 130.90, false, true}}) {
+    const Row rows[] = {
+        {"gore", 530.87, 530.91, 530.87, 130.90, false, false},
+        {"chord", 514.81, 530.87, 530.87, 129.41, true, false},
+        {"cone", 529.18, 530.87, 530.87, 130.90, false, false},
+        {"flower", 530.87, 480.88, 480.84, 130.90, false, true},
+    };
+    for (const Row& row : rows) {
         SCOPED_TRACE(row.method);
         const CliRun run =
             RunCli(Args({"petals", "--count", "12", "--method", row.method, "--format", "json"}));
         ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "");
         EXPECT_TRUE(PythonReadsJson(run.out));
         const auto j = nlohmann::json::parse(run.out);
         EXPECT_EQ(j["method"], row.method);
@@ -50,7 +60,9 @@ TEST(TemplatesCli, PetalsJson) {
         EXPECT_DOUBLE_EQ(j["diameter"].get<double>(), 1000);
         EXPECT_DOUBLE_EQ(j["depth"].get<double>(), 156.25);
         EXPECT_DOUBLE_EQ(j["focal_length"].get<double>(), 400);
-        EXPECT_NEAR(j["petal_length"].get<double>(), 530.87, 0.005);
+        EXPECT_NEAR(j["petal_length"].get<double>(), row.petalLength, 0.005);
+        EXPECT_NEAR(j["seam_length"].get<double>(), row.seamLength, 0.005);
+        EXPECT_NEAR(j["meridian_length"].get<double>(), row.meridianLength, 0.005);
         EXPECT_NEAR(j["rim_half_width"].get<double>(), row.rimHalfWidth, 0.005);
         EXPECT_EQ(j["max_deviation"].is_number(), row.deviation);
         EXPECT_EQ(j["rms_deviation"].is_number(), row.deviation);
@@ -59,8 +71,56 @@ TEST(TemplatesCli, PetalsJson) {
         EXPECT_TRUE(j["pages_down"].is_number_integer());
         const auto& last = j["stations"].back();
         EXPECT_DOUBLE_EQ(last["r"].get<double>(), 500);
-        EXPECT_NEAR(last["s"].get<double>(), 530.87, 0.005);
+        EXPECT_NEAR(last["s"].get<double>(), row.petalLength, 0.005);
         EXPECT_NEAR(last["half_width"].get<double>(), row.rimHalfWidth, 0.005);
+    }
+}
+
+TEST(TemplatesCli, ChordStripEdgesMeasureTheMeridian) {
+    // The JSON's seam length, and the cut outline's edges in the DXF as
+    // ezdxf reads them back.
+    const std::vector<std::string> chord = {"petals", "--method", "chord",   "--diameter", "1000",
+                                            "--fd",   "0.4",      "--count", "12"};
+    std::vector<std::string> json = chord;
+    json.insert(json.end(), {"--format", "json"});
+    const auto j = nlohmann::json::parse(RunCli(json).out);
+    EXPECT_NEAR(j["seam_length"].get<double>(), 530.87, 0.005);
+    EXPECT_NEAR(j["meridian_length"].get<double>(), 530.87, 0.005);
+
+    const fs::path dxf =
+        fs::temp_directory_path() / ("quorvane-chord-" + std::to_string(getpid()) + ".dxf");
+    std::vector<std::string> drawing = chord;
+    drawing.insert(drawing.end(), {"--format", "dxf", "-o", dxf.string()});
+    ASSERT_EQ(RunCli(drawing).status, 0);
+    const std::string measure = "/usr/bin/python3 '" QUORVANE_TEMPLATES_TEST_DIR
+                                "/measure_petal_edges.py' '" +
+                                dxf.string() + "' 530.8694 0.01";
+    EXPECT_EQ(std::system(measure.c_str()), 0);
+    fs::remove(dxf);
+}
+
+TEST(TemplatesCli, PetalsWarnOfAPoorFitOnStandardError) {
+    struct Row {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const std::string advice =
+        " than the dish's meridian; more petals or chord strips fit better.\n";
+    const Row rows[] = {
+        {Args({"petals", "--count", "6", "--method", "cone", "--format", "json"}),
+         "Warning: the petals' centre lines are 1.37 % shorter" + advice},
+        {{"--decimal-separator", ",", "petals", "--count", "3", "--diameter", "1000", "--fd",
+          "0,1"},
+         "Warning: the petals' edges are 2,01 % longer" + advice},
+        {Args({"petals", "--count", "8", "--method", "cone"}), ""},
+        {{"petals", "--count", "3", "--method", "chord", "--diameter", "1000", "--fd", "0.1"}, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.err);
+        const CliRun run = RunCli(row.args);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_FALSE(run.out.empty());
+        EXPECT_EQ(run.err, row.err);
     }
 }
 
@@ -99,7 +159,7 @@ TEST(TemplatesCli, DrawingsGoToTheFileNamedByO) {
     const Row rows[] = {
         {Args({"petals", "--count", "12", "--format", "svg"}), "<?xml"},
         {Args({"petals", "--count", "8", "--method", "flower", "--format", "dxf"}), "999\r\n"},
-        {Args({"ribs", "--format", "pdf"}), "%PDF-1.4"},
+        {Args({"ribs", "--format", "pdf"}), "%PDF-1.6"},
         {Args({"petals", "--count", "12"}), "Build templates: gore petals\r\n"},
     };
     const fs::path path =
@@ -142,8 +202,22 @@ TEST(TemplatesCli, ExitStatusesAndMessages) {
          1,
          "The base line must lie below the rib's top edge: the base height must be more than "
          "159,25.\n"},
+        {Args({"ribs", "--rings", "150 499"}), 1,
+         "Each ring slot must leave a wall as thick as the skin before the rib's ends: ring radii "
+         "from 4.50 to 497.08.\n"},
         {Args({"ribs", "--margin", "120", "--format", "pdf"}), 1,
-         "The margins leave no room on the page"},
+         "The margin leaves less than half of each page's printable width as new paper: make it "
+         "at most 55 mm.\n"},
+        {Args({"ribs", "--margin", "5.9"}), 1,
+         "The margin must be at least 6 mm: most printers print nothing nearer the paper's "
+         "edge.\n"},
+        {Args({"petals", "--count", "12", "--overlap", "189.9", "--format", "pdf"}), 1,
+         "The overlap leaves less than half of each page's printable width as new paper: make it "
+         "at most 91 mm.\n"},
+        {{"petals", "--diameter", "32766", "--fd", "0.4", "--count", "4", "--format", "pdf"},
+         1,
+         "The part needs 9439 pages, more than the 500 a PDF or a printout may have: save it as "
+         "DXF or SVG for a plotter or a print shop, or choose a smaller part.\n"},
         {Args({"petals"}), 2, "quorvane-cli: --count is required"},
         {Args({"petals", "--count", "12", "--method", "star"}), 2,
          "quorvane-cli: --method takes gore, chord, cone or flower"},
@@ -167,10 +241,33 @@ TEST(TemplatesCli, ExitStatusesAndMessages) {
     }
 }
 
+TEST(TemplatesCli, OnlyPagesAreCountedAgainstThePageLimit) {
+    // A dish far too large to print still makes its drawings and figures:
+    // a plotter, a CNC or a builder measuring stations needs no pages.
+    const std::vector<std::string> huge = {"petals", "--diameter", "10000",   "--unit", "cm",
+                                           "--fd",   "0.4",        "--count", "12"};
+    for (const char* format : {"text", "json", "svg", "dxf"}) {
+        SCOPED_TRACE(format);
+        std::vector<std::string> args = huge;
+        args.insert(args.end(), {"--format", format});
+        const CliRun run = RunCli(args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_FALSE(run.out.empty());
+    }
+    std::vector<std::string> pdf = huge;
+    pdf.insert(pdf.end(), {"--format", "pdf"});
+    const CliRun run = RunCli(pdf);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("save it as DXF or SVG"), std::string::npos) << run.err;
+}
+
 TEST(TemplatesCli, DecimalSeparatorInTextAndNumbers) {
     const CliRun run = RunCli({"--decimal-separator", ",", "petals", "--diameter", "1000", "--fd",
                                "0,4", "--count", "12", "--hub", "12,5"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("Hub radius                   12,50 mm\r\n"), std::string::npos);
     EXPECT_NE(run.out.find("Rim half-width              130,90 mm\r\n"), std::string::npos);
+    EXPECT_NE(run.out.find("Seam length                 518,41 mm\r\n"), std::string::npos);
+    EXPECT_NE(run.out.find("Meridian length             518,37 mm\r\n"), std::string::npos);
 }

@@ -8,7 +8,9 @@
 
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <string>
+#include <vector>
 
 #include "templates/FlowerPattern.h"
 #include "templates/PageTiling.h"
@@ -36,6 +38,23 @@ double RibRim(bool wantX) {
     return wantX ? rib.topEdge.back().x : rib.topEdge.back().y;
 }
 
+// The lengths of a closed outline's runs between its corners (turns of more
+// than 30 degrees), starting at its first point, which must be a corner.
+std::vector<double> RunsBetweenCorners(const Path& outline) {
+    std::vector<double> runs = {0};
+    const size_t n = outline.size();
+    for (size_t i = 0; i < n; ++i) {
+        const Vec2 a = outline[i], b = outline[(i + 1) % n], c = outline[(i + 2) % n];
+        runs.back() += std::hypot(b.x - a.x, b.y - a.y);
+        const double turn = std::abs(
+            std::remainder(std::atan2(c.y - b.y, c.x - b.x) - std::atan2(b.y - a.y, b.x - a.x),
+                           2 * std::numbers::pi));
+        if (turn > std::numbers::pi / 6 && i + 1 < n)
+            runs.push_back(0);
+    }
+    return runs;
+}
+
 } // namespace
 
 TEST(WorkedFigures, MatchToTheStatedDigits) {
@@ -48,8 +67,10 @@ TEST(WorkedFigures, MatchToTheStatedDigits) {
          130.90, 2},
         {"chord rim half-width", [] { return PetalHalfWidth(kDish, PetalMethod::Chord, 12, 500); },
          129.41, 2},
-        {"cone rim half-width", [] { return PetalHalfWidth(kDish, PetalMethod::Cone, 12, 500); },
-         129.83, 2},
+        {"cone rim half-width, along the arc",
+         [] { return PetalHalfWidth(kDish, PetalMethod::Cone, 12, 500); }, 130.90, 2},
+        {"cone rim corner from the centre line (half the arc's chord)",
+         [] { return FlatStationAt(kDish, PetalMethod::Cone, 12, 500).edge.x; }, 129.83, 2},
         {"s(250)", [] { return ArcLength(kDish, 250); }, 254.01, 2},
         {"gore half-width at r = 250",
          [] { return PetalHalfWidth(kDish, PetalMethod::Gore, 12, 250); }, 65.45, 2},
@@ -74,6 +95,51 @@ TEST(WorkedFigures, MatchToTheStatedDigits) {
     }
 }
 
+// The petals of the worked dish as cut: the length of the flat centre line,
+// of each flat edge (the seam) and of the meridian it is joined along, and
+// the width across the rim end. A strip of straight chords between two
+// neighbouring meridians is a parabolic cylinder and develops exactly: its
+// centre line is the integral of sqrt(cos^2(pi/N) + (r/2f)^2) dr, its edges
+// the meridian. Gores and cones carry their widths on arcs, so their rim ends
+// add up to the dish's circumference, 1000 pi = 3141.59.
+TEST(WorkedFigures, PetalsAsCut) {
+    struct Row {
+        const char* name;
+        PetalMethod method;
+        int count;
+        double centre, seam, meridian, rimWidth; // stated to two decimals
+    };
+    const Row rows[] = {
+        {"12 chord strips", PetalMethod::Chord, 12, 514.81, 530.87, 530.87, 258.82},
+        {"6 chord strips", PetalMethod::Chord, 6, 468.10, 530.87, 530.87, 500.00},
+        {"3 chord strips", PetalMethod::Chord, 3, 304.86, 530.87, 530.87, 866.03},
+        {"12 gores", PetalMethod::Gore, 12, 530.87, 530.91, 530.87, 3141.59 / 12},
+        {"12 cones", PetalMethod::Cone, 12, 529.18, 530.87, 530.87, 3141.59 / 12},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        PetalOptions o;
+        o.method = row.method;
+        o.count = row.count;
+        const PetalPattern p = MakePetal(kDish, o);
+        auto stated = [](double v) { return std::round(v * 100) / 100; };
+        EXPECT_EQ(stated(p.length), row.centre) << p.length;
+        EXPECT_EQ(stated(p.seamLength), row.seam) << p.seamLength;
+        EXPECT_EQ(stated(p.meridianLength), row.meridian) << p.meridianLength;
+        // Measured on the outline, which starts at the tip: right edge, rim
+        // end, left edge.
+        const std::vector<double> runs = RunsBetweenCorners(p.outline);
+        ASSERT_EQ(runs.size(), 3u);
+        EXPECT_NEAR(runs[0], p.seamLength, 1e-9);
+        EXPECT_NEAR(runs[1], row.rimWidth, 0.01);
+        EXPECT_NEAR(runs[2], p.seamLength, 1e-9);
+    }
+    // The chord strips' edges are the meridian to a hundredth of a unit.
+    PetalOptions chord;
+    chord.method = PetalMethod::Chord;
+    EXPECT_NEAR(MakePetal(kDish, chord).seamLength, ArcLength(kDish, 500), 0.01);
+}
+
 TEST(WorkedFigures, PagesForThePetalOfTheExample) {
     // A 262 x 531 mm petal, 10 mm margins and overlap.
     struct Row {
@@ -85,6 +151,6 @@ TEST(WorkedFigures, PagesForThePetalOfTheExample) {
         const PageTiling t = TilePart({0, 0, 262, 531}, {row.paper, 10, 10});
         EXPECT_EQ(t.across, row.across);
         EXPECT_EQ(t.down, row.down);
-        EXPECT_EQ(t.tiles.size(), static_cast<size_t>(row.across * row.down));
+        EXPECT_EQ(t.TileCount(), row.across * row.down);
     }
 }

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -27,6 +28,7 @@
 #include "office/ScriptedPrinting.h"
 #include "pdf_raster.h"
 #include "platform/ScriptedPlatform.h"
+#include "shortcut_clashes.h"
 #include "test_support.h"
 #include "ui/main/MainWindow.h"
 #include "ui/templates/BuildTemplatesDialog.h"
@@ -109,26 +111,39 @@ TEST_F(BuildTemplatesWindow, ShowsTheWorkedFiguresBesideThePreview) {
         {"12 gore petals",
          {},
          {{"Petal length", "530.87 mm"},
+          {"Seam length", "530.91 mm"},
+          {"Meridian length", "530.87 mm"},
           {"Rim half-width", "130.90 mm"},
-          {"Widest width", "261.80 mm"},
+          {"Widest width", "259.15 mm"},
           {"Peak deviation", none},
           {"RMS deviation", none},
           {"Pages", "5 A4 pages (2 across, 2 down, and the calibration square)"}}},
         {"12 chord petals",
          {{"cboMethod", "chord"}},
-         {{"Rim half-width", "129.41 mm"},
+         {{"Petal length", "514.81 mm"},
+          {"Seam length", "530.87 mm"},
+          {"Meridian length", "530.87 mm"},
+          {"Rim half-width", "129.41 mm"},
+          {"Widest width", "258.82 mm"},
           {"Peak deviation", "8.95 mm"},
           {"RMS deviation", "3.91 mm"}}},
-        {"12 cone petals", {{"cboMethod", "cone"}}, {{"Rim half-width", "129.83 mm"}}},
+        {"12 cone petals",
+         {{"cboMethod", "cone"}},
+         {{"Petal length", "529.18 mm"},
+          {"Seam length", "530.87 mm"},
+          {"Rim half-width", "130.90 mm"}}},
         {"24 chord petals",
          {{"cboMethod", "chord"}, {"spnCount", "24"}},
          {{"Peak deviation", "2.26 mm"}, {"RMS deviation", "0.99 mm"}}},
         {"on Letter paper",
          {{"cboPaper", "Letter"}},
-         {{"Pages", "6 Letter pages (2 across, 3 down)"}}},
+         {{"Pages", "7 Letter pages (2 across, 3 down, and the calibration square)"}}},
         {"one-piece pattern",
          {{"optOnePiece", ""}},
-         {{"Pattern radius", "530.87 mm"}, {"Rim circle kept", "94.19 %"}}},
+         {{"Pattern radius", "530.87 mm"},
+          {"Rim circle kept", "94.19 %"},
+          {"Seam length", "480.88 mm"},
+          {"Meridian length", "480.84 mm"}}},
         {"rib",
          {{"optRib", ""}},
          {{"Rib length", "501.59 mm"},
@@ -147,6 +162,7 @@ TEST_F(BuildTemplatesWindow, ShowsTheWorkedFiguresBesideThePreview) {
             EXPECT_EQ(shown.at(name), value) << name;
         }
         EXPECT_FALSE(dialog.findChild<QLabel*>("lblRefusal")->isVisible());
+        EXPECT_FALSE(dialog.findChild<QLabel*>("lblWarning")->isVisible());
         for (const char* button : kOutputButtons)
             EXPECT_TRUE(dialog.findChild<QPushButton*>(button)->isEnabled()) << button;
         // The preview draws the part to scale: the outline fills it one way.
@@ -156,6 +172,34 @@ TEST_F(BuildTemplatesWindow, ShowsTheWorkedFiguresBesideThePreview) {
         EXPECT_GT(preview->Scale(), 0);
         EXPECT_LE(box.width * preview->Scale(), preview->width());
         EXPECT_LE(box.height * preview->Scale(), preview->height());
+    }
+}
+
+TEST_F(BuildTemplatesWindow, WarnsOfPetalsThatFitPoorly) {
+    // The same warning as the command line's, beside parts that can still
+    // be saved; it goes when the choice is mended.
+    const std::string cone = "Warning: the petals' centre lines are 1.37 % shorter than the "
+                             "dish's meridian; more petals or chord strips fit better.";
+    struct Row {
+        const char* name;
+        std::vector<Edit> edits;
+        std::string warning;
+    };
+    const Row rows[] = {
+        {"6 cone petals", {{"cboMethod", "cone"}, {"spnCount", "6"}}, cone},
+        {"then 8", {{"cboMethod", "cone"}, {"spnCount", "6"}, {"spnCount", "8"}}, ""},
+        {"6 chord strips", {{"cboMethod", "chord"}, {"spnCount", "6"}}, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        BuildTemplatesDialog dialog(main);
+        dialog.show();
+        Apply(dialog, row.edits);
+        auto* warning = dialog.findChild<QLabel*>("lblWarning");
+        EXPECT_EQ(warning->isVisible(), !row.warning.empty());
+        EXPECT_EQ(warning->text().toStdString(), row.warning);
+        for (const char* button : kOutputButtons)
+            EXPECT_TRUE(dialog.findChild<QPushButton*>(button)->isEnabled()) << button;
     }
 }
 
@@ -178,7 +222,15 @@ TEST_F(BuildTemplatesWindow, ShowsRefusalsInTheWindow) {
         {"allowance below 0", {{"txtAllowance", "-1"}}, "The seam allowance must be 0 or more."},
         {"margins fill the page",
          {{"txtMargin", "120"}},
-         "The margins leave no room on the page: make them smaller."},
+         "The margin leaves less than half of each page's printable width as new paper: make it "
+         "at most 55 mm."},
+        {"margin nearer the edge than a printer prints",
+         {{"txtMargin", "5"}},
+         "The margin must be at least 6 mm: most printers print nothing nearer the paper's edge."},
+        {"overlap leaving little new paper",
+         {{"txtOverlap", "189.9"}},
+         "The overlap leaves less than half of each page's printable width as new paper: make it "
+         "at most 91 mm."},
         {"overlap empty", {{"txtOverlap", ""}}, "Please enter a number for the overlap."},
         {"rib base too high", {{"optRib", ""}, {"txtBase", "150"}}, base + "159.25."},
         {"rib base too high, decimal comma",
@@ -186,6 +238,10 @@ TEST_F(BuildTemplatesWindow, ShowsRefusalsInTheWindow) {
          base + "159,25.",
          ','},
         {"rib rings overlapping", {{"optRib", ""}, {"txtRings", "200; 202"}}, rings},
+        {"rib ring slot too near the rim end",
+         {{"optRib", ""}, {"txtRings", "499"}},
+         "Each ring slot must leave a wall as thick as the skin before the rib's ends: ring radii "
+         "from 4.50 to 497.08."},
         {"rib kerf as wide as the skin",
          {{"optRib", ""}, {"txtKerf", "3"}, {"txtRings", "200"}},
          "For ring slots the kerf must be smaller than the thickness."},
@@ -280,14 +336,16 @@ TEST_F(BuildTemplatesWindow, PrintsTheTiledPagesAtTrueSize) {
     printing.resolution = 300;
     BuildTemplatesDialog dialog(main);
     dialog.show();
+    platform.printAnswers.push_back(PrintChoice{});
     QTest::mouseClick(dialog.findChild<QPushButton*>("btnPrint"), Qt::LeftButton);
+    // The print dialog came first, offering the five pages.
+    ASSERT_EQ(platform.printDialogs, std::vector<int>{5});
     ASSERT_EQ(platform.boxes.size(), 1u);
     EXPECT_EQ(platform.boxes[0].text, "Printout is completed!");
 
-    // The pages of the PDF file: 2 x 2 tiles after a page for the square.
+    // The pages of the PDF file: the cover with the square, then 2 x 2 tiles.
     const templates::TiledPdfLayout layout = dialog.Outcome().printout;
     ASSERT_EQ(layout.pages, 5);
-    ASSERT_TRUE(layout.calibrationPageAdded);
     EXPECT_EQ(Shell("pdfinfo '" + pdf + "' | grep -q '^Pages: *5$'"), 0);
     EXPECT_EQ(Shell("pdfinfo '" + pdf + "' | grep -q '^Page size: .*(A4)$'"), 0);
     // The calibration square measures 100 mm on the sheet.
@@ -303,11 +361,55 @@ TEST_F(BuildTemplatesWindow, PrintsTheTiledPagesAtTrueSize) {
     EXPECT_NEAR(LongestRun(page, true, x0, y0, x1, y1), 100 * px, 2.5);
     EXPECT_NEAR(LongestRun(page, false, x0, y0, x1, y1), 100 * px, 2.5);
 
+    // Pages 3 to 4 of the dialog's range: two pages, labelled as in the PDF.
+    std::filesystem::remove(pdf);
+    platform.printAnswers.push_back(PrintChoice{1, 3, 4});
+    QTest::mouseClick(dialog.findChild<QPushButton*>("btnPrint"), Qt::LeftButton);
+    EXPECT_EQ(Shell("pdfinfo '" + pdf + "' | grep -q '^Pages: *2$'"), 0);
+    EXPECT_EQ(Shell("pdftotext -f 1 -l 1 '" + pdf + "' - | grep -q 'page 3 of 5'"), 0);
+    EXPECT_EQ(platform.boxes.size(), 2u);
+
+    // Cancelling the dialog prints nothing and says nothing.
+    std::filesystem::remove(pdf);
+    platform.printAnswers.push_back(std::nullopt);
+    QTest::mouseClick(dialog.findChild<QPushButton*>("btnPrint"), Qt::LeftButton);
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    EXPECT_EQ(platform.boxes.size(), 2u);
+    EXPECT_EQ(platform.printDialogs.size(), 3u);
+    EXPECT_TRUE(platform.unexpected.empty());
+
     // Without a default printer the error box says so.
     printing.hasDefaultPrinter = false;
     QTest::mouseClick(dialog.findChild<QPushButton*>("btnPrint"), Qt::LeftButton);
     ASSERT_EQ(platform.ErrorTexts().size(), 1u);
     EXPECT_TRUE(platform.ErrorTexts()[0].contains("There is no default printer."));
+}
+
+TEST_F(BuildTemplatesWindow, APartTooLargeToPrintStillSavesAsSvgAndDxf) {
+    main.diameter = "32766";
+    CalculateParabola(main.state.results, 32766, InputMode::DiameterFocalRatio, 0.4, 16, "32766",
+                      "0.4", '.');
+    BuildTemplatesDialog dialog(main);
+    dialog.show();
+    Apply(dialog, {{"spnCount", "4"}});
+    auto* refusal = dialog.findChild<QLabel*>("lblRefusal");
+    EXPECT_TRUE(refusal->isVisible());
+    EXPECT_EQ(refusal->text().toStdString(),
+              "The part needs 9439 pages, more than the 500 a PDF or a printout may have: save it "
+              "as DXF or SVG for a plotter or a print shop, or choose a smaller part.");
+    EXPECT_EQ(Figures(dialog)["Pages"],
+              "9439 A4 pages (143 across, 66 down, and the calibration square)");
+    for (const char* button : kOutputButtons)
+        EXPECT_EQ(dialog.findChild<QPushButton*>(button)->isEnabled(),
+                  std::string(button) == "btnSaveSvg" || std::string(button) == "btnSaveDxf")
+            << button;
+}
+
+TEST_F(BuildTemplatesWindow, EveryShortcutReachesOneControl) {
+    BuildTemplatesDialog dialog(main);
+    const test::Mnemonics keys = test::MnemonicsOf(dialog);
+    EXPECT_EQ(keys.clashes, std::vector<std::string>{});
+    EXPECT_GT(keys.count, 15u);
 }
 
 TEST_F(BuildTemplatesWindow, UnitKeepsThePaperLengthsAndLabelsTheNumbers) {
@@ -406,6 +508,6 @@ TEST(BuildTemplatesMenu, OpensFromTheToolsMenuAfterACalculation) {
     });
     item->trigger();
     EXPECT_EQ(figures["Petal length"], "530.87 mm");
-    EXPECT_EQ(figures["Widest width"], "261.80 mm");
+    EXPECT_EQ(figures["Widest width"], "259.15 mm");
     EXPECT_TRUE(platform.unexpected.empty());
 }

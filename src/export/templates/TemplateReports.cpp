@@ -102,6 +102,8 @@ std::string PetalReportText(const PetalResults& r, char separator) {
         out.Length("Seam allowance", r.options.allowance);
         out.Length("Petal length", r.length);
     }
+    out.Length("Seam length", r.seamLength);
+    out.Length("Meridian length", r.meridianLength);
     out.Length("Rim half-width", r.rimHalfWidth);
     out.Length("Widest width", r.widestWidth);
     if (r.deviation) {
@@ -110,7 +112,9 @@ std::string PetalReportText(const PetalResults& r, char separator) {
     }
     out.Pages(r.tiling);
     out.Line();
-    out.Line(flower ? "Stations (half-widths along the circles)" : "Stations");
+    out.Line(flower                                   ? "Stations (half-widths along the circles)"
+             : r.options.method == PetalMethod::Chord ? "Stations"
+                                                      : "Stations (half-widths along the arcs)");
     out.Heads({"r", "s", "half-width"});
     for (const PetalStation& st : r.stations)
         out.Row({st.r, st.s, st.halfWidth});
@@ -151,6 +155,8 @@ std::string PetalJson(const PetalResults& r) {
     j["petal_length"] = r.length;
     j["rim_half_width"] = r.rimHalfWidth;
     j["widest_width"] = r.widestWidth;
+    j["seam_length"] = r.seamLength;
+    j["meridian_length"] = r.meridianLength;
     j["rim_fraction_kept"] =
         r.rimFractionKept ? nlohmann::ordered_json(*r.rimFractionKept) : nullptr;
     j["max_deviation"] = r.deviation ? nlohmann::ordered_json(r.deviation->peak) : nullptr;

@@ -15,6 +15,7 @@
 #include "core/RuntimeError.h"
 #include "feed/FeedTexts.h"
 #include "flows/MainWindowAccess.h"
+#include "offsetdish/OffsetDishTexts.h"
 #include "platform/Platform.h"
 #include "platform/WaitCursor.h"
 #include "ui/common/Layout.h"
@@ -24,8 +25,18 @@
 #include "ui/feed/FeedResultFiles.h"
 #include "ui/feed/FeedWindowFrame.h"
 #include "ui/feed/OffsetIllustration.h"
+#include "ui/offsetdish/OffsetDishWindow.h"
 
 namespace quorvane {
+
+namespace {
+
+// The window's own height, and the strip below the result box that holds
+// the clearance note, in twips.
+constexpr int kWindowHeight = 7740;
+constexpr int kNoteStripHeight = 900;
+
+} // namespace
 
 OffsetFeedDialog::OffsetFeedDialog(MainWindowAccess& main, QWidget* parent)
     : QDialog(parent ? parent : main.Window()), main_(main) {
@@ -137,6 +148,23 @@ void OffsetFeedDialog::BuildControls() {
         resultBox_->setPalette(p);
     }
 
+    // The note beside the results, outside the result text: below the result
+    // box, where the window grows to show it.
+    noteLabel_ = new QLabel(this);
+    noteLabel_->setObjectName("lblClearanceNote");
+    noteLabel_->setAccessibleName("Note on the dish's clearance");
+    noteLabel_->setWordWrap(true);
+    noteLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    noteLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    noteLabel_->setGeometry(TwipsRect(60, kWindowHeight, 6165, kNoteStripHeight - 60));
+    noteLabel_->hide();
+    noteButton_ =
+        NewButton(this, "btnOffsetDish", "Offset Dish\u2026", {},
+                  {6300, kWindowHeight + 60, 1785, 450}, FocusedEnter::PressesDefaultButton);
+    noteButton_->setToolTip("Work out this dish with its clearance");
+    noteButton_->hide();
+    connect(noteButton_, &QPushButton::clicked, this, [this] { OpenOffsetDish(); });
+
     for (int i = 0; i < 2; ++i)
         connect(unitOptions_[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
@@ -191,7 +219,9 @@ void OffsetFeedDialog::Calculate() {
         ThePlatform().ProcessEvents();
         backdrop_->Clear();
         DrawOffsetAnnotations(*illustration_, feed::MakeOffsetAnnotationTexts(values_, sep));
+        ShowClearanceNote();
     } catch (const RuntimeError& e) {
+        HideClearanceNote();
         illustration_->Clear();
         backdrop_->Clear();
         resultBox_->clear();
@@ -203,6 +233,7 @@ void OffsetFeedDialog::Calculate() {
 
 void OffsetFeedDialog::UnitPicked(int index) {
     resultBox_->clear();
+    HideClearanceNote();
     ThePlatform().ProcessEvents();
     const QString label = index == 0 ? "in." : "mm.";
     for (QLabel* l : unitLabels_) {
@@ -226,6 +257,50 @@ void OffsetFeedDialog::Save() {
     const feed::OffsetTexts t = Texts();
     SaveOffsetResultFile(main_, {t.frequency, t.largeAxis, t.smallAxis, t.depth, t.deepestPosition,
                                  unitOptions_[0]->isChecked(), ResultBoxText(resultBox_)});
+}
+
+void OffsetFeedDialog::ShowClearanceNote() {
+    // Only where the result text itself puts the vertex on the bottom edge.
+    std::optional<std::string> note;
+    if (values_.search.h < 1) {
+        const char sep = main_.DecimalSeparator();
+        const feed::OffsetTexts t = Texts();
+        auto number = [sep](const std::string& text) { return *ParseNumericText(text, sep); };
+        note = offsetdish::UnmodelledVertexNote(
+            offsetdish::RequestFromOffsetFeed(
+                number(t.frequency), number(t.largeAxis), number(t.smallAxis), number(t.depth),
+                number(t.deepestPosition), unitOptions_[0]->isChecked()),
+            sep);
+    }
+    if (!note) {
+        HideClearanceNote();
+        return;
+    }
+    noteLabel_->setText(QString::fromStdString(*note));
+    noteLabel_->setFixedHeight(
+        std::max(noteLabel_->heightForWidth(noteLabel_->width()), noteLabel_->height()));
+    setFixedSize(width(), TwipsToPixels(kWindowHeight + kNoteStripHeight));
+    noteLabel_->show();
+    noteButton_->show();
+}
+
+void OffsetFeedDialog::HideClearanceNote() {
+    noteLabel_->hide();
+    noteButton_->hide();
+    noteLabel_->clear();
+    setFixedSize(width(), TwipsToPixels(kWindowHeight));
+}
+
+void OffsetFeedDialog::OpenOffsetDish() {
+    const feed::OffsetTexts t = Texts();
+    OffsetDishTexts texts;
+    texts.width = QString::fromStdString(t.smallAxis);
+    texts.height = QString::fromStdString(t.largeAxis);
+    texts.depth = QString::fromStdString(t.depth);
+    texts.deepest = QString::fromStdString(t.deepestPosition);
+    texts.frequency = QString::fromStdString(t.frequency);
+    texts.unit = unitOptions_[0]->isChecked() ? LengthUnit::Inch : LengthUnit::Millimetre;
+    OpenOffsetDishWindow(this, main_.DecimalSeparator(), texts);
 }
 
 } // namespace quorvane

@@ -37,12 +37,20 @@ public:
     // surface behind it (Picture2).
     FeedPictureSurface* Illustration() const { return illustration_; }
     FeedPictureSurface* Backdrop() const { return backdrop_; }
+    // Below the result box, shown only for a dish whose rim puts the vertex
+    // clearly off the bottom edge: the note and the button that opens the
+    // Offset Dish window with the same measurements.
+    QLabel* ClearanceNote() const { return noteLabel_; }
+    QPushButton* OffsetDishButton() const { return noteButton_; }
 
 private:
     void Load();
     void BuildControls();
     QLineEdit* Box(int index) const;
     feed::OffsetTexts Texts() const;
+    void ShowClearanceNote();
+    void HideClearanceNote();
+    void OpenOffsetDish();
 
     MainWindowAccess& main_;
     feed::OffsetFeedValues values_;
@@ -60,6 +68,8 @@ private:
     FeedPictureSurface* illustration_ = nullptr;
     FeedPictureSurface* backdrop_ = nullptr;
     QPlainTextEdit* resultBox_ = nullptr;
+    QLabel* noteLabel_ = nullptr;
+    QPushButton* noteButton_ = nullptr;
 };
 
 } // namespace quorvane

@@ -17,6 +17,7 @@
 #include "ui/links/AboutDialog.h"
 #include "ui/links/WebSitesPanel.h"
 #include "ui/main/MainWindow.h"
+#include "ui/offsetdish/OffsetDishWindow.h"
 #include "ui/performance/PerformanceWindow.h"
 #include "ui/templates/BuildTemplatesDialog.h"
 
@@ -77,6 +78,7 @@ void MainWindow::ConnectFeatureActions() {
 
     // The Tools menu.
     on(actions_.performance, [&window] { OpenPerformanceWindow(window); });
+    on(actions_.offsetDish, [&window] { OpenOffsetDishWindow(window); });
 
     // The About window and the websites panel.
     on(actions_.about, [this] { links::ShowAboutDialog(this); });

@@ -130,6 +130,7 @@ private:
         QAction* webSites = nullptr;           // mnuFileWebsites
         QAction* buildTemplates = nullptr;     // mnuToolsBuildTemplates
         QAction* performance = nullptr;        // mnuToolsPerformance
+        QAction* offsetDish = nullptr;         // mnuToolsOffsetDish
     };
 
     void BuildControls();    // MainWindowLayout.cpp

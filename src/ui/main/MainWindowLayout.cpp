@@ -298,6 +298,7 @@ void MainWindow::BuildMenus() {
     toolsMenu_ = menu(bar, "mnuTools", "&Tools");
     a.buildTemplates = item(toolsMenu_, "mnuToolsBuildTemplates", "Build &Templates...", follows);
     a.performance = item(toolsMenu_, "mnuToolsPerformance", "Dish &Performance...", follows);
+    a.offsetDish = item(toolsMenu_, "mnuToolsOffsetDish", "&Offset Dish\u2026");
     bar->addMenu(toolsMenu_);
 }
 

@@ -13,10 +13,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <map>
 
 #include "flows/MainWindowAccess.h"
@@ -51,7 +54,9 @@ QLineEdit* NewBox(const char* name, const QString& accessibleName, const QString
     box->setObjectName(name);
     box->setAccessibleName(accessibleName);
     box->setPlaceholderText(placeholder);
-    box->setMinimumWidth(90);
+    // The placeholder is read whole, never cut short.
+    const int room = box->fontMetrics().horizontalAdvance(placeholder) + 16;
+    box->setMinimumWidth(std::max(90, room));
     return box;
 }
 
@@ -111,7 +116,19 @@ QTableWidget* NewTable(const char* name, const QString& accessibleName, const QS
             c, c + 1 == headers.size() ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
     table->setMinimumWidth(minimumWidth);
+    table->setProperty("baseMinimumWidth", minimumWidth);
     return table;
+}
+
+// Wide enough for every cell as filled: no figure is cut short (the scroll
+// area takes a table that outgrows the window).
+void FitColumns(QTableWidget* table) {
+    const QAbstractItemView* view = table; // where the column's size hint is public
+    int width = 2 * table->frameWidth() + 2;
+    for (int c = 0; c < table->columnCount(); ++c)
+        width +=
+            std::max(view->sizeHintForColumn(c), table->horizontalHeader()->sectionSizeHint(c));
+    table->setMinimumWidth(std::max(table->property("baseMinimumWidth").toInt(), width));
 }
 
 // Room for `rows` rows without scrolling.
@@ -139,6 +156,7 @@ void FillFigures(QTableWidget* table, const std::vector<FigureRow>& rows) {
         SetCell(table, r, 0, rows[r].figure);
         SetCell(table, r, 1, rows[r].value);
     }
+    FitColumns(table);
 }
 
 // The figure names stay; the values go.
@@ -174,7 +192,12 @@ PerformanceWindow::PerformanceWindow(MainWindowAccess& main, QWidget* parent)
 }
 
 void PerformanceWindow::BuildControls() {
-    auto* top = new QVBoxLayout(this);
+    // Everything but the Close button scrolls: the window fits a small
+    // screen (1366 x 768) and the button stays in view.
+    auto* outer = new QVBoxLayout(this);
+    auto* content = new QWidget;
+    auto* top = new QVBoxLayout(content);
+    top->setContentsMargins(0, 0, 0, 0);
 
     // The dish from the main window, and the unit its numbers are in.
     auto* dishRow = new QHBoxLayout;
@@ -197,6 +220,14 @@ void PerformanceWindow::BuildControls() {
     lower->addWidget(BuildSolarSection(), 1);
     top->addLayout(lower);
 
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName("scrPerformance");
+    scroll->setWidget(content);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    outer->addWidget(scroll, 1);
+
     auto* buttons = new QHBoxLayout;
     auto* close = new QPushButton("&Close");
     close->setObjectName("btnClose");
@@ -206,7 +237,18 @@ void PerformanceWindow::BuildControls() {
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     buttons->addStretch(1);
     buttons->addWidget(close);
-    top->addLayout(buttons);
+    outer->addLayout(buttons);
+
+    // As large as the content wants, as far as the screen has room (less
+    // the window's frame and title bar).
+    const QMargins m = outer->contentsMargins();
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const QSize whole(content->sizeHint().width() + bar + m.left() + m.right(),
+                      content->sizeHint().height() + outer->spacing() +
+                          buttons->sizeHint().height() + m.top() + m.bottom());
+    QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
+    const QSize room = screen ? screen->availableGeometry().size() - QSize(16, 48) : whole;
+    resize(whole.boundedTo(room));
 }
 
 QWidget* PerformanceWindow::BuildBudgetSection() {
@@ -323,7 +365,7 @@ QWidget* PerformanceWindow::BuildHornSection() {
     group->setObjectName("fraHorn");
     auto* grid = new QGridLayout(group);
     canDiameterEdit_ = NewBox("txtCanDiameter", "Can diameter", {}, "the middle of the range");
-    grid->addWidget(NewCaption("C&an diameter:", canDiameterEdit_), 0, 0);
+    grid->addWidget(NewCaption("Can d&iameter:", canDiameterEdit_), 0, 0);
     grid->addWidget(canDiameterEdit_, 0, 1);
     auto* unit = new QLabel;
     unitLabels_.append(unit);

@@ -172,6 +172,13 @@ void BuildTemplatesDialog::BuildControls() {
     red.setColor(QPalette::WindowText, Qt::darkRed);
     refusalLabel_->setPalette(red);
     figuresBox->addWidget(refusalLabel_);
+    warningLabel_ = new QLabel;
+    warningLabel_->setObjectName("lblWarning");
+    warningLabel_->setAccessibleName("Warning");
+    warningLabel_->setWordWrap(true);
+    warningLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    warningLabel_->setPalette(red);
+    figuresBox->addWidget(warningLabel_);
     figuresBox->addStretch();
 
     auto* top = new QHBoxLayout;
@@ -187,7 +194,7 @@ void BuildTemplatesDialog::BuildControls() {
     saveSvgButton_->setToolTip("The part at true size, as an SVG drawing");
     saveDxfButton_->setToolTip("The part at true size, as a DXF drawing");
     savePdfButton_->setToolTip("The part at 1:1, tiled over pages to print");
-    printButton_->setToolTip("The tiled pages on the default printer");
+    printButton_->setToolTip("The tiled pages on a printer you choose");
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {saveSvgButton_, saveDxfButton_, savePdfButton_, printButton_})
         buttons->addWidget(b);
@@ -299,14 +306,20 @@ void BuildTemplatesDialog::ShowOutcome() {
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         figuresLayout_->addRow(Q(f.name), value);
     }
-    refusalLabel_->setText(Q(outcome_.refusal));
-    refusalLabel_->setVisible(!ok);
+    // A part too large to print still saves as SVG or DXF: the reason
+    // stands where a refusal does, and only PDF and Print are off.
+    refusalLabel_->setText(Q(ok ? outcome_.printRefusal : outcome_.refusal));
+    refusalLabel_->setVisible(!refusalLabel_->text().isEmpty());
+    warningLabel_->setText(Q(outcome_.warning));
+    warningLabel_->setVisible(!outcome_.warning.empty());
     if (ok)
         preview_->ShowPart(outcome_.Drawing(), outcome_.Tiling());
     else
         preview_->ShowMessage(Q(outcome_.refusal));
-    for (QPushButton* b : {saveSvgButton_, saveDxfButton_, savePdfButton_, printButton_})
+    for (QPushButton* b : {saveSvgButton_, saveDxfButton_})
         b->setEnabled(ok);
+    for (QPushButton* b : {savePdfButton_, printButton_})
+        b->setEnabled(ok && outcome_.printRefusal.empty());
 }
 
 QString BuildTemplatesDialog::PartName() const {

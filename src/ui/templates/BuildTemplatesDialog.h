@@ -86,6 +86,7 @@ private:
     QGroupBox* figuresGroup_ = nullptr;
     QFormLayout* figuresLayout_ = nullptr;
     QLabel* refusalLabel_ = nullptr;
+    QLabel* warningLabel_ = nullptr;
     QPushButton* saveSvgButton_ = nullptr;
     QPushButton* saveDxfButton_ = nullptr;
     QPushButton* savePdfButton_ = nullptr;

@@ -51,8 +51,7 @@ public:
         const std::string paper = t.options.paper == Paper::Letter ? "Letter" : "A4";
         Text("Pages", std::to_string(printout.pages) + " " + paper + " pages (" +
                           std::to_string(t.across) + " across, " + std::to_string(t.down) +
-                          " down" +
-                          (printout.calibrationPageAdded ? ", and the calibration square)" : ")"));
+                          " down, and the calibration square)");
     }
 
 private:
@@ -80,6 +79,8 @@ void CalculatePetalPart(TemplateOutcome& out, const TemplateChoices& c, const Di
         o.allowance = Number(c.allowance, "seam allowance", separator);
     out.petals = CalculatePetals(dish, o, c.unit, tiling, separator);
     out.printout = LayOutTiledPages(out.petals->drawing, out.petals->tiling);
+    if (auto why = CheckPrintedPages(out.petals->tiling))
+        out.printRefusal = why->message;
 
     const PetalResults& r = *out.petals;
     FigureList f(out.figures, c.unit, separator);
@@ -87,14 +88,19 @@ void CalculatePetalPart(TemplateOutcome& out, const TemplateChoices& c, const Di
         f.Length("Pattern radius", r.flower->radius);
         f.Length("Widest width", r.widestWidth);
         f.Text("Rim circle kept", FormatFixed00(100 * *r.rimFractionKept, separator) + " %");
+        f.Length("Seam length", r.seamLength);
+        f.Length("Meridian length", r.meridianLength);
         f.Deviation(r.deviation, "n/a (curved pattern)");
     } else {
         f.Length("Petal length", r.length);
+        f.Length("Seam length", r.seamLength);
+        f.Length("Meridian length", r.meridianLength);
         f.Length("Widest width", r.widestWidth);
         f.Length("Rim half-width", r.rimHalfWidth);
         f.Deviation(r.deviation, "n/a (curved petals)");
     }
     f.Pages(r.tiling, out.printout);
+    out.warning = PetalFitWarning(r, separator);
 }
 
 void CalculateRibPart(TemplateOutcome& out, const TemplateChoices& c, const ParabolaResults& p,
@@ -111,6 +117,8 @@ void CalculateRibPart(TemplateOutcome& out, const TemplateChoices& c, const Para
         radii.push_back(point.x);
     out.rib = CalculateRib(dish, o, radii, c.unit, tiling, separator);
     out.printout = LayOutTiledPages(out.rib->drawing, out.rib->tiling);
+    if (auto why = CheckPrintedPages(out.rib->tiling))
+        out.printRefusal = why->message;
 
     const RibResults& r = *out.rib;
     FigureList f(out.figures, c.unit, separator);

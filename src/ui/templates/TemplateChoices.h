@@ -47,6 +47,10 @@ struct TemplateOutcome {
     templates::TiledPdfLayout printout; // its pages at true size
     std::vector<KeyFigure> figures;
     std::string refusal; // the message when nothing was calculated
+    std::string warning; // a calculated part that fits the dish poorly
+    // Why the part cannot be saved as PDF or printed (too many pages), when
+    // it cannot; its SVG and DXF files stay open to it.
+    std::string printRefusal;
 
     bool Calculated() const { return petals || rib; }
     const templates::TemplateDrawing& Drawing() const;

@@ -77,14 +77,11 @@ void TemplatePreview::paintEvent(QPaintEvent*) {
     const double mm = d.MillimetresPerUnit();
     // The pages' grid, in the drawing's unit, is part of what must fit.
     Rect box = d.Bounds();
-    if (!tiling_.tiles.empty()) {
-        double left = box.x, bottom = box.y, right = box.Right(), top = box.Top();
-        for (const Tile& t : tiling_.tiles) {
-            left = std::min(left, t.area.x / mm);
-            bottom = std::min(bottom, t.area.y / mm);
-            right = std::max(right, t.area.Right() / mm);
-            top = std::max(top, t.area.Top() / mm);
-        }
+    if (tiling_.TileCount() > 0) {
+        const Rect grid = tiling_.Covered();
+        const double left = std::min(box.x, grid.x / mm), bottom = std::min(box.y, grid.y / mm);
+        const double right = std::max(box.Right(), grid.Right() / mm),
+                     top = std::max(box.Top(), grid.Top() / mm);
         box = {left, bottom, right - left, top - bottom};
     }
     const double barRoom = 24; // pixels below the part for the scale bar
@@ -98,9 +95,21 @@ void TemplatePreview::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
 
     painter.setPen(QPen(QColor(200, 200, 200), 1, Qt::DashLine));
-    for (const Tile& tile : tiling_.tiles)
-        painter.drawRect(t.mapRect(QRectF(tile.area.x / mm, tile.area.y / mm, tile.area.width / mm,
-                                          tile.area.height / mm)));
+    // Each page's edges: two lines a column and a row, however many pages.
+    const Rect grid = tiling_.Covered();
+    const bool gridVisible = tiling_.across + tiling_.down <= 2000; // else finer than a pixel
+    for (int column = 1; gridVisible && column <= tiling_.across; ++column) {
+        const Rect a = tiling_.TileAt(1, column).area;
+        for (double x : {a.x, a.Right()})
+            painter.drawLine(t.map(QPointF(x / mm, grid.y / mm)),
+                             t.map(QPointF(x / mm, grid.Top() / mm)));
+    }
+    for (int row = 1; gridVisible && row <= tiling_.down; ++row) {
+        const Rect a = tiling_.TileAt(row, 1).area;
+        for (double y : {a.y, a.Top()})
+            painter.drawLine(t.map(QPointF(grid.x / mm, y / mm)),
+                             t.map(QPointF(grid.Right() / mm, y / mm)));
+    }
 
     painter.setPen(QPen(QColor(31, 94, 191), 1, Qt::DashLine));
     for (const Path& g : d.guides)

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPrinter>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -108,36 +109,57 @@ private:
 
 } // namespace
 
-int PaintTiledTemplate(QPrinter& printer, const TemplateDrawing& drawing,
-                       const PageTiling& tiling) {
-    const TiledPdfLayout layout = LayOutTiledPages(drawing, tiling);
+void PrepareTiledPrinter(QPrinter& printer, const TemplateDrawing& drawing,
+                         const PageTiling& tiling) {
     printer.setFullPage(true); // the painting's origin is the sheet's corner
     printer.setPageSize(
         QPageSize(tiling.options.paper == Paper::Letter ? QPageSize::Letter : QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setDocName(QString::fromStdString(drawing.title));
+}
+
+long long PaintTiledTemplate(QPrinter& printer, const TemplateDrawing& drawing,
+                             const PageTiling& tiling) {
+    const TiledPages pages(drawing, tiling);
+    const long long count = pages.Layout().pages;
+    long long first = 1, last = count;
+    if (printer.fromPage() > 0) {
+        first = std::clamp<long long>(printer.fromPage(), 1, count);
+        last = std::clamp<long long>(std::max(printer.toPage(), printer.fromPage()), first, count);
+    }
     const double pixelsPerMm = printer.resolution() / 25.4;
     QPainter painter;
     if (!painter.begin(&printer))
         PrinterFailed();
-    for (int i = 0; i < layout.pages; ++i) {
-        if (i > 0 && !printer.newPage())
+    for (long long page = first; page <= last; ++page) {
+        if (page > first && !printer.newPage())
             PrinterFailed();
         PainterPageCanvas canvas(painter, tiling.page.height, pixelsPerMm);
-        PaintTiledPage(canvas, drawing, tiling, layout, i);
+        pages.Paint(canvas, page - 1);
     }
     if (!painter.end() || printer.printerState() == QPrinter::Error)
         PrinterFailed();
-    return layout.pages;
+    return last - first + 1;
 }
 
 void PrintTiledTemplate(const TemplateDrawing& drawing, const PageTiling& tiling) {
+    if (auto why = CheckPrintedPages(tiling)) {
+        ThePlatform().MessageBox(QString::fromStdString(why->message),
+                                 QString::fromLatin1(kApplicationTitle), BoxIcon::Exclamation,
+                                 BoxButtons::Ok);
+        return;
+    }
+    std::unique_ptr<QPrinter> printer = Printers().DefaultPrinter();
+    if (!printer) {
+        ReportError(office_errors::kNoDefaultPrinter,
+                    QString::fromLatin1(office_errors::kNoDefaultPrinterText));
+        return;
+    }
+    PrepareTiledPrinter(*printer, drawing, tiling);
+    if (!ThePlatform().PrintDialog(*printer, static_cast<int>(PrintedPages(tiling))))
+        return;
     WaitCursor hourglass;
     try {
-        std::unique_ptr<QPrinter> printer = Printers().DefaultPrinter();
-        if (!printer)
-            throw RuntimeError(office_errors::kNoDefaultPrinter,
-                               office_errors::kNoDefaultPrinterText);
         PaintTiledTemplate(*printer, drawing, tiling);
     } catch (const RuntimeError& e) {
         hourglass.Release();

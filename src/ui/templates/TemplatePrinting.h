@@ -13,14 +13,20 @@ class QPrinter;
 
 namespace quorvane {
 
-// Paints every page on `printer` (one job); raises RuntimeError when the
-// printer fails. Returns the number of pages.
-int PaintTiledTemplate(QPrinter& printer, const templates::TemplateDrawing& drawing,
-                       const templates::PageTiling& tiling);
+// Sets `printer` up for the tiled pages: paper, portrait, the whole sheet.
+void PrepareTiledPrinter(QPrinter& printer, const templates::TemplateDrawing& drawing,
+                         const templates::PageTiling& tiling);
 
-// The Print button: the default printer (no printer dialog), the pages,
-// then "Printout is completed!"; failures and a missing printer go to the
-// error box.
+// Paints the pages the printer's range asks for (every page when it asks
+// for none) on `printer`, in one job; raises RuntimeError when the printer
+// fails. Returns the number of pages painted.
+long long PaintTiledTemplate(QPrinter& printer, const templates::TemplateDrawing& drawing,
+                             const templates::PageTiling& tiling);
+
+// The Print button: the print dialog on the default printer (printer,
+// copies, pages), then the pages and "Printout is completed!"; a cancelled
+// dialog prints nothing and says nothing. Failures and a missing printer go
+// to the error box; a part of too many pages is refused in a message box.
 void PrintTiledTemplate(const templates::TemplateDrawing& drawing,
                         const templates::PageTiling& tiling);
 

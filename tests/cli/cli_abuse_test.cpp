@@ -1,0 +1,264 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// quorvane-cli as a careless user or a hostile script drives it: counts far
+// beyond any integer, stray words, descriptors named as output files,
+// decimal separators that are no character or part of a list, and memory
+// that runs out.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "cli_runner.h"
+#include "test_support.h"
+
+using namespace quorvane::test;
+
+namespace {
+
+const std::vector<std::string> kReport = {"report", "--diameter", "100", "--depth", "10"};
+
+// Every command word the help text lists.
+std::vector<std::string> CommandWords() {
+    const CliRun help = RunCli({"--help"});
+    std::vector<std::string> words;
+    const std::string marker = "quorvane-cli [--decimal-separator C] ";
+    for (size_t at = help.out.find(marker); at != std::string::npos;
+         at = help.out.find(marker, at + 1)) {
+        const size_t start = at + marker.size();
+        const std::string word = help.out.substr(start, help.out.find(' ', start) - start);
+        if (word != "COMMAND")
+            words.push_back(word);
+    }
+    return words;
+}
+
+// Runs the tool with its standard output, standard error and descriptor 3
+// going to the descriptors given (-1: the test's captured files).
+struct WiredRun {
+    int status = -1;
+    std::string err;
+};
+WiredRun RunWired(const std::vector<std::string>& args, int out, int err, int three) {
+    char errName[] = "/tmp/quorvane-cli-wired-XXXXXX";
+    const int errFd = ::mkstemp(errName);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(out, 1);
+        ::dup2(err >= 0 ? err : errFd, 2);
+        if (three >= 0)
+            ::dup2(three, 3);
+        else
+            ::close(3);
+        ::setenv("LC_ALL", "C", 1);
+        std::vector<std::string> copy = args;
+        std::string path = QUORVANE_CLI_PATH;
+        std::vector<char*> argv{path.data()};
+        for (auto& a : copy)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        ::execv(path.c_str(), argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    WiredRun run;
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.err = ReadBytes(errName);
+    ::close(errFd);
+    ::unlink(errName);
+    return run;
+}
+
+ino_t InodeOf(const std::filesystem::path& path) {
+    struct stat st {};
+    ::stat(path.c_str(), &st);
+    return st.st_ino;
+}
+
+} // namespace
+
+// A count is checked as a number before it becomes an integer: one beyond
+// every integer is refused by the count's own limits, never converted out
+// of range.
+TEST(CliAbuse, CountsBeyondEveryIntegerAreRefusedByTheirLimits) {
+    struct Case {
+        const char* count;
+        const char* err;
+    };
+    const char* const kLimits = "The number of petals must be from 3 to 360.\n";
+    const Case cases[] = {
+        {"1e308", kLimits},
+        {"1e19", kLimits},
+        {"9.3e18", kLimits},
+        {"-1e19", kLimits},
+        {"-9.3e18", kLimits},
+        {"2147483648", kLimits},
+        {"-2147483649", kLimits},
+        {"361", kLimits},
+        {"1e999", "Please enter a whole number for --count: 1e999\n"},
+        {"12.5", "Please enter a whole number for --count: 12.5\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        const CliRun run =
+            RunCli({"petals", "--diameter", "1000", "--fd", "0.4", "--count", c.count});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, c.err);
+    }
+    EXPECT_EQ(RunCli({"petals", "--diameter", "1000", "--fd", "0.4", "--count", "360"}).status, 0);
+}
+
+// A word that belongs to no option is a usage error in every command, found
+// before anything is calculated or written.
+TEST(CliAbuse, EveryCommandRefusesAStrayWord) {
+    const std::vector<std::string> words = CommandWords();
+    ASSERT_GE(words.size(), 9u);
+    for (const std::string& word : words) {
+        SCOPED_TRACE(word);
+        std::vector<std::string> args{word};
+        if (word == "export")
+            args.push_back("dxf");
+        args.push_back("stray");
+        const CliRun run = RunCli(args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.rfind("quorvane-cli: unexpected word: stray\n", 0), 0u) << run.err;
+    }
+    // A file name given without -o sends nothing to the terminal.
+    const CliRun pdf = RunCli({"petals", "--diameter", "1000", "--fd", "0.4", "--count", "12",
+                               "--format", "pdf", "petals.pdf"});
+    EXPECT_EQ(pdf.status, 2);
+    EXPECT_EQ(pdf.out, "");
+    EXPECT_EQ(pdf.err.rfind("quorvane-cli: unexpected word: petals.pdf\n", 0), 0u);
+}
+
+// A descriptor named as the output file is written where it stands, as
+// "-o -" writes standard output: the file behind it is appended to, never
+// replaced, and a pipe gets the bytes.
+TEST(CliAbuse, DescriptorsNamedAsOutputAreWrittenInPlace) {
+    ScratchFolder folder;
+    const std::string bytes = RunCli(kReport).out;
+    ASSERT_FALSE(bytes.empty());
+    enum Where { Out, Err, Three };
+    struct Case {
+        const char* name;
+        Where where;
+    };
+    const Case cases[] = {
+        {"/dev/stdout", Out}, {"/dev/fd/1", Out},   {"/dev/stderr", Err},
+        {"/dev/fd/2", Err},   {"/dev/fd/3", Three},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto log = folder / "log.txt";
+        WriteBytes(log, "earlier lines\n");
+        const ino_t inode = InodeOf(log);
+        const int appended = ::open(log.c_str(), O_WRONLY | O_APPEND);
+        const int devNull = ::open("/dev/null", O_WRONLY);
+        std::vector<std::string> args = kReport;
+        args.insert(args.end(), {"-o", c.name});
+        const WiredRun run =
+            RunWired(args, c.where == Out ? appended : devNull, c.where == Err ? appended : -1,
+                     c.where == Three ? appended : -1);
+        ::close(appended);
+        ::close(devNull);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(ReadBytes(log), "earlier lines\n" + bytes);
+        EXPECT_EQ(InodeOf(log), inode);
+    }
+    // The `| cat` case: standard output is a pipe.
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    std::vector<std::string> args = kReport;
+    args.insert(args.end(), {"-o", "/dev/stdout"});
+    const WiredRun run = RunWired(args, pipeFds[1], -1, -1);
+    ::close(pipeFds[1]);
+    std::string piped;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        piped.append(buffer, static_cast<size_t>(n));
+    ::close(pipeFds[0]);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(piped, bytes);
+    // A descriptor that is not open is a failure with the system's reason.
+    args.back() = "/dev/fd/3";
+    const WiredRun closed = RunWired(args, ::open("/dev/null", O_WRONLY), -1, -1);
+    EXPECT_EQ(closed.status, 1);
+    EXPECT_EQ(closed.err, "quorvane-cli: cannot write /dev/fd/3: Bad file descriptor\n");
+}
+
+// A decimal separator is one ASCII character, and never the character that
+// separates the numbers of a list the same command reads.
+TEST(CliAbuse, SeparatorsBeyondAsciiOrInsideAListAreRefused) {
+    struct Case {
+        std::string separator;
+        std::vector<std::string> args;
+        std::string err; // the first line; empty: accepted
+    };
+    const std::vector<std::string> ribsWithRings = {"ribs", "--diameter", "1000", "--fd",
+                                                    "0;4",  "--rings",    "200;5"};
+    const std::vector<std::string> ribs = {"ribs", "--diameter", "1000", "--fd", "0;4"};
+    const std::string beyondAscii = "quorvane-cli: --decimal-separator takes an ASCII character\n";
+    const Case cases[] = {
+        {"\x80", kReport, beyondAscii},
+        {"\xa0", kReport, beyondAscii},
+        {"\xe9", kReport, beyondAscii},
+        {"\xff", kReport, beyondAscii},
+        {";", ribsWithRings,
+         "quorvane-cli: --decimal-separator cannot be ';' with --rings: it separates the "
+         "numbers of the list\n"},
+        {";", ribs, ""},
+        {";", kReport, ""},
+        {",", {"ribs", "--diameter", "1000", "--fd", "0,4", "--rings", "200,5"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Joined(c.args) + "with " + std::to_string(int(uint8_t(c.separator[0]))));
+        std::vector<std::string> args = {"--decimal-separator", c.separator};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const CliRun run = RunCli(args);
+        if (c.err.empty()) {
+            EXPECT_EQ(run.status, 0) << run.err;
+            continue;
+        }
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n') + 1), c.err);
+    }
+}
+
+// Memory that runs out ends the tool with the window's error 7 and status 1,
+// not with an abort.
+TEST(CliAbuse, MemoryThatRunsOutIsErrorSeven) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves far more address space than it uses";
+#endif
+    CliRunOptions options;
+    options.addressSpaceLimit = 16ull << 20;
+    const std::vector<std::string> args = {"petals", "--diameter", "32766", "--fd",
+                                           "0.25",   "--count",    "360",   "--format",
+                                           "pdf",    "--margin",   "90"};
+    const CliRun run = RunCli(args, options);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "There was an Error\n\nThe Error was: Error Number 7 : Out of memory\n");
+}
+
+// -o through a link that names nothing is refused with its reason; the
+// link's target is not created.
+TEST(CliAbuse, OutputThroughALinkToNothingIsRefused) {
+    ScratchFolder folder;
+    std::filesystem::create_symlink(folder / "planted.dxf", folder / "dish.dxf");
+    std::vector<std::string> args = kReport;
+    args.insert(args.end(), {"-o", (folder / "dish.dxf").string()});
+    const CliRun run = RunCli(args);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "quorvane-cli: cannot write " + (folder / "dish.dxf").string() +
+                           ": a symbolic link to a file that does not exist\n");
+    EXPECT_FALSE(std::filesystem::exists(folder / "planted.dxf"));
+}

@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The template and performance commands over the edge values of every
+// number option: each run ends with 0, 1 or 2 and says nothing of the
+// sanitizers. In `make test SANITIZE=1` the tool is built with
+// AddressSanitizer and UndefinedBehaviorSanitizer (float-cast-overflow
+// included, every report fatal), so an out-of-range conversion, an
+// overflow or a bad access anywhere along these paths fails the run here.
+#include <gtest/gtest.h>
+
+#include "cli_runner.h"
+
+using namespace quorvane::test;
+
+namespace {
+
+const char* const kEdgeValues[] = {
+    "0",    "-0",     "1e-9",  "1e-7",       "1e-320",      "1e308",      "-1e308",
+    "1e19", "9.3e18", "-1e19", "2147483648", "-2147483649", "4294967296", "99999999999999999999",
+    "nan",  "inf",    "-inf",  "",           " ",           "0x10",       "1,5",
+    "1.5e", "32766",  "32767", "-1",         "0.5",         "360",        "361"};
+
+struct Command {
+    std::vector<std::string> base;    // an accepted command line
+    std::vector<std::string> options; // the number options to vary, one at a time
+};
+
+const Command kCommands[] = {
+    {{"petals", "--diameter", "1000", "--fd", "0.4", "--count", "12"},
+     {"--diameter", "--fd", "--count", "--hub", "--allowance"}},
+    {{"petals", "--diameter", "1000", "--depth", "150", "--count", "12", "--method", "flower"},
+     {"--depth", "--count", "--hub"}},
+    {{"ribs", "--diameter", "1000", "--fd", "0.4", "--rings", "200 300"},
+     {"--diameter", "--segments", "--thickness", "--kerf", "--base", "--hub", "--rings"}},
+    {{"performance", "--diameter", "1", "--fd", "0.4", "--unit", "m", "--freq", "2442"},
+     {"--freq", "--feed-n", "--rms", "--blockage", "--defocus"}},
+    {{"performance", "--diameter", "1", "--fd", "0.4", "--unit", "m", "--freq", "2442",
+      "--edge-taper", "10", "--at-angle", "60"},
+     {"--edge-taper", "--at-angle"}},
+    {{"horn", "--freq", "2442", "--can-diameter", "90"}, {"--freq", "--can-diameter"}},
+    {{"solar", "--diameter", "1000", "--fd", "0.4", "--facet", "50"},
+     {"--diameter", "--fd", "--facet"}},
+};
+
+// The line with `option` set to `value` (added when the base lacks it).
+std::vector<std::string> With(std::vector<std::string> args, const std::string& option,
+                              const std::string& value) {
+    for (size_t i = 0; i + 1 < args.size(); ++i)
+        if (args[i] == option) {
+            args[i + 1] = value;
+            return args;
+        }
+    args.insert(args.end(), {option, value});
+    return args;
+}
+
+} // namespace
+
+TEST(HardeningCliEdges, EveryNumberOptionTakesEveryEdgeValueWithoutAFault) {
+    for (const Command& command : kCommands) {
+        ASSERT_EQ(RunCli(command.base).status, 0) << Joined(command.base);
+        for (const std::string& option : command.options)
+            for (const char* value : kEdgeValues)
+                for (const char* format : {"text", "json"}) {
+                    const auto args = With(With(command.base, option, value), "--format", format);
+                    SCOPED_TRACE(Joined(args));
+                    const CliRun run = RunCli(args);
+                    EXPECT_TRUE(run.status == 0 || run.status == 1 || run.status == 2)
+                        << run.status << "\n"
+                        << run.err;
+                    EXPECT_EQ(run.err.find("runtime error"), std::string::npos) << run.err;
+                    EXPECT_EQ(run.err.find("Sanitizer"), std::string::npos) << run.err;
+                }
+    }
+}

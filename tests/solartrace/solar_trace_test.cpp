@@ -363,6 +363,32 @@ TEST(SolarTrace, BuieSunshapeFormula) {
     EXPECT_LT(BuieRadiance(10, 0.05), BuieRadiance(10, 0.3));
 }
 
+// The sampled sun puts into its aureole the share the profile holds, found
+// here by the midpoint rule over phi(theta) theta: for chi = 0.3 that is
+// 0.274 (the fitted profile's own ratio is near chi, not chi itself).
+TEST(SolarTrace, CircumsolarSamplerFollowsTheProfile) {
+    for (double chi : {0.05, 0.1, 0.3}) {
+        SCOPED_TRACE(chi);
+        auto energy = [chi](double a, double b) {
+            return Integrate([chi](double t) { return BuieRadiance(t, chi) * t; }, a, b, 100000);
+        };
+        const double disc = energy(0, 4.65), aureole = energy(4.65, 43.6);
+        const double expected = aureole / (disc + aureole);
+        const Sunshape sun(chi);
+        RayRandom random(3, 0);
+        int outside = 0;
+        const int draws = 200000;
+        for (int i = 0; i < draws; ++i) {
+            double ax, ay;
+            sun.Sample(random, ax, ay);
+            const double theta = std::hypot(ax, ay);
+            EXPECT_LE(theta, kAureoleHalfAngle + 1e-12);
+            outside += theta > kSunDiscHalfAngle;
+        }
+        EXPECT_NEAR(static_cast<double>(outside) / draws, expected, 0.004);
+    }
+}
+
 TEST(SolarTrace, RefusesWhatCannotBeTraced) {
     struct Case {
         const char* field;

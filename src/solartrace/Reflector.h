@@ -48,6 +48,20 @@ inline bool FirstRoot(double a, double b, double c, double& t) {
     return true;
 }
 
+// The same root without a square root while a c is small beside b^2 (the
+// steep rays of a sun near the axis): with r = c / b and k = a / b,
+// t = -r (1 + x + 2 x^2 + 5 x^3 + 14 x^4), x = k r (the series of the
+// root in Catalan numbers), to within 42 x^5 of t.
+inline bool SteepRoot(double a, double b, double c, double& t) {
+    if (!(b > 0) || std::abs(a * c) > 1e-4 * b * b)
+        return FirstRoot(a, b, c, t);
+    const double inverse = 1.0 / b;
+    const double r = c * inverse;
+    const double x = a * inverse * r;
+    t = -r * (1 + x * (1 + x * (2 + x * (5 + x * 14))));
+    return true;
+}
+
 // One point of a profile: radius and height above the vertex.
 struct ProfilePoint {
     double r = 0;
@@ -74,7 +88,7 @@ public:
         if (kind_ != Kind::Paraboloid)
             return HitSectors(o, d, point, normal);
         double t;
-        if (!FirstRoot(q_ * (d.x * d.x + d.y * d.y), 2.0 * q_ * (o.x * d.x + o.y * d.y) - d.z,
+        if (!SteepRoot(q_ * (d.x * d.x + d.y * d.y), 2.0 * q_ * (o.x * d.x + o.y * d.y) - d.z,
                        q_ * (o.x * o.x + o.y * o.y) - o.z, t))
             return false;
         point = o + t * d;

@@ -98,6 +98,11 @@ public:
         return true;
     }
 
+    // The perfect paraboloid z = q r^2 within r <= limit: its q and limit.
+    bool IsParaboloid() const { return kind_ == Kind::Paraboloid; }
+    double Curvature() const { return q_; }
+    double OutlineLimit() const { return innerLimit_; }
+
     // The largest distance of the outline from the axis, and the rim's height.
     double OuterRadius() const { return outerRadius_; }
     double RimHeight() const { return rimHeight_; }

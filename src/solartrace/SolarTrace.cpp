@@ -198,6 +198,186 @@ void TraceBlock(const Setup& s, long long block, Tally& tally) {
     tally.farthest = std::max(tally.farthest, std::sqrt(farthest2));
 }
 
+// What a batch's rays meet: the paraboloid z = q r^2 within r^2 <= limit2,
+// a disc of radius^2 receiverR2 in the plane z = plane, the sun's centre
+// turned by the tracking error.
+struct BatchPath {
+    double q, limit2, rimZ, plane, receiverR2, cosT, sinT;
+    double half, perCell, cells; // the flux map's grid
+};
+
+// Follows a batch of rays with no branch. fate: 0 beside the dish, 1
+// blocked, 2 reflected across the receiver's plane at (crossX, crossY),
+// squares its distance^2 from the axis, cell its flux map cell (-1: off the
+// map), 3 reflected away from that plane.
+template <bool kSlopeError>
+void FollowBatch(const BatchPath& p, int batch, const double* __restrict px,
+                 const double* __restrict py, const double* __restrict sunX,
+                 const double* __restrict sunY, const double* __restrict tilt1,
+                 const double* __restrict tilt2, double* __restrict fate,
+                 double* __restrict squares, double* __restrict cell) {
+    const double q = p.q, rimZ = p.rimZ, plane = p.plane, cosT = p.cosT, sinT = p.sinT;
+    for (int i = 0; i < batch; ++i) {
+        const double ox = px[i], oy = py[i];
+        const double ax = sunX[i], ay = sunY[i];
+        const double a2 = ax * ax + ay * ay;
+        const double sinOver = 1.0 - a2 / 6.0 + a2 * a2 / 120.0;
+        const double cosA = 1.0 - a2 / 2.0 + a2 * a2 / 24.0;
+        const double sx = ax * sinOver, sy = ay * sinOver;
+        const double dx = -(sx * cosT + cosA * sinT), dy = -sy;
+        const double dz = -(-sx * sinT + cosA * cosT);
+        // The dish: q (x^2 + y^2) = z along the ray.
+        const double a = q * (dx * dx + dy * dy);
+        const double b = 2.0 * q * (ox * dx + oy * dy) - dz;
+        const double c = q * (ox * ox + oy * oy) - rimZ;
+        const double disc = b * b - 4.0 * a * c;
+        const double root = std::sqrt(disc > 0 ? disc : 0.0);
+        const double denominator = b + root;
+        const double t = -2.0 * c / (denominator > 0 ? denominator : 1.0);
+        const double hx = ox + t * dx, hy = oy + t * dy, hz = rimZ + t * dz;
+        const bool onDish = (disc >= 0) & (denominator > 0) & (hx * hx + hy * hy <= p.limit2);
+        // The receiver's shade: its disc's plane crossed within it.
+        const double rise = plane - rimZ;
+        const double shadeX = ox * dz + rise * dx, shadeY = oy * dz + rise * dy;
+        const bool shaded = shadeX * shadeX + shadeY * shadeY <= p.receiverR2 * dz * dz;
+        // The normal, tilted by the slope error along two unit tangents.
+        double mx = -2.0 * q * hx, my = -2.0 * q * hy, mz = 1.0;
+        if constexpr (kSlopeError) {
+            const double s2 = mx * mx + my * my + 1e-300;
+            const double slope = std::sqrt(s2), length = std::sqrt(1.0 + s2);
+            const double inverse = 1.0 / (slope * length);
+            const double perSlope = length * inverse, perLength = slope * inverse;
+            const double ux = mx * perLength, uy = my * perLength, uz = perLength;
+            const double lx = -my * perSlope, ly = mx * perSlope;
+            const double upX = -uz * ly, upY = uz * lx, upZ = ux * ly - uy * lx;
+            mx = ux + tilt1[i] * lx + tilt2[i] * upX;
+            my = uy + tilt1[i] * ly + tilt2[i] * upY;
+            mz = uz + tilt2[i] * upZ;
+        }
+        const double mm = mx * mx + my * my + mz * mz;
+        const double dm = dx * mx + dy * my + dz * mz;
+        const double outX = mm * dx - 2.0 * dm * mx, outY = mm * dy - 2.0 * dm * my;
+        const double outZ = mm * dz - 2.0 * dm * mz;
+        const bool crosses = (outZ > 0) & (hz < plane);
+        const double t2 = (plane - hz) / (crosses ? outZ : 1.0);
+        const double x = hx + t2 * outX, y = hy + t2 * outY;
+        squares[i] = x * x + y * y;
+        const double column = (x + p.half) * p.perCell, row = (p.half - y) * p.perCell;
+        const bool onMap = (column >= 0) & (row >= 0) & (column < p.cells) & (row < p.cells);
+        // Whole cells by truncation (the same as rounding down on the map).
+        const double whole = static_cast<double>(static_cast<int>(onMap ? row : 0.0)) * p.cells +
+                             static_cast<double>(static_cast<int>(onMap ? column : 0.0));
+        cell[i] = onMap ? whole : -1.0;
+        const double reflectedFate = crosses ? 2.0 : 3.0;
+        const double dishFate = shaded ? 1.0 : reflectedFate;
+        fate[i] = onDish ? dishFate : 0.0;
+    }
+}
+
+// The perfect paraboloid (smooth, gores) onto a flat disc, the common case:
+// a batch's random numbers are drawn first, then its rays are followed with
+// no branch (the compiler takes two at a time in vector registers) and only
+// then counted. The same geometry as TraceBlock; its draws come in another
+// order, so its rays are others of the same distribution.
+void TraceBlockParaboloid(const Setup& s, long long block, Tally& tally) {
+    RayRandom random(s.seed, static_cast<std::uint64_t>(block));
+    const long long first = block * kBlockRays;
+    const long long count = std::min(kBlockRays, s.rays - first);
+    constexpr int kBatch = 256;
+    alignas(64) double px[kBatch], py[kBatch], sunX[kBatch], sunY[kBatch];
+    alignas(64) double tilt1[kBatch], tilt2[kBatch];
+    alignas(64) double fate[kBatch], squares[kBatch], cell[kBatch];
+    const double q = s.reflector.Curvature();
+    const double limit2 = s.reflector.OutlineLimit() * s.reflector.OutlineLimit();
+    const double rimZ = s.reflector.RimHeight();
+    const double aperture = s.apertureRadius;
+    const double plane = s.receiver.plane;
+    const double receiverR2 = s.receiver.radius * s.receiver.radius;
+    const double cosT = s.cosTrack, sinT = s.sinTrack;
+    const bool slopeError = s.slope > 0;
+    const BatchPath path{
+        q,    limit2, rimZ,        plane,          receiverR2,
+        cosT, sinT,   s.grid.half, s.grid.perCell, static_cast<double>(s.grid.cells)};
+    std::uint32_t* flux = tally.flux.data();
+    double farthest2 = 0;
+    long long offDish = 0, blocked = 0, reflected = 0, neverCrossed = 0, hits = 0, misses = 0;
+    for (long long start = 0; start < count; start += kBatch) {
+        const int batch = static_cast<int>(std::min<long long>(kBatch, count - start));
+        for (int i = 0; i < batch; ++i) {
+            double x, y;
+            do {
+                x = random.Signed();
+                y = random.Signed();
+            } while (x * x + y * y >= 1.0);
+            px[i] = x * aperture;
+            py[i] = y * aperture;
+            s.sun.Sample(random, sunX[i], sunY[i]);
+            tilt1[i] = tilt2[i] = 0;
+            if (slopeError) {
+                double g1, g2, w;
+                do {
+                    g1 = random.Signed();
+                    g2 = random.Signed();
+                    w = g1 * g1 + g2 * g2;
+                } while (w >= 1.0 || w == 0.0);
+                const double k = s.slope * std::sqrt(-2.0 * std::log(w) / w);
+                tilt1[i] = k * g1;
+                tilt2[i] = k * g2;
+            }
+        }
+        if (slopeError)
+            FollowBatch<true>(path, batch, px, py, sunX, sunY, tilt1, tilt2, fate, squares, cell);
+        else
+            FollowBatch<false>(path, batch, px, py, sunX, sunY, tilt1, tilt2, fate, squares, cell);
+        for (int i = 0; i < batch; ++i) {
+            if (fate[i] == 0.0) {
+                ++offDish;
+                continue;
+            }
+            if (fate[i] == 1.0) {
+                ++blocked;
+                continue;
+            }
+            ++reflected;
+            if (fate[i] == 3.0) {
+                ++neverCrossed;
+                ++misses;
+                continue;
+            }
+            const double r2 = squares[i];
+            farthest2 = std::max(farthest2, r2);
+            if (r2 <= receiverR2)
+                ++hits;
+            else
+                ++misses;
+            const float square = r2 < 1e30 ? static_cast<float>(r2) : 1e30f;
+            if (tally.pilotRadii) {
+                tally.pilotRadii->push_back(square);
+                continue;
+            }
+            tally.squaredRadii.Add(square);
+            if (cell[i] >= 0)
+                ++flux[static_cast<int>(cell[i])];
+        }
+    }
+    tally.offDish += offDish;
+    tally.blocked += blocked;
+    tally.reflected += reflected;
+    tally.neverCrossed += neverCrossed;
+    tally.hits += hits;
+    tally.misses += misses;
+    tally.draws += random.Draws();
+    tally.farthest = std::max(tally.farthest, std::sqrt(farthest2));
+}
+
+// The block by the fastest way that traces this reflector and receiver.
+void TraceAnyBlock(const Setup& s, long long block, Tally& tally) {
+    if (s.reflector.IsParaboloid() && s.receiver.height == 0)
+        TraceBlockParaboloid(s, block, tally);
+    else
+        TraceBlock(s, block, tally);
+}
+
 } // namespace
 
 performance::SolarFigures BudgetFigures(const TraceRequest& request) {
@@ -249,7 +429,7 @@ Outcome<TraceResult> TraceSun(const TraceRequest& request) {
         std::vector<float> pilot;
         Tally pilotTally;
         pilotTally.pilotRadii = &pilot;
-        TraceBlock(s, 0, pilotTally);
+        TraceAnyBlock(s, 0, pilotTally);
         const auto wanted =
             static_cast<std::size_t>(0.95 * static_cast<double>(pilotTally.reflected));
         if (wanted < pilot.size()) {
@@ -280,7 +460,7 @@ Outcome<TraceResult> TraceSun(const TraceRequest& request) {
             const long long block = nextBlock.fetch_add(1);
             if (block >= blocks)
                 return;
-            TraceBlock(s, block, tally);
+            TraceAnyBlock(s, block, tally);
             if (request.raysDone)
                 request.raysDone->fetch_add(std::min(kBlockRays, s.rays - block * kBlockRays));
         }

@@ -303,26 +303,46 @@ void TraceBlockParaboloid(const Setup& s, long long block, Tally& tally) {
     long long offDish = 0, blocked = 0, reflected = 0, neverCrossed = 0, hits = 0, misses = 0;
     for (long long start = 0; start < count; start += kBatch) {
         const int batch = static_cast<int>(std::min<long long>(kBatch, count - start));
+        // Points of the unit disc by rejection, kept without a branch: every
+        // pair is written, and the count moves on only for one inside.
+        auto discPoints = [&](double* xs, double* ys) {
+            for (int n = 0; n < batch;) {
+                const double x = random.Signed(), y = random.Signed();
+                xs[n] = x;
+                ys[n] = y;
+                n += x * x + y * y < 1.0;
+            }
+        };
+        discPoints(px, py);
         for (int i = 0; i < batch; ++i) {
-            double x, y;
-            do {
-                x = random.Signed();
-                y = random.Signed();
-            } while (x * x + y * y >= 1.0);
-            px[i] = x * aperture;
-            py[i] = y * aperture;
-            s.sun.Sample(random, sunX[i], sunY[i]);
-            tilt1[i] = tilt2[i] = 0;
-            if (slopeError) {
-                double g1, g2, w;
-                do {
-                    g1 = random.Signed();
-                    g2 = random.Signed();
-                    w = g1 * g1 + g2 * g2;
-                } while (w >= 1.0 || w == 0.0);
+            px[i] *= aperture;
+            py[i] *= aperture;
+        }
+        if (s.sun.IsPillbox()) {
+            discPoints(sunX, sunY);
+            for (int i = 0; i < batch; ++i) {
+                sunX[i] *= kSunDiscHalfAngle;
+                sunY[i] *= kSunDiscHalfAngle;
+            }
+        } else {
+            for (int i = 0; i < batch; ++i)
+                s.sun.Sample(random, sunX[i], sunY[i]);
+        }
+        if (slopeError) {
+            // Marsaglia's polar method: a pair inside the unit disc (not its
+            // centre) makes two independent normal numbers.
+            for (int n = 0; n < batch;) {
+                const double g1 = random.Signed(), g2 = random.Signed();
+                const double w = g1 * g1 + g2 * g2;
+                tilt1[n] = g1;
+                tilt2[n] = g2;
+                n += (w < 1.0) & (w > 0.0);
+            }
+            for (int i = 0; i < batch; ++i) {
+                const double w = tilt1[i] * tilt1[i] + tilt2[i] * tilt2[i];
                 const double k = s.slope * std::sqrt(-2.0 * std::log(w) / w);
-                tilt1[i] = k * g1;
-                tilt2[i] = k * g2;
+                tilt1[i] *= k;
+                tilt2[i] *= k;
             }
         }
         if (slopeError)

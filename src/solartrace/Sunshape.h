@@ -35,6 +35,8 @@ public:
     // The sun of circumsolar ratio `chi`.
     explicit Sunshape(double chi);
 
+    bool IsPillbox() const { return inverse_.empty(); }
+
     // One direction: the angular offset (radians) from the sun's centre as
     // a vector in the sky's plane.
     void Sample(RayRandom& random, double& ax, double& ay) const {

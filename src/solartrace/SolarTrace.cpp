@@ -87,6 +87,63 @@ struct Setup {
     std::uint64_t seed = 0;
 };
 
+constexpr int kBatch = 256;
+
+// The random numbers of a batch of rays: where each crosses the aperture
+// circle (mm), its direction off the sun's centre (radians) and, with a slope
+// error, the surface's tilts (radians) along two tangents.
+struct RayDraws {
+    alignas(64) double px[kBatch], py[kBatch], sunX[kBatch], sunY[kBatch];
+    alignas(64) double tilt1[kBatch], tilt2[kBatch];
+};
+
+// Draws a batch's numbers first, so that the rejections (unpredictable
+// branches) stay out of the loops that follow the rays.
+void DrawBatch(const Setup& s, RayRandom& random, int batch, RayDraws& d) {
+    // Points of the unit disc by rejection, kept without a branch: every
+    // pair is written, and the count moves on only for one inside.
+    auto discPoints = [&](double* xs, double* ys) {
+        for (int n = 0; n < batch;) {
+            const double x = random.Signed(), y = random.Signed();
+            xs[n] = x;
+            ys[n] = y;
+            n += x * x + y * y < 1.0;
+        }
+    };
+    discPoints(d.px, d.py);
+    for (int i = 0; i < batch; ++i) {
+        d.px[i] *= s.apertureRadius;
+        d.py[i] *= s.apertureRadius;
+    }
+    if (s.sun.IsPillbox()) {
+        discPoints(d.sunX, d.sunY);
+        for (int i = 0; i < batch; ++i) {
+            d.sunX[i] *= kSunDiscHalfAngle;
+            d.sunY[i] *= kSunDiscHalfAngle;
+        }
+    } else {
+        for (int i = 0; i < batch; ++i)
+            s.sun.Sample(random, d.sunX[i], d.sunY[i]);
+    }
+    if (s.slope > 0) {
+        // Marsaglia's polar method: a pair inside the unit disc (not its
+        // centre) makes two independent normal numbers.
+        for (int n = 0; n < batch;) {
+            const double g1 = random.Signed(), g2 = random.Signed();
+            const double w = g1 * g1 + g2 * g2;
+            d.tilt1[n] = g1;
+            d.tilt2[n] = g2;
+            n += (w < 1.0) & (w > 0.0);
+        }
+        for (int i = 0; i < batch; ++i) {
+            const double w = d.tilt1[i] * d.tilt1[i] + d.tilt2[i] * d.tilt2[i];
+            const double k = s.slope * std::sqrt(-2.0 * std::log(w) / w);
+            d.tilt1[i] *= k;
+            d.tilt2[i] *= k;
+        }
+    }
+}
+
 // One block of rays, from its own generator.
 void TraceBlock(const Setup& s, long long block, Tally& tally) {
     RayRandom random(s.seed, static_cast<std::uint64_t>(block));
@@ -99,94 +156,85 @@ void TraceBlock(const Setup& s, long long block, Tally& tally) {
     double farthest2 = 0;
     long long offDish = 0, blocked = 0, reflected = 0, neverCrossed = 0, hits = 0, misses = 0;
     std::uint32_t* flux = tally.flux.data();
-    for (long long n = 0; n < count; ++n) {
-        // Where the ray crosses the aperture circle on the rim's plane.
-        double px, py;
-        do {
-            px = random.Signed();
-            py = random.Signed();
-        } while (px * px + py * py >= 1.0);
-        const Vec3 entry{px * s.apertureRadius, py * s.apertureRadius, rimZ};
-        // Its direction: from the sunshape, about the sun's centre, which is
-        // off the axis by the tracking error (a turn about y).
-        double ax, ay;
-        s.sun.Sample(random, ax, ay);
-        const double a2 = ax * ax + ay * ay;
-        const double sinOver = 1.0 - a2 / 6.0 + a2 * a2 / 120.0; // sin(a) / a
-        const double cosA = 1.0 - a2 / 2.0 + a2 * a2 / 24.0;
-        const double sx = ax * sinOver, sy = ay * sinOver;
-        const Vec3 dir{-(sx * s.cosTrack + cosA * s.sinTrack), -sy,
-                       -(-sx * s.sinTrack + cosA * s.cosTrack)};
-        Vec3 point, normal;
-        if (!s.reflector.Hit(entry, dir, point, normal)) {
-            ++offDish;
-            continue;
-        }
-        if (rec.Shades(entry, dir)) {
-            ++blocked;
-            continue;
-        }
-        if (s.slope > 0) {
-            // The normal tilted by a Gaussian slope error in two directions
-            // along the surface (Marsaglia's polar method).
-            double g1, g2, w;
-            do {
-                g1 = random.Signed();
-                g2 = random.Signed();
-                w = g1 * g1 + g2 * g2;
-            } while (w >= 1.0 || w == 0.0);
-            const double k = s.slope * std::sqrt(-2.0 * std::log(w) / w);
-            // The unit normal and two unit tangents, one level (across the
-            // slope), one up the slope, from the slopes (sx, sy): the normal
-            // found is (-sx, -sy, 1).
-            const double sx = -normal.x, sy = -normal.y;
-            const double s2 = sx * sx + sy * sy;
-            Vec3 unit{0, 0, 1}, level{1, 0, 0}, up{0, 1, 0};
-            if (s2 > 1e-24) {
-                const double slope = std::sqrt(s2), length = std::sqrt(1 + s2);
-                const double inverse = 1.0 / (slope * length);
-                const double perSlope = length * inverse, perLength = slope * inverse;
-                unit = {-sx * perLength, -sy * perLength, perLength};
-                level = {sy * perSlope, -sx * perSlope, 0};
-                up = {-unit.z * level.y, unit.z * level.x, unit.x * level.y - unit.y * level.x};
+    RayDraws draws;
+    for (long long start = 0; start < count; start += kBatch) {
+        const int batch = static_cast<int>(std::min<long long>(kBatch, count - start));
+        DrawBatch(s, random, batch, draws);
+        for (int i = 0; i < batch; ++i) {
+            // Where the ray crosses the aperture circle on the rim's plane.
+            const Vec3 entry{draws.px[i], draws.py[i], rimZ};
+            // Its direction: from the sunshape, about the sun's centre, which is
+            // off the axis by the tracking error (a turn about y).
+            const double ax = draws.sunX[i], ay = draws.sunY[i];
+            const double a2 = ax * ax + ay * ay;
+            const double sinOver = 1.0 - a2 / 6.0 + a2 * a2 / 120.0; // sin(a) / a
+            const double cosA = 1.0 - a2 / 2.0 + a2 * a2 / 24.0;
+            const double sx = ax * sinOver, sy = ay * sinOver;
+            const Vec3 dir{-(sx * s.cosTrack + cosA * s.sinTrack), -sy,
+                           -(-sx * s.sinTrack + cosA * s.cosTrack)};
+            Vec3 point, normal;
+            if (!s.reflector.Hit(entry, dir, point, normal)) {
+                ++offDish;
+                continue;
             }
-            // Not of unit length: the reflection below needs none.
-            normal = unit + (k * g1) * level + (k * g2) * up;
-        }
-        // The reflected direction scaled by |normal|^2 (> 0): where it
-        // crosses a plane does not depend on its length.
-        const Vec3 out = Dot(normal, normal) * dir - (2.0 * Dot(dir, normal)) * normal;
-        ++reflected;
-        bool hit = false;
-        if (out.z > 0 && point.z < rec.plane) {
-            const double t = (rec.plane - point.z) / out.z;
-            const double x = point.x + t * out.x, y = point.y + t * out.y;
-            const double r2 = x * x + y * y;
-            farthest2 = std::max(farthest2, r2);
-            hit = r2 <= receiverR2;
-            // A crossing past 10^15 mm counts as the farthest there is (and
-            // its square stays a float).
-            const float square = r2 < 1e30 ? static_cast<float>(r2) : 1e30f;
-            if (tally.pilotRadii) {
-                tally.pilotRadii->push_back(square);
+            if (rec.Shades(entry, dir)) {
+                ++blocked;
+                continue;
+            }
+            if (s.slope > 0) {
+                // The unit normal and two unit tangents, one level (across the
+                // slope), one up the slope, from the slopes (sx, sy): the normal
+                // found is (-sx, -sy, 1).
+                const double sx = -normal.x, sy = -normal.y;
+                const double s2 = sx * sx + sy * sy;
+                Vec3 unit{0, 0, 1}, level{1, 0, 0}, up{0, 1, 0};
+                if (s2 > 1e-24) {
+                    const double slope = std::sqrt(s2), length = std::sqrt(1 + s2);
+                    const double inverse = 1.0 / (slope * length);
+                    const double perSlope = length * inverse, perLength = slope * inverse;
+                    unit = {-sx * perLength, -sy * perLength, perLength};
+                    level = {sy * perSlope, -sx * perSlope, 0};
+                    up = {-unit.z * level.y, unit.z * level.x, unit.x * level.y - unit.y * level.x};
+                }
+                // Not of unit length: the reflection below needs none.
+                normal = unit + draws.tilt1[i] * level + draws.tilt2[i] * up;
+            }
+            // The reflected direction scaled by |normal|^2 (> 0): where it
+            // crosses a plane does not depend on its length.
+            const Vec3 out = Dot(normal, normal) * dir - (2.0 * Dot(dir, normal)) * normal;
+            ++reflected;
+            bool hit = false;
+            if (out.z > 0 && point.z < rec.plane) {
+                const double t = (rec.plane - point.z) / out.z;
+                const double x = point.x + t * out.x, y = point.y + t * out.y;
+                const double r2 = x * x + y * y;
+                farthest2 = std::max(farthest2, r2);
+                hit = r2 <= receiverR2;
+                // A crossing past 10^15 mm counts as the farthest there is (and
+                // its square stays a float).
+                const float square = r2 < 1e30 ? static_cast<float>(r2) : 1e30f;
+                if (tally.pilotRadii) {
+                    tally.pilotRadii->push_back(square);
+                } else {
+                    tally.squaredRadii.Add(square);
+                    const double column = (x + grid.half) * grid.perCell;
+                    const double row = (grid.half - y) * grid.perCell;
+                    // Whole cells by truncation (an int conversion is one
+                    // instruction, an unsigned 64-bit one is not).
+                    if (column >= 0 && row >= 0 && column < grid.cells && row < grid.cells)
+                        ++flux[static_cast<int>(row) * grid.cells + static_cast<int>(column)];
+                }
             } else {
-                tally.squaredRadii.Add(square);
-                const double column = (x + grid.half) * grid.perCell;
-                const double row = (grid.half - y) * grid.perCell;
-                // Whole cells by truncation (an int conversion is one
-                // instruction, an unsigned 64-bit one is not).
-                if (column >= 0 && row >= 0 && column < grid.cells && row < grid.cells)
-                    ++flux[static_cast<int>(row) * grid.cells + static_cast<int>(column)];
+                ++neverCrossed;
             }
-        } else {
-            ++neverCrossed;
+            if (!hit && rec.height > 0 && out.z > 0)
+                hit =
+                    point.x * point.x + point.y * point.y > receiverR2 && rec.MeetsSide(point, out);
+            if (hit)
+                ++hits;
+            else
+                ++misses;
         }
-        if (!hit && rec.height > 0 && out.z > 0)
-            hit = point.x * point.x + point.y * point.y > receiverR2 && rec.MeetsSide(point, out);
-        if (hit)
-            ++hits;
-        else
-            ++misses;
     }
     tally.offDish += offDish;
     tally.blocked += blocked;
@@ -283,14 +331,11 @@ void TraceBlockParaboloid(const Setup& s, long long block, Tally& tally) {
     RayRandom random(s.seed, static_cast<std::uint64_t>(block));
     const long long first = block * kBlockRays;
     const long long count = std::min(kBlockRays, s.rays - first);
-    constexpr int kBatch = 256;
-    alignas(64) double px[kBatch], py[kBatch], sunX[kBatch], sunY[kBatch];
-    alignas(64) double tilt1[kBatch], tilt2[kBatch];
+    RayDraws draws;
     alignas(64) double fate[kBatch], squares[kBatch], cell[kBatch];
     const double q = s.reflector.Curvature();
     const double limit2 = s.reflector.OutlineLimit() * s.reflector.OutlineLimit();
     const double rimZ = s.reflector.RimHeight();
-    const double aperture = s.apertureRadius;
     const double plane = s.receiver.plane;
     const double receiverR2 = s.receiver.radius * s.receiver.radius;
     const double cosT = s.cosTrack, sinT = s.sinTrack;
@@ -303,52 +348,13 @@ void TraceBlockParaboloid(const Setup& s, long long block, Tally& tally) {
     long long offDish = 0, blocked = 0, reflected = 0, neverCrossed = 0, hits = 0, misses = 0;
     for (long long start = 0; start < count; start += kBatch) {
         const int batch = static_cast<int>(std::min<long long>(kBatch, count - start));
-        // Points of the unit disc by rejection, kept without a branch: every
-        // pair is written, and the count moves on only for one inside.
-        auto discPoints = [&](double* xs, double* ys) {
-            for (int n = 0; n < batch;) {
-                const double x = random.Signed(), y = random.Signed();
-                xs[n] = x;
-                ys[n] = y;
-                n += x * x + y * y < 1.0;
-            }
-        };
-        discPoints(px, py);
-        for (int i = 0; i < batch; ++i) {
-            px[i] *= aperture;
-            py[i] *= aperture;
-        }
-        if (s.sun.IsPillbox()) {
-            discPoints(sunX, sunY);
-            for (int i = 0; i < batch; ++i) {
-                sunX[i] *= kSunDiscHalfAngle;
-                sunY[i] *= kSunDiscHalfAngle;
-            }
-        } else {
-            for (int i = 0; i < batch; ++i)
-                s.sun.Sample(random, sunX[i], sunY[i]);
-        }
-        if (slopeError) {
-            // Marsaglia's polar method: a pair inside the unit disc (not its
-            // centre) makes two independent normal numbers.
-            for (int n = 0; n < batch;) {
-                const double g1 = random.Signed(), g2 = random.Signed();
-                const double w = g1 * g1 + g2 * g2;
-                tilt1[n] = g1;
-                tilt2[n] = g2;
-                n += (w < 1.0) & (w > 0.0);
-            }
-            for (int i = 0; i < batch; ++i) {
-                const double w = tilt1[i] * tilt1[i] + tilt2[i] * tilt2[i];
-                const double k = s.slope * std::sqrt(-2.0 * std::log(w) / w);
-                tilt1[i] *= k;
-                tilt2[i] *= k;
-            }
-        }
+        DrawBatch(s, random, batch, draws);
         if (slopeError)
-            FollowBatch<true>(path, batch, px, py, sunX, sunY, tilt1, tilt2, fate, squares, cell);
+            FollowBatch<true>(path, batch, draws.px, draws.py, draws.sunX, draws.sunY, draws.tilt1,
+                              draws.tilt2, fate, squares, cell);
         else
-            FollowBatch<false>(path, batch, px, py, sunX, sunY, tilt1, tilt2, fate, squares, cell);
+            FollowBatch<false>(path, batch, draws.px, draws.py, draws.sunX, draws.sunY, draws.tilt1,
+                               draws.tilt2, fate, squares, cell);
         for (int i = 0; i < batch; ++i) {
             if (fate[i] == 0.0) {
                 ++offDish;

@@ -5,9 +5,10 @@
 // Counts of positive values (the squared distances of crossings from the
 // axis, mm^2) in bins of equal relative width: the bin of a value is read
 // from the top bits of its single-precision pattern (its exponent and the
-// first 10 bits of its mantissa), so every bin is about 0.1 % of its value
-// wide, from 2^-20 to 10^12 (a distance of 1 um to 1 km). Shares
-// and quantiles read from it are interpolated within a bin. Counts are
+// first 8 bits of its mantissa), so every bin is at most 0.4 % of its value
+// wide (0.2 % of the distance), from 2^-10 to 10^12 mm^2 (a distance of
+// 0.03 mm to 1 km; nearer counts in the first bin, farther in the last).
+// Shares and quantiles read from it are interpolated within a bin. Counts are
 // whole numbers, so histograms of different threads add up to the same
 // figures in any order.
 #include <bit>
@@ -36,8 +37,8 @@ public:
     double DistanceHolding(double count) const;
 
 private:
-    static constexpr int kShift = 13;                                // keeps 10 mantissa bits
-    static constexpr std::uint32_t kLowest = 0x3A800000u >> kShift;  // 1/1024
+    static constexpr int kShift = 15;                                // keeps 8 mantissa bits
+    static constexpr std::uint32_t kLowest = 0x3A800000u >> kShift;  // 2^-10
     static constexpr std::uint32_t kHighest = 0x5368D4A5u >> kShift; // 1e12
     static constexpr std::size_t kBins = kHighest - kLowest + 1;
 

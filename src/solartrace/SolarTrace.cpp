@@ -70,9 +70,14 @@ struct alignas(64) Tally {
     long long neverCrossed = 0; // reflected away from the receiver's plane
     std::uint64_t draws = 0;
     double farthest = 0;
-    RadialHistogram squaredRadii;             // of the crossings, mm^2
-    std::vector<std::uint32_t> flux;          // rays per cell of the grid
-    std::vector<float>* pilotRadii = nullptr; // the pilot keeps the squares instead
+    RadialHistogram squaredRadii;    // of the crossings, mm^2
+    std::vector<std::uint32_t> flux; // rays per cell of the grid
+    // The pilot keeps its crossings instead, to count them once the map's
+    // size is known.
+    struct Crossings {
+        std::vector<float> squares, x, y;
+    };
+    Crossings* pilot = nullptr;
 };
 
 struct Setup {
@@ -213,8 +218,10 @@ void TraceBlock(const Setup& s, long long block, Tally& tally) {
                 // A crossing past 10^15 mm counts as the farthest there is (and
                 // its square stays a float).
                 const float square = r2 < 1e30 ? static_cast<float>(r2) : 1e30f;
-                if (tally.pilotRadii) {
-                    tally.pilotRadii->push_back(square);
+                if (tally.pilot) {
+                    tally.pilot->squares.push_back(square);
+                    tally.pilot->x.push_back(static_cast<float>(x));
+                    tally.pilot->y.push_back(static_cast<float>(y));
                 } else {
                     tally.squaredRadii.Add(square);
                     const double column = (x + grid.half) * grid.perCell;
@@ -263,7 +270,8 @@ void FollowBatch(const BatchPath& p, int batch, const double* __restrict px,
                  const double* __restrict py, const double* __restrict sunX,
                  const double* __restrict sunY, const double* __restrict tilt1,
                  const double* __restrict tilt2, double* __restrict fate,
-                 double* __restrict squares, double* __restrict cell) {
+                 double* __restrict squares, double* __restrict cell, double* __restrict crossX,
+                 double* __restrict crossY) {
     const double q = p.q, rimZ = p.rimZ, plane = p.plane, cosT = p.cosT, sinT = p.sinT;
     for (int i = 0; i < batch; ++i) {
         const double ox = px[i], oy = py[i];
@@ -309,6 +317,8 @@ void FollowBatch(const BatchPath& p, int batch, const double* __restrict px,
         const bool crosses = (outZ > 0) & (hz < plane);
         const double t2 = (plane - hz) / (crosses ? outZ : 1.0);
         const double x = hx + t2 * outX, y = hy + t2 * outY;
+        crossX[i] = x;
+        crossY[i] = y;
         squares[i] = x * x + y * y;
         const double column = (x + p.half) * p.perCell, row = (p.half - y) * p.perCell;
         const bool onMap = (column >= 0) & (row >= 0) & (column < p.cells) & (row < p.cells);
@@ -333,6 +343,7 @@ void TraceBlockParaboloid(const Setup& s, long long block, Tally& tally) {
     const long long count = std::min(kBlockRays, s.rays - first);
     RayDraws draws;
     alignas(64) double fate[kBatch], squares[kBatch], cell[kBatch];
+    alignas(64) double crossX[kBatch], crossY[kBatch];
     const double q = s.reflector.Curvature();
     const double limit2 = s.reflector.OutlineLimit() * s.reflector.OutlineLimit();
     const double rimZ = s.reflector.RimHeight();
@@ -351,10 +362,10 @@ void TraceBlockParaboloid(const Setup& s, long long block, Tally& tally) {
         DrawBatch(s, random, batch, draws);
         if (slopeError)
             FollowBatch<true>(path, batch, draws.px, draws.py, draws.sunX, draws.sunY, draws.tilt1,
-                              draws.tilt2, fate, squares, cell);
+                              draws.tilt2, fate, squares, cell, crossX, crossY);
         else
             FollowBatch<false>(path, batch, draws.px, draws.py, draws.sunX, draws.sunY, draws.tilt1,
-                               draws.tilt2, fate, squares, cell);
+                               draws.tilt2, fate, squares, cell, crossX, crossY);
         for (int i = 0; i < batch; ++i) {
             if (fate[i] == 0.0) {
                 ++offDish;
@@ -377,8 +388,10 @@ void TraceBlockParaboloid(const Setup& s, long long block, Tally& tally) {
             else
                 ++misses;
             const float square = r2 < 1e30 ? static_cast<float>(r2) : 1e30f;
-            if (tally.pilotRadii) {
-                tally.pilotRadii->push_back(square);
+            if (tally.pilot) {
+                tally.pilot->squares.push_back(square);
+                tally.pilot->x.push_back(static_cast<float>(crossX[i]));
+                tally.pilot->y.push_back(static_cast<float>(crossY[i]));
                 continue;
             }
             tally.squaredRadii.Add(square);
@@ -447,35 +460,48 @@ Outcome<TraceResult> TraceSun(const TraceRequest& request) {
     s.rays = request.rays;
     s.seed = request.seed;
 
-    // A pilot of the first block finds how far the light spreads: the map
-    // and the curve reach 1.25 times past the receiver or the circle holding
-    // 95 % of the pilot's light, whichever is larger.
+    // The first block is the pilot: it finds how far the light spreads. The
+    // map and the curve reach 1.25 times past the receiver or the circle
+    // holding 95 % of the pilot's light, whichever is larger; the pilot's
+    // crossings are then counted like every other block's.
     double reach = 2.5 * s.receiver.radius;
+    Tally pilotTally;
+    Tally::Crossings crossings;
+    pilotTally.pilot = &crossings;
+    TraceAnyBlock(s, 0, pilotTally);
     {
-        std::vector<float> pilot;
-        Tally pilotTally;
-        pilotTally.pilotRadii = &pilot;
-        TraceAnyBlock(s, 0, pilotTally);
+        std::vector<float> squares = crossings.squares;
         const auto wanted =
             static_cast<std::size_t>(0.95 * static_cast<double>(pilotTally.reflected));
-        if (wanted < pilot.size()) {
-            std::nth_element(pilot.begin(), pilot.begin() + static_cast<std::ptrdiff_t>(wanted),
-                             pilot.end());
-            reach = std::max(reach, 2.5 * std::sqrt(static_cast<double>(pilot[wanted])));
+        if (wanted < squares.size()) {
+            std::nth_element(squares.begin(), squares.begin() + static_cast<std::ptrdiff_t>(wanted),
+                             squares.end());
+            reach = std::max(reach, 2.5 * std::sqrt(static_cast<double>(squares[wanted])));
         }
     }
     s.grid.cells = request.fluxCells;
     s.grid.half = reach / 2;
     s.grid.perCell = request.fluxCells / reach;
+    const std::size_t cellCount = static_cast<std::size_t>(s.grid.cells) * s.grid.cells;
+    pilotTally.pilot = nullptr;
+    pilotTally.flux.assign(cellCount, 0);
+    for (std::size_t i = 0; i < crossings.squares.size(); ++i) {
+        pilotTally.squaredRadii.Add(crossings.squares[i]);
+        const double column = (crossings.x[i] + s.grid.half) * s.grid.perCell;
+        const double row = (s.grid.half - crossings.y[i]) * s.grid.perCell;
+        if (column >= 0 && row >= 0 && column < s.grid.cells && row < s.grid.cells)
+            ++pilotTally.flux[static_cast<int>(row) * s.grid.cells + static_cast<int>(column)];
+    }
+    if (request.raysDone)
+        request.raysDone->fetch_add(std::min(kBlockRays, s.rays));
 
     const long long blocks = (s.rays + kBlockRays - 1) / kBlockRays;
     int threads = request.threads > 0 ? request.threads
                                       : static_cast<int>(std::thread::hardware_concurrency());
     threads = static_cast<int>(std::clamp<long long>(threads, 1, blocks));
-    std::vector<Tally> tallies(static_cast<std::size_t>(threads));
-    std::atomic<long long> nextBlock{0};
+    std::vector<Tally> tallies(static_cast<std::size_t>(threads) + 1);
+    std::atomic<long long> nextBlock{1};
     std::atomic<bool> stopped{false};
-    const std::size_t cellCount = static_cast<std::size_t>(s.grid.cells) * s.grid.cells;
     auto work = [&](Tally& tally) {
         tally.flux.assign(cellCount, 0);
         for (;;) {
@@ -496,6 +522,7 @@ Outcome<TraceResult> TraceSun(const TraceRequest& request) {
         for (int i = 1; i < threads; ++i)
             pool.emplace_back(work, std::ref(tallies[static_cast<std::size_t>(i)]));
         work(tallies[0]);
+        tallies[static_cast<std::size_t>(threads)] = std::move(pilotTally);
         for (auto& t : pool)
             t.join();
     }

@@ -21,6 +21,7 @@ _quorvane_cli_options()
         offset-dish) echo '--width --height --depth --deepest --unit --freq --feed-n --edge-taper --at-angle --format -o' ;;
         horn) echo '--freq --can-diameter --unit --format -o' ;;
         solar) echo "$dish --facet --format -o --trace --build --count --ribs --slope-error --sun --csr --tracking-error --reflectivity --receiver-diameter --receiver-height --receiver-offset --rays --seed --irradiance --flux-map" ;;
+        pattern) echo "$dish --freq --unit --feed-n --edge-taper --at-angle --rms --blockage --defocus --struts --strut-width --mesh-opening --mesh-wire --mesh-loss --ruze-loss --to-angle --step --format -o" ;;
     esac
 }
 
@@ -32,11 +33,12 @@ _quorvane_cli_values()
         *:--format)
             case $1 in
                 petals | ribs) echo 'text json svg dxf pdf' ;;
+                pattern) echo 'text json csv' ;;
                 *) echo 'text json' ;;
             esac
             ;;
         *:--units) echo 'mm in' ;;
-        performance:--unit | horn:--unit) echo 'mm cm in m' ;;
+        performance:--unit | horn:--unit | pattern:--unit) echo 'mm cm in m' ;;
         offset-dish:--unit) echo 'mm cm m in' ;;
         *:--unit) echo 'mm cm in' ;;
         *:--method) echo 'gore chord cone flower' ;;
@@ -51,7 +53,7 @@ _quorvane_cli()
     local cur prev words cword
     _init_completion || return
 
-    local commands='report export centred offset offset-dish petals ribs performance horn solar'
+    local commands='report export centred offset offset-dish petals ribs performance horn solar pattern'
     local formats='text excel-text stream tabular hpgl plt dxf inputs'
 
     # Global options come before the command.

@@ -25,6 +25,28 @@ std::optional<performance::DishSize> DishFromArgs(const CliArgs& args, CliIo& io
     return performance::DishSize{results.model.diameter, results.model.focalLength, unit};
 }
 
+performance::BudgetTexts BudgetTextsFromArgs(const CliArgs& args) {
+    using performance::FeedChoice;
+    performance::BudgetTexts texts;
+    texts.frequency = RequiredOption(args, "--freq");
+    const bool byN = args.Has("--feed-n");
+    const bool byTaper = args.Has("--edge-taper") || args.Has("--at-angle");
+    if (byN && byTaper)
+        throw UsageError{"give either --feed-n or --edge-taper with --at-angle"};
+    if (byTaper) {
+        texts.feed = FeedChoice::TaperAtAngle;
+        texts.feedTaper = RequiredOption(args, "--edge-taper");
+        texts.taperAngle = RequiredOption(args, "--at-angle");
+    } else if (byN) {
+        texts.feed = FeedChoice::Exponent;
+        texts.feedExponent = *args.Get("--feed-n");
+    }
+    texts.surfaceRms = args.Get("--rms").value_or("");
+    texts.blockage = args.Get("--blockage").value_or("");
+    texts.defocus = args.Get("--defocus").value_or("");
+    return texts;
+}
+
 int RefusedPerformance(CliIo& io, const performance::Refusal& refusal) {
     return Refused(io, refusal.message);
 }

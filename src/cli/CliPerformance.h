@@ -21,6 +21,10 @@ performance::LengthUnit LengthUnitOption(const CliArgs& args);
 std::optional<performance::DishSize> DishFromArgs(const CliArgs& args, CliIo& io,
                                                   performance::LengthUnit unit, int& status);
 
+// The budget's texts from --freq, --feed-n or --edge-taper with --at-angle,
+// --rms, --blockage and --defocus (the performance and pattern commands).
+performance::BudgetTexts BudgetTextsFromArgs(const CliArgs& args);
+
 // Prints a refusal of the dish-performance calculations; returns exit 1.
 int RefusedPerformance(CliIo& io, const performance::Refusal& refusal);
 

@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // quorvane-cli performance: the antenna budget of the calculated dish.
+#include <cmath>
 #include <sstream>
 
+#include "beampattern/BeamPattern.h"
 #include "cli/CliPerformance.h"
 #include "export/performance/PerformanceJson.h"
 #include "export/performance/PerformanceText.h"
@@ -13,31 +15,10 @@ namespace {
 
 using namespace quorvane::performance;
 
-BudgetTexts TextsFromArgs(const CliArgs& args) {
-    BudgetTexts texts;
-    texts.frequency = RequiredOption(args, "--freq");
-    const bool byN = args.Has("--feed-n");
-    const bool byTaper = args.Has("--edge-taper") || args.Has("--at-angle");
-    if (byN && byTaper)
-        throw UsageError{"give either --feed-n or --edge-taper with --at-angle"};
-    if (byTaper) {
-        texts.feed = FeedChoice::TaperAtAngle;
-        texts.feedTaper = RequiredOption(args, "--edge-taper");
-        texts.taperAngle = RequiredOption(args, "--at-angle");
-    } else if (byN) {
-        texts.feed = FeedChoice::Exponent;
-        texts.feedExponent = *args.Get("--feed-n");
-    }
-    texts.surfaceRms = args.Get("--rms").value_or("");
-    texts.blockage = args.Get("--blockage").value_or("");
-    texts.defocus = args.Get("--defocus").value_or("");
-    return texts;
-}
-
 int RunPerformance(const CliArgs& args, CliIo& io) {
     const ReportFormat format = FormatOption(args);
-    const LengthUnit unit = LengthUnitOption(args);
-    const BudgetTexts texts = TextsFromArgs(args);
+    const performance::LengthUnit unit = LengthUnitOption(args);
+    const BudgetTexts texts = BudgetTextsFromArgs(args);
     int status = kExitOk;
     auto dish = DishFromArgs(args, io, unit, status);
     if (!dish)
@@ -45,11 +26,15 @@ int RunPerformance(const CliArgs& args, CliIo& io) {
     auto budget = BudgetFromTexts(texts, *dish, args.separator);
     if (!budget)
         return RefusedPerformance(io, *budget.refusal);
+    // The half-power beamwidth from the beam pattern.
+    const double beamwidth = beampattern::BeamMetrics(*budget.value).beamwidth3db;
+    const auto patternBeamwidth =
+        std::isfinite(beamwidth) ? std::optional<double>(beamwidth) : std::nullopt;
     std::ostringstream out;
     if (format == ReportFormat::Json)
-        WriteBudgetJson(out, *budget.value);
+        WriteBudgetJson(out, *budget.value, patternBeamwidth);
     else
-        WriteBudgetText(out, *budget.value, args.separator);
+        WriteBudgetText(out, *budget.value, args.separator, patternBeamwidth);
     return WriteOutput(args, out.str(), io) ? kExitOk : kExitRefused;
 }
 

@@ -167,5 +167,13 @@ int main(int argc, char** argv) {
         return OutOfMemory();
     } catch (const std::length_error&) {
         return OutOfMemory();
+    } catch (const quorvane::RuntimeError& e) {
+        // A step that failed in a way no refusal foresaw: the window's error
+        // box text, never an abort.
+        std::cerr << ErrorMessageText(e.Number(), e.Description());
+        return kExitRefused;
+    } catch (const std::exception& e) {
+        std::cerr << ErrorMessageText(quorvane::errors::kInternalError, e.what());
+        return kExitRefused;
     }
 }

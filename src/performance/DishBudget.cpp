@@ -3,6 +3,8 @@
 
 #include "performance/DishBudget.h"
 
+#include "performance/BeamLosses.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -163,7 +165,8 @@ Checked<DishBudget> CalculateBudget(const BudgetInputs& in, char separator) {
         break;
     }
     out.ruze = RuzeLoss(out.surfaceRms, out.wavelength);
-    out.blockage = BlockageLoss(in.blockage, in.diameter);
+    out.blockage = FieldWeightedBlockageLoss(in.blockage, in.diameter, in.focalLength, out.feed.n);
+    out.blockageUniform = BlockageLoss(in.blockage, in.diameter);
     out.defocus = DefocusLoss(in.defocus, out.wavelength, out.feed.n, out.feed.rimHalfAngle);
 
     const double apertureDb = DbFromEfficiency(out.feed.aperture);

@@ -57,7 +57,8 @@ struct DishBudget {
     double surfaceRms = 0; // the RMS error in use (typed or from the build)
     std::optional<templates::Deviation> buildDeviation;
     Loss ruze;
-    Loss blockage;
+    Loss blockage;        // weighted by the feed's field over the blocked disc
+    Loss blockageUniform; // the same disc in an evenly lit aperture, for comparison
     Loss defocus;
     double totalEfficiency = 0; // aperture x Ruze x blockage x defocus
     double totalLossDb = 0;     // the same in dB

@@ -233,17 +233,28 @@ TEST(CliAbuse, SeparatorsBeyondAsciiOrInsideAListAreRefused) {
 }
 
 // Memory that runs out ends the tool with the window's error 7 and status 1,
-// not with an abort.
+// not with an abort. The address space the tool needs just to start differs
+// between builds and machines, so the test finds it first (the smallest
+// limit under which --version runs) and then gives a rib drawing of 2000
+// segments, which needs about a megabyte more, only a little above it.
 TEST(CliAbuse, MemoryThatRunsOutIsErrorSeven) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer reserves far more address space than it uses";
 #endif
-    CliRunOptions options;
-    options.addressSpaceLimit = 16ull << 20;
-    const std::vector<std::string> args = {"petals", "--diameter", "32766", "--fd",
-                                           "0.25",   "--count",    "360",   "--format",
-                                           "pdf",    "--margin",   "90"};
-    const CliRun run = RunCli(args, options);
+    const auto runsUnder = [](unsigned long long limit, const std::vector<std::string>& args) {
+        CliRunOptions options;
+        options.addressSpaceLimit = limit;
+        return RunCli(args, options);
+    };
+    constexpr unsigned long long kStep = 64ull << 10;
+    unsigned long long low = 1ull << 20, high = 256ull << 20; // fails at low, runs at high
+    ASSERT_EQ(runsUnder(high, {"--version"}).status, 0);
+    while (high - low > kStep) {
+        const unsigned long long middle = (low + high) / 2 / kStep * kStep;
+        (runsUnder(middle, {"--version"}).status == 0 ? high : low) = middle;
+    }
+    const CliRun run = runsUnder(high + 4 * kStep, {"ribs", "--diameter", "32766", "--fd", "0.25",
+                                                    "--segments", "2000", "--format", "svg"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "There was an Error\n\nThe Error was: Error Number 7 : Out of memory\n");

@@ -87,9 +87,9 @@ std::string ManualEntry(const std::string& page, const std::string& command) {
 
 TEST(CliHelp, EveryCommandHasADescriptionAndAWorkingExample) {
     const auto entries = HelpEntries(RunCli({"--help"}).out);
-    const std::set<std::string> expected = {"report",      "export",     "centred", "offset",
-                                            "petals",      "ribs",       "horn",    "solar",
-                                            "performance", "offset-dish"};
+    const std::set<std::string> expected = {"report",      "export",      "centred", "offset",
+                                            "petals",      "ribs",        "horn",    "solar",
+                                            "performance", "offset-dish", "pattern"};
     std::set<std::string> named;
     ScratchFolder folder;
     for (const auto& e : entries) {
@@ -154,6 +154,7 @@ TEST(CliHelp, TheManualPageNamesEveryJsonKeyInOrder) {
         {"solar", "--diameter", "1000", "--fd", "0.4", "--facet", "50"},
         {"offset-dish", "--width", "1200", "--height", "1500", "--depth", "90", "--deepest",
          "682.5", "--freq", "10000"},
+        {"pattern", "--diameter", "600", "--fd", "0.4", "--freq", "10368", "--to-angle", "5"},
     };
     static const std::regex snakeCase("[a-z][a-z0-9]*(_[a-z0-9]+)*");
     for (auto args : commands) {

@@ -42,7 +42,7 @@ expect() {
 # offered (sorted).
 cases=(
     'quorvane-cli ex' 'export'
-    'quorvane-cli p' 'performance petals'
+    'quorvane-cli p' 'pattern performance petals'
     'quorvane-cli --decimal-separator , re' 'report'
     'quorvane-cli --decimal-separator ' ', .'
     'quorvane-cli --v' '--version'
@@ -67,6 +67,8 @@ cases=(
     'quorvane-cli performance --e' '--edge-taper'
     'quorvane-cli horn --' '--can-diameter --format --freq --help --unit'
     'quorvane-cli solar --f' '--facet --fd --flux-map --format'
+    'quorvane-cli pattern --format ' 'csv json text'
+    'quorvane-cli pattern --m' '--mesh-loss --mesh-opening --mesh-wire'
 )
 for ((i = 0; i < ${#cases[@]}; i += 2)); do
     expect "${cases[i]}" "${cases[i + 1]}"

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The template and performance commands over the edge values of every
+// The template, performance and pattern commands over the edge values of every
 // number option: each run ends with 0, 1 or 2 and says nothing of the
 // sanitizers. In `make test SANITIZE=1` the tool is built with
 // AddressSanitizer and UndefinedBehaviorSanitizer (float-cast-overflow
@@ -41,6 +41,12 @@ const Command kCommands[] = {
     {{"horn", "--freq", "2442", "--can-diameter", "90"}, {"--freq", "--can-diameter"}},
     {{"solar", "--diameter", "1000", "--fd", "0.4", "--facet", "50"},
      {"--diameter", "--fd", "--facet"}},
+    {{"pattern", "--diameter", "600", "--fd", "0.4", "--freq", "10368", "--to-angle", "10"},
+     {"--freq", "--feed-n", "--blockage", "--defocus", "--struts", "--strut-width", "--to-angle",
+      "--step", "--mesh-loss", "--ruze-loss"}},
+    {{"pattern", "--diameter", "600", "--fd", "0.4", "--freq", "10368", "--to-angle", "10",
+      "--mesh-opening", "5", "--mesh-wire", "1"},
+     {"--mesh-opening", "--mesh-wire"}},
 };
 
 // The line with `option` set to `value` (added when the base lacks it).

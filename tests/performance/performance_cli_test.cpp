@@ -47,7 +47,8 @@ TEST(PerformanceCli, TextReportLines) {
           "Spillover efficiency          78.40 %    -1.06 dB",
           "Taper efficiency              95.75 %    -0.19 dB",
           "Aperture efficiency           75.07 %    -1.25 dB",
-          "Half-power beamwidth        8.59 deg (70 lambda / D)"}},
+          "Half-power beamwidth        7.74 deg (beam pattern)",
+          "  rule of thumb             8.59 deg (70 lambda / D)"}},
         {{"performance", "--diameter", "1000", "--depth", "156", "--freq", "2442", "--rms", "3.97"},
          {"f/D                         0.4006", "Space attenuation           -2.86 dB",
           "Surface loss (Ruze)           84.78 %    -0.72 dB   RMS 3.970 mm",
@@ -111,7 +112,10 @@ TEST(PerformanceCli, PerformanceJson) {
         EXPECT_NEAR(lossy[key].get<double>(), mm[key].get<double>(), 1e-9);
     }
     EXPECT_NEAR(mm["ruze_loss_db"].get<double>(), -0.7172, 5e-5);
-    EXPECT_NEAR(mm["blockage_loss_db"].get<double>(), 20 * std::log10(0.99), 1e-12);
+    // The even-aperture figure for comparison; the loss weighted by the feed's
+    // field, strongest at the centre, is the larger.
+    EXPECT_NEAR(mm["blockage_uniform_loss_db"].get<double>(), 20 * std::log10(0.99), 1e-12);
+    EXPECT_LT(mm["blockage_loss_db"].get<double>(), mm["blockage_uniform_loss_db"].get<double>());
     EXPECT_LT(mm["defocus_loss_db"].get<double>(), 0);
     EXPECT_NEAR(mm["best_n"].get<double>(), 2.106, 5e-4);
     EXPECT_NEAR(lossy["effective_area"].get<double>() * 1e6, mm["effective_area"].get<double>(),

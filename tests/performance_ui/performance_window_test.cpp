@@ -134,7 +134,9 @@ TEST_F(PerformanceWindowTest, TablesShowTheWorkedFigures) {
           {"tblBudget", "Gain of an even, lossless aperture (dBi)", 2, "28.16"},
           {"tblBudget", "Gain (dBi)", 2, "26.92"},
           {"tblBudgetFigures", "Rim half-angle", 1, "53.13\u00b0"},
-          {"tblBudgetFigures", "Half-power beamwidth", 1, "8.59\u00b0 (70 \u03bb / D)"},
+          // From the beam pattern; the rule of thumb beside it.
+          {"tblBudgetFigures", "Half-power beamwidth", 1, "7.74\u00b0 (beam pattern)"},
+          {"tblBudgetFigures", "  rule of thumb", 1, "8.59\u00b0 (70 \u03bb / D)"},
           {"tblBudgetFigures", "Feed", 1, "cos^n, n = 2.00"}}},
         {"f/D 0.4, the best feed; a 3.97 mm surface",
          "156.25",

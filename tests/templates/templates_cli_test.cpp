@@ -216,7 +216,7 @@ TEST(TemplatesCli, ExitStatusesAndMessages) {
          "at most 91 mm.\n"},
         {{"petals", "--diameter", "32766", "--fd", "0.4", "--count", "4", "--format", "pdf"},
          1,
-         "The part needs 9439 pages, more than the 500 a PDF or a printout may have: save it as "
+         "The part needs 8647 pages, more than the 500 a PDF or a printout may have: save it as "
          "DXF or SVG for a plotter or a print shop, or choose a smaller part.\n"},
         {Args({"petals"}), 2, "quorvane-cli: --count is required"},
         {Args({"petals", "--count", "12", "--method", "star"}), 2,

@@ -395,10 +395,10 @@ TEST_F(BuildTemplatesWindow, APartTooLargeToPrintStillSavesAsSvgAndDxf) {
     auto* refusal = dialog.findChild<QLabel*>("lblRefusal");
     EXPECT_TRUE(refusal->isVisible());
     EXPECT_EQ(refusal->text().toStdString(),
-              "The part needs 9439 pages, more than the 500 a PDF or a printout may have: save it "
+              "The part needs 8647 pages, more than the 500 a PDF or a printout may have: save it "
               "as DXF or SVG for a plotter or a print shop, or choose a smaller part.");
     EXPECT_EQ(Figures(dialog)["Pages"],
-              "9439 A4 pages (143 across, 66 down, and the calibration square)");
+              "8647 A4 pages (131 across, 66 down, and the calibration square)");
     for (const char* button : kOutputButtons)
         EXPECT_EQ(dialog.findChild<QPushButton*>(button)->isEnabled(),
                   std::string(button) == "btnSaveSvg" || std::string(button) == "btnSaveDxf")

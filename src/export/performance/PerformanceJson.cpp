@@ -42,7 +42,8 @@ void Write(std::ostream& out, const Json& json) {
 
 } // namespace
 
-void WriteBudgetJson(std::ostream& out, const DishBudget& b) {
+void WriteBudgetJson(std::ostream& out, const DishBudget& b,
+                     std::optional<double> patternBeamwidth) {
     const BudgetInputs& in = b.inputs;
     Json j;
     j["unit"] = LengthUnitSymbol(in.unit);
@@ -69,6 +70,7 @@ void WriteBudgetJson(std::ostream& out, const DishBudget& b) {
     j["ruze_loss_db"] = b.ruze.db;
     j["blockage_diameter"] = in.blockage;
     j["blockage_loss_db"] = b.blockage.db;
+    j["blockage_uniform_loss_db"] = b.blockageUniform.db;
     j["defocus"] = in.defocus;
     j["defocus_loss_db"] = b.defocus.db;
     j["total_efficiency"] = b.totalEfficiency;
@@ -76,6 +78,8 @@ void WriteBudgetJson(std::ostream& out, const DishBudget& b) {
     j["uniform_gain_dbi"] = b.uniformGainDbi;
     j["gain_dbi"] = b.gainDbi;
     j["beamwidth"] = b.beamwidth;
+    if (patternBeamwidth)
+        j["beamwidth_pattern"] = *patternBeamwidth;
     j["effective_area"] = b.effectiveArea;
     j["best_n"] = b.best.n;
     j["best_edge_taper_db"] = b.best.edgeTaperDb;

@@ -7,6 +7,7 @@
 // numbers, lengths in the inputs' unit. Each writes to the stream it is
 // given, followed by one "\n".
 #include <iosfwd>
+#include <optional>
 
 #include "performance/DishBudget.h"
 #include "performance/FeedHorn.h"
@@ -14,7 +15,10 @@
 
 namespace quorvane::performance {
 
-void WriteBudgetJson(std::ostream& out, const DishBudget& budget);
+// With the beam pattern's half-power beamwidth as "beamwidth_pattern"
+// ("beamwidth" stays the 70 lambda / D rule of thumb).
+void WriteBudgetJson(std::ostream& out, const DishBudget& budget,
+                     std::optional<double> patternBeamwidth = std::nullopt);
 void WriteHornJson(std::ostream& out, const HornFigures& horn);
 void WriteSolarJson(std::ostream& out, const SolarFigures& solar);
 

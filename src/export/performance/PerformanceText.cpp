@@ -77,7 +77,8 @@ void Warnings(std::ostream& out, const std::vector<std::string>& warnings) {
 
 } // namespace
 
-void WriteBudgetText(std::ostream& out, const DishBudget& b, char sep) {
+void WriteBudgetText(std::ostream& out, const DishBudget& b, char sep,
+                     std::optional<double> patternBeamwidth) {
     const BudgetInputs& in = b.inputs;
     const std::string unit = LengthUnitSymbol(in.unit);
     Line(out, "Diameter", ShortNumber(in.diameter, 4, sep), unit);
@@ -106,8 +107,14 @@ void WriteBudgetText(std::ostream& out, const DishBudget& b, char sep) {
     Line(out, "Gain of an even, lossless aperture", "");
     Line(out, "  (pi D / lambda)^2", FixedNumber(b.uniformGainDbi, 2, sep), "dBi");
     Line(out, "Gain", FixedNumber(b.gainDbi, 2, sep), "dBi");
-    Line(out, "Half-power beamwidth", FixedNumber(b.beamwidth, 2, sep),
-         "deg (" + ShortNumber(kBeamwidthCoefficient, 1, sep) + " lambda / D)");
+    const std::string rule = "deg (" + ShortNumber(kBeamwidthCoefficient, 1, sep) + " lambda / D)";
+    if (patternBeamwidth) {
+        Line(out, "Half-power beamwidth", FixedNumber(*patternBeamwidth, 2, sep),
+             "deg (beam pattern)");
+        Line(out, "  rule of thumb", FixedNumber(b.beamwidth, 2, sep), rule);
+    } else {
+        Line(out, "Half-power beamwidth", FixedNumber(b.beamwidth, 2, sep), rule);
+    }
     Line(out, "Effective area", ShortNumber(b.effectiveArea, 4, sep), unit + "^2");
     out << "\n";
     Line(out, "The feed this dish wants", "n = " + FixedNumber(b.best.n, 2, sep));

@@ -7,6 +7,7 @@
 // to the stream it is given; numbers use the given decimal separator; lines
 // end in "\n".
 #include <iosfwd>
+#include <optional>
 
 #include "performance/DishBudget.h"
 #include "performance/FeedHorn.h"
@@ -14,7 +15,10 @@
 
 namespace quorvane::performance {
 
-void WriteBudgetText(std::ostream& out, const DishBudget& budget, char separator = '.');
+// With the beam pattern's half-power beamwidth, its line shows that figure
+// and the 70 lambda / D rule of thumb follows on a line of its own.
+void WriteBudgetText(std::ostream& out, const DishBudget& budget, char separator = '.',
+                     std::optional<double> patternBeamwidth = std::nullopt);
 void WriteHornText(std::ostream& out, const HornFigures& horn, char separator = '.');
 // `unit` names the dish's unit in the report (the figures are in it); an
 // empty text leaves the lengths without one.

@@ -3,6 +3,8 @@
 
 #include "ui/performance/FigureRows.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace quorvane::performance {
@@ -76,7 +78,8 @@ std::vector<FactorRow> BudgetFactorRows(const DishBudget& b, char sep) {
     };
 }
 
-std::vector<FigureRow> BudgetFigureRows(const DishBudget& b, char sep) {
+std::vector<FigureRow> BudgetFigureRows(const DishBudget& b, char sep,
+                                        std::optional<double> patternBeamwidth) {
     const std::string unit = LengthUnitSymbol(b.inputs.unit);
     const double metres = MillimetresPer(b.inputs.unit) / 1000.0;
     std::vector<FigureRow> rows = {
@@ -95,6 +98,14 @@ std::vector<FigureRow> BudgetFigureRows(const DishBudget& b, char sep) {
         {"  its edge taper", WithUnit(Shown(b.best.edgeTaperDb, 2, sep), "dB")},
         {"  its aperture efficiency", WithUnit(Shown(100.0 * b.best.aperture, 2, sep), "%")},
     };
+    if (patternBeamwidth) {
+        auto row = std::find_if(rows.begin(), rows.end(), [](const FigureRow& r) {
+            return r.figure == "Half-power beamwidth";
+        });
+        const std::string rule = row->value;
+        row->value = Shown(*patternBeamwidth, 2, sep) + kDegrees + " (beam pattern)";
+        rows.insert(row + 1, {"  rule of thumb", rule});
+    }
     AddWarnings(rows, b.warnings);
     return rows;
 }

@@ -7,6 +7,7 @@
 // figures, the feed horn and the solar spot. Numbers use the given decimal
 // separator; a figure that is not finite shows as an empty cell, never as
 // "nan" or "inf".
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,10 @@ std::vector<FactorRow> BudgetFactorRows(const DishBudget& budget, char separator
 // Wavelength, f/D, rim half-angle, the feed, the surface error (its peak
 // when it comes from the build), beamwidth, effective area, the feed this
 // dish wants, then the warnings.
-std::vector<FigureRow> BudgetFigureRows(const DishBudget& budget, char separator);
+// With the beam pattern's half-power beamwidth, its row shows that figure and
+// the 70 lambda / D rule of thumb follows on a line of its own.
+std::vector<FigureRow> BudgetFigureRows(const DishBudget& budget, char separator,
+                                        std::optional<double> patternBeamwidth = std::nullopt);
 
 std::vector<FigureRow> HornFigureRows(const HornFigures& horn, char separator);
 

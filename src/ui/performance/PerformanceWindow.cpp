@@ -17,6 +17,7 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -25,6 +26,7 @@
 #include "flows/MainWindowAccess.h"
 #include "ui/performance/EfficiencyPlot.h"
 #include "ui/performance/FigureRows.h"
+#include "ui/performance/PatternSection.h"
 
 namespace quorvane {
 
@@ -214,7 +216,13 @@ void PerformanceWindow::BuildControls() {
     dishRow->addWidget(unitBox_);
     top->addLayout(dishRow);
 
-    top->addWidget(BuildBudgetSection(), 1);
+    // The budget and the beam it makes, one page each.
+    auto* pages = new QTabWidget;
+    pages->setObjectName("tabBudgetPages");
+    pages->addTab(BuildBudgetSection(), "Antenna budget");
+    pattern_ = new PatternSection(main_, separator_);
+    pages->addTab(pattern_, "Beam pattern");
+    top->addWidget(pages, 1);
     auto* lower = new QHBoxLayout;
     lower->addWidget(BuildHornSection(), 1);
     lower->addWidget(BuildSolarSection(), 1);
@@ -337,8 +345,8 @@ QWidget* PerformanceWindow::BuildBudgetSection() {
         SetCell(budgetTable_, i, 2, "", Qt::AlignRight | Qt::AlignVCenter);
     }
     FitRows(budgetTable_, 12);
-    figuresTable_ = NewTable("tblBudgetFigures", "Antenna figures", {"Figure", "Value"}, 11, 360);
-    FitRows(figuresTable_, 11);
+    figuresTable_ = NewTable("tblBudgetFigures", "Antenna figures", {"Figure", "Value"}, 12, 360);
+    FitRows(figuresTable_, 12);
     tables->addWidget(budgetTable_);
     tables->addWidget(figuresTable_, 1);
     row->addLayout(tables, 3);
@@ -538,6 +546,7 @@ void PerformanceWindow::ShowBudget(const Checked<DishBudget>& result) {
         ClearValues(figuresTable_);
         plot_->SetData(PlotDataFor(dish.focalLength / dish.diameter, std::nullopt, axis),
                        separator_);
+        pattern_->SetDish(std::nullopt);
         return;
     }
     const auto factors = BudgetFactorRows(*budget_, separator_);
@@ -546,7 +555,8 @@ void PerformanceWindow::ShowBudget(const Checked<DishBudget>& result) {
         SetCell(budgetTable_, r, 1, row.percent, Qt::AlignRight | Qt::AlignVCenter);
         SetCell(budgetTable_, r, 2, row.db, Qt::AlignRight | Qt::AlignVCenter);
     }
-    FillFigures(figuresTable_, BudgetFigureRows(*budget_, separator_));
+    pattern_->SetDish(budget_);
+    FillFigures(figuresTable_, BudgetFigureRows(*budget_, separator_, pattern_->Beamwidth()));
     plot_->SetData(PlotDataFor(budget_->fOverD, budget_->feed, axis), separator_);
 }
 

@@ -27,6 +27,7 @@ namespace quorvane {
 
 class EfficiencyPlot;
 class MainWindowAccess;
+class PatternSection;
 
 class PerformanceWindow : public QDialog {
     Q_OBJECT
@@ -41,6 +42,7 @@ public:
     // The last budget worked out, if the inputs were accepted.
     const std::optional<performance::DishBudget>& Budget() const { return budget_; }
     EfficiencyPlot* Plot() const { return plot_; }
+    PatternSection* Pattern() const { return pattern_; }
 
 private:
     void BuildControls();
@@ -90,6 +92,7 @@ private:
     QTableWidget* figuresTable_ = nullptr;
     QComboBox* plotAxisBox_ = nullptr;
     EfficiencyPlot* plot_ = nullptr;
+    PatternSection* pattern_ = nullptr;
 
     QLineEdit* canDiameterEdit_ = nullptr;
     QLabel* hornMessage_ = nullptr;

@@ -1,0 +1,96 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// quorvane-cli pattern, run as a user runs it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "cli_runner.h"
+
+using namespace quorvane::test;
+using Json = nlohmann::json;
+
+namespace {
+
+const std::vector<std::string> kDish = {"pattern", "--diameter", "600",      "--fd", "0.4",
+                                        "--freq",  "10368",      "--feed-n", "2"};
+
+std::vector<std::string> With(std::vector<std::string> more) {
+    std::vector<std::string> args = kDish;
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+TEST(PatternCli, JsonHoldsThePatternAndItsFigures) {
+    const auto run = RunCli(With({"--blockage", "120", "--format", "json"}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Json j = Json::parse(run.out);
+    for (const char* key : {"angles", "relative_db", "beamwidth_3db", "beamwidth_10db",
+                            "first_null", "first_sidelobe_db", "directivity_dbi"})
+        EXPECT_TRUE(j.contains(key)) << key;
+    ASSERT_EQ(j["angles"].size(), j["relative_db"].size());
+    EXPECT_EQ(j["relative_db"][0].get<double>(), 0);
+    EXPECT_NEAR(j["blockage_loss_db"].get<double>(), -0.591, 0.001);
+    EXPECT_NEAR(j["blockage_uniform_loss_db"].get<double>(), -0.355, 0.001);
+
+    // The budget's gain for the same dish.
+    const auto budget = RunCli({"performance", "--diameter", "600", "--fd", "0.4", "--freq",
+                                "10368", "--feed-n", "2", "--blockage", "120", "--format", "json"});
+    ASSERT_EQ(budget.status, 0) << budget.err;
+    EXPECT_NEAR(j["directivity_dbi"].get<double>(),
+                Json::parse(budget.out)["gain_dbi"].get<double>(), 0.05);
+}
+
+TEST(PatternCli, CsvOfAngleAndDecibels) {
+    const auto run =
+        RunCli(With({"--to-angle", "5", "--step", "0.25", "--format", "csv"}), "de_DE.UTF-8");
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::istringstream in(run.out);
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, "angle_deg,relative_db");
+    int rows = 0;
+    double last = -1;
+    while (std::getline(in, line)) {
+        ++rows;
+        const auto comma = line.find(',');
+        ASSERT_NE(comma, std::string::npos);
+        ASSERT_EQ(line.find(',', comma + 1), std::string::npos); // '.' decimals
+        last = std::stod(line.substr(0, comma));
+    }
+    EXPECT_EQ(rows, 21);
+    EXPECT_EQ(last, 5);
+}
+
+TEST(PatternCli, RefusalsAndUsage) {
+    struct Case {
+        std::vector<std::string> more;
+        int status;
+        std::string err;
+    } cases[] = {
+        {{"--step", "0"}, 0, ""},
+        {{"--to-angle", "200"}, 1, "The pattern's last angle must be from 0 to 180 degrees.\n"},
+        {{"--struts", "two"}, 1, "The number of struts must be a number.\n"},
+        {{"--struts", "1e20"}, 1, "The number of struts must be a whole number from 0 to 64.\n"},
+        {{"--struts", "2.5"}, 1, "The number of struts must be a whole number from 0 to 64.\n"},
+        {{"--mesh-opening", "5"}, 1, "A mesh needs a wire diameter above 0.\n"},
+        {{"--format", "pdf"}, 2, ""},
+    };
+    for (const auto& c : cases) {
+        const auto args = With(c.more);
+        SCOPED_TRACE(Joined(args));
+        const auto run = RunCli(args);
+        EXPECT_EQ(run.status, c.status);
+        if (c.status == 1) {
+            EXPECT_EQ(run.err, c.err);
+        }
+    }
+    const auto text = RunCli(kDish);
+    ASSERT_EQ(text.status, 0);
+    EXPECT_EQ(text.out.rfind("Half-power beamwidth          ", 0), 0u);
+}
+
+} // namespace

@@ -8,6 +8,7 @@
 #include <limits>
 #include <thread>
 
+#include "core/PlotTicks.h"
 #include "solartrace/RadialHistogram.h"
 #include "solartrace/RayRandom.h"
 #include "solartrace/Reflector.h"
@@ -479,6 +480,10 @@ Outcome<TraceResult> TraceSun(const TraceRequest& request) {
             reach = std::max(reach, 2.5 * std::sqrt(static_cast<double>(squares[wanted])));
         }
     }
+    // ... rounded up to a whole number of round steps either side of the
+    // axis, so that a scale's ticks fall on the map's edges.
+    const double step = NiceStep(reach / 2, 4);
+    reach = 2 * step * std::ceil(reach / 2 / step - 1e-9);
     s.grid.cells = request.fluxCells;
     s.grid.half = reach / 2;
     s.grid.perCell = request.fluxCells / reach;

@@ -27,6 +27,7 @@
 #include "ui/performance/EfficiencyPlot.h"
 #include "ui/performance/FigureRows.h"
 #include "ui/performance/PatternSection.h"
+#include "ui/performance/SolarTraceSection.h"
 
 namespace quorvane {
 
@@ -222,6 +223,8 @@ void PerformanceWindow::BuildControls() {
     pages->addTab(BuildBudgetSection(), "Antenna budget");
     pattern_ = new PatternSection(main_, separator_);
     pages->addTab(pattern_, "Beam pattern");
+    trace_ = new SolarTraceSection(separator_);
+    pages->addTab(trace_, "Sun ray trace");
     top->addWidget(pages, 1);
     auto* lower = new QHBoxLayout;
     lower->addWidget(BuildHornSection(), 1);
@@ -568,6 +571,10 @@ void PerformanceWindow::ShowHorn(const Checked<HornFigures>& result) {
 }
 
 void PerformanceWindow::ShowSolar(const Checked<SolarFigures>& result) {
+    if (main_.State().resultsReady)
+        trace_->SetDish(Dish());
+    else
+        trace_->SetDish(std::nullopt);
     if (result.value)
         FillFigures(solarTable_,
                     SolarFigureRows(*result.value, LengthUnitSymbol(Dish().unit), separator_));

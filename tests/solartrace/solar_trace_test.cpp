@@ -267,26 +267,31 @@ TEST(SolarTrace, ReceiverShadesItsOwnDisc) {
 // The same seed gives the same trace whatever the number of threads; a
 // different seed gives different rays.
 TEST(SolarTrace, SeedFixesTheResultWhateverTheThreads) {
-    TraceRequest r = LargeDish();
-    r.build = Build::ChordPetals;
-    r.count = 12;
-    r.slopeErrorMrad = 3;
-    r.sun = SunModel::Circumsolar;
-    r.rays = 60000;
-    r.receiverDiameter = Mm(150);
-    r.threads = 1;
-    const TraceResult one = Traced(r);
-    for (int threads : {2, 3, 8}) {
-        SCOPED_TRACE(threads);
-        r.threads = threads;
-        const TraceResult many = Traced(r);
-        EXPECT_EQ(many.hits, one.hits);
-        EXPECT_EQ(many.randomDraws, one.randomDraws);
-        EXPECT_EQ(many.diameter90, one.diameter90);
-        EXPECT_EQ(many.fluxMap.suns, one.fluxMap.suns);
+    // The perfect dish onto a disc (followed a batch at a time) and chord
+    // petals (ray by ray), both with slope error and the aureole.
+    for (Build build : {Build::Smooth, Build::ChordPetals}) {
+        SCOPED_TRACE(BuildName(build));
+        TraceRequest r = LargeDish();
+        r.build = build;
+        r.count = 12;
+        r.slopeErrorMrad = 3;
+        r.sun = SunModel::Circumsolar;
+        r.rays = 60000;
+        r.receiverDiameter = Mm(150);
+        r.threads = 1;
+        const TraceResult one = Traced(r);
+        for (int threads : {2, 3, 8}) {
+            SCOPED_TRACE(threads);
+            r.threads = threads;
+            const TraceResult many = Traced(r);
+            EXPECT_EQ(many.hits, one.hits);
+            EXPECT_EQ(many.randomDraws, one.randomDraws);
+            EXPECT_EQ(many.diameter90, one.diameter90);
+            EXPECT_EQ(many.fluxMap.suns, one.fluxMap.suns);
+        }
+        r.seed = 8;
+        EXPECT_NE(Traced(r).hits, one.hits);
     }
-    r.seed = 8;
-    EXPECT_NE(Traced(r).hits, one.hits);
 }
 
 // A pot takes light on its side as well: more than its bottom alone, from

@@ -70,10 +70,13 @@ struct NumberReader {
         const double value = Number(option, what, static_cast<double>(fallback));
         if (refused)
             return fallback;
-        if (value != std::floor(value) || std::abs(value) > 9e15) {
+        if (value != std::floor(value)) {
             refused = std::string("The ") + what + " must be a whole number.";
             return fallback;
         }
+        // Beyond any range: the request's check names the range.
+        if (std::abs(value) > 9e15)
+            return value > 0 ? 9000000000000000LL : -9000000000000000LL;
         return static_cast<long long>(value);
     }
 };
@@ -125,12 +128,13 @@ int RunSolarTrace(const CliArgs& args, CliIo& io) {
     request.receiverHeight = {read.Number("--receiver-height", "receiver height", 0), unit};
     request.receiverOffset = {read.Number("--receiver-offset", "receiver offset", 0), unit};
     request.rays = Clamped(read.Whole("--rays", "number of rays", request.rays));
-    const long long seed = read.Whole("--seed", "seed", 1);
+    const double seed = read.Number("--seed", "seed", 1);
     request.irradiance = read.Number("--irradiance", "direct irradiance", request.irradiance);
     if (read.refused)
         return Refused(io, *read.refused);
-    if (seed < 0)
-        return Refused(io, "The seed must be a whole number from 0.");
+    // Every whole number a double holds exactly.
+    if (!(seed >= 0 && seed <= 9007199254740992.0) || seed != std::floor(seed))
+        return Refused(io, "The seed must be a whole number from 0 to 9007199254740992.");
     request.seed = static_cast<std::uint64_t>(seed);
 
     auto traced = solartrace::TraceSun(request);

@@ -16,7 +16,7 @@ namespace {
 
 std::string Number(double value) {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.6g", value);
+    std::snprintf(buf, sizeof buf, "%.10g", value);
     return buf;
 }
 

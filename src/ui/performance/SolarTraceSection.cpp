@@ -232,7 +232,7 @@ void SolarTraceSection::StartTrace() {
     Cancel();
     for (QWidget* box : std::initializer_list<QWidget*>{
              slopeError_, csr_, trackingError_, reflectivity_, receiverDiameter_, receiverHeight_,
-             receiverOffset_, irradiance_}) {
+             receiverOffset_, irradiance_, count_, ribs_, rays_}) {
         box->setProperty("refused", false);
         box->setStyleSheet({});
     }
@@ -284,8 +284,6 @@ void SolarTraceSection::StartTrace() {
     q.receiverOffset = {typed[6].value, unit};
     q.irradiance = typed[7].value;
     q.rays = rays_->value();
-    if (q.build != Build::Segments && q.build != Build::Smooth)
-        q.count = std::min(q.count, 360);
     if (auto refusal = solartrace::CheckTraceRequest(q)) {
         ShowRefusal(refusal->message, refusal->field);
         return;

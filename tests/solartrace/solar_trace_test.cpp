@@ -209,6 +209,27 @@ TEST(SolarTrace, StraightSegmentsSpotIsNoSmallerThanASegment) {
     EXPECT_LT(fine.diameter90, 0.1 * result.diameter90);
 }
 
+// A chord petal is a parabolic cylinder z = (u / cos(pi / N))^2 / 4f: its
+// focal line lies at f cos^2(pi / N), 27.3 mm below the focus for 12
+// petals at f = 400 mm. The light is tightest there, not at the focus.
+TEST(SolarTrace, ChordPetalsFocusBelowTheFocus) {
+    TraceRequest r;
+    r.build = Build::ChordPetals;
+    r.count = 12;
+    r.rays = 100000;
+    r.receiverDiameter = Mm(10);
+    auto half = [&r](double offset) {
+        r.receiverOffset = Mm(offset);
+        return Traced(r).diameter50;
+    };
+    const double lowered = 400 * std::pow(std::cos(kPi / 12), 2) - 400;
+    EXPECT_NEAR(lowered, -26.8, 0.1);
+    const double atLine = half(lowered);
+    EXPECT_LT(atLine, 0.8 * half(0));
+    EXPECT_LT(atLine, half(lowered - 12));
+    EXPECT_LT(atLine, half(lowered + 12));
+}
+
 // Every ray is counted once, in every build and with every receiver; the
 // power on the receiver and beside it add up to the reflected power.
 TEST(SolarTrace, EnergyIsConserved) {

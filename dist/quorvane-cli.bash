@@ -6,6 +6,14 @@
 # share/bash-completion/completions/quorvane-cli and loaded on demand by
 # bash-completion.
 
+# The export formats, one line, as the program given as $1 names them in
+# "export --help" ("... FORMAT is one of text, excel-text, ... inputs."):
+# they are the rows of its export table, which no list here could follow.
+_quorvane_cli_formats()
+{
+    "$1" export --help 2>/dev/null | sed -n 's/.*one of \([^.]*\)\..*/\1/p' | tr -d ','
+}
+
 # The options of COMMAND, one line.
 _quorvane_cli_options()
 {
@@ -54,7 +62,6 @@ _quorvane_cli()
     _init_completion || return
 
     local commands='report export centred offset offset-dish petals ribs performance horn solar pattern'
-    local formats='text excel-text stream tabular hpgl plt dxf inputs'
 
     # Global options come before the command.
     local i=1 command=
@@ -105,7 +112,7 @@ _quorvane_cli()
             ((j++))
         done
         if [[ -z $have_format ]]; then
-            COMPREPLY=($(compgen -W "$formats" -- "$cur"))
+            COMPREPLY=($(compgen -W "$(_quorvane_cli_formats "${words[0]}")" -- "$cur"))
             return
         fi
     fi

@@ -20,6 +20,12 @@ using namespace quorvane;
 
 namespace {
 
+// The seven files of the points and the report (the export table's rows but
+// the input values file).
+constexpr ExportFormat kAllExportFormats[] = {
+    ExportFormat::Text, ExportFormat::ExcelText, ExportFormat::Stream, ExportFormat::Tabular,
+    ExportFormat::Hpgl, ExportFormat::Plotter,   ExportFormat::Dxf};
+
 struct LargeTable {
     CalculateState state;
     ParabolaResults results;

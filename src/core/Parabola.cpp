@@ -4,10 +4,10 @@
 #include "core/Parabola.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "core/CheckedMath.h"
 #include "core/NumberText.h"
+#include "core/ParabolaReport.h"
 #include "core/RuntimeError.h"
 
 namespace quorvane {
@@ -39,9 +39,11 @@ void CalculateFocalLength(ParabolaModel& model, double diameter, InputMode mode,
     }
 }
 
-void CalculatePoints(ParabolaResults& results, int segmentCount, const std::string& diameterText,
-                     const std::string& secondText, char separator, CalculateStage& reached) {
-    ParabolaModel& m = results.model;
+namespace {
+
+// Area, the fitted curve through the rim and the vertex, the plot's extent
+// and the volume, in that order.
+void CalculateShape(ParabolaModel& m, char separator, CalculateStage& reached) {
     const double d = m.diameter;
     const double half = d / 2.0;
 
@@ -65,26 +67,15 @@ void CalculatePoints(ParabolaResults& results, int segmentCount, const std::stri
 
     m.volume = checked::Finite(kPi * (half * half) * m.depth / 2.0);
     reached = CalculateStage::Volume;
+}
 
-    m.columnWidth =
-        std::max(TextLength(TrimBlanks(diameterText)), TextLength(TrimBlanks(secondText))) + 5;
-
-    // The report's head: six lines, behind the first one (the linear length),
-    // which comes last but stands first.
-    std::string head;
-    auto headLine = [&](const char* label, double value) {
-        head += label;
-        head += '\t';
-        head += FormatFixed0000(value, separator);
-        head += "\r\n";
-    };
-    headLine("Diameter     ", d);
-    headLine("Depth        ", m.depth);
-    headLine("Focal Length ", m.focalLength);
-    headLine("Volume       ", m.volume);
-    headLine("FLength/Diam ", checked::Div(m.focalLength, d));
-    headLine("Area         ", m.area);
-
+// The segment end points from rim to rim on the fitted curve. This and
+// SegmentsLength stay out of line: inlined into CalculatePoints, GCC keeps
+// their running values on the stack and the calculation takes a fifth
+// longer (bench_core, 2000 segments).
+[[gnu::noinline]] void FillTable(ParabolaResults& results, int segmentCount,
+                                 CalculateStage& reached) {
+    ParabolaModel& m = results.model;
     m.xStep =
         checked::ToSingle(checked::Div(m.anchorPoints[2].x - m.anchorPoints[0].x, segmentCount));
 
@@ -106,73 +97,36 @@ void CalculatePoints(ParabolaResults& results, int segmentCount, const std::stri
         table.push_back(Point{xd, checked::Finite(fit.ValueAt(xd))});
         x = x + m.xStep;
     }
+}
 
-    // The length is summed before the rows are written, so that its line can
-    // go first; a length that overflows fails only after the rows, as the
-    // rows' own failures come first.
+// The sum of the straight segments between consecutive points.
+[[gnu::noinline]] double SegmentsLength(const PointTable& table) {
     double length = 0.0;
     for (size_t i = 1; i < table.size(); ++i) {
         double dx = table[i].x - table[i - 1].x;
         double dy = table[i].y - table[i - 1].y;
         length += std::sqrt(dx * dx + dy * dy);
     }
-    std::string first;
-    if (std::isfinite(length))
-        first = "Linear Diam. \t" + FormatFixed0000(length, separator) + "\r\n";
+    return length;
+}
 
-    // Every row has the same width: "\r\nx", the x value right-aligned in
-    // its column, "  y", the y value likewise, "  ". The rows are written
-    // straight into the report, the numbers from their right end.
-    const size_t width = static_cast<size_t>(m.columnWidth);
-    const size_t rowSize = 2 * width + 8;
-    const size_t rowsAt = first.size() + head.size();
-    std::string report(rowsAt + table.size() * rowSize, ' ');
-    std::memcpy(report.data(), first.data(), first.size());
-    std::memcpy(report.data() + first.size(), head.data(), head.size());
-    // Values below `fits` (rounded, with a sign) always fit their column and
-    // are written in place; others go through a buffer and are checked.
-    double fits = 0;
-    if (width >= 13)
-        fits = 1e9; // every value the fast form writes
-    else if (width >= 5)
-        fits = std::pow(10.0, static_cast<double>(width - 4)) - 1;
-    std::string slow;
-    // Writes `v` right-aligned in the `width` characters that end at `end`.
-    auto putValue = [&](char* end, double v) {
-        if (std::fabs(v) < fits && FormatFixed00Backward(v, separator, end) >= 0)
-            return;
-        char buf[32];
-        int n = FormatFixed00Backward(v, separator, buf + sizeof buf);
-        const char* text = buf + sizeof buf - n;
-        if (n < 0) {
-            FormatFixed00Into(slow, v, separator);
-            text = slow.data();
-            n = static_cast<int>(slow.size());
-        }
-        if (static_cast<size_t>(n) > width)
-            RaiseInvalidArgument(); // a value wider than its column
-        std::memcpy(end - n, text, static_cast<size_t>(n));
-    };
-    char* row = report.data() + rowsAt;
-    size_t done = 0;
-    try {
-        // A row's bytes, never a C string.
-        // NOLINTBEGIN(bugprone-not-null-terminated-result)
-        for (const Point& p : table) {
-            std::memcpy(row, "\r\nx", 3);
-            std::memcpy(row + 3 + width, "  y", 3);
-            std::memcpy(row + 6 + 2 * width, "  ", 2);
-            // NOLINTEND(bugprone-not-null-terminated-result)
-            putValue(row + 3 + width, p.x);
-            putValue(row + 6 + 2 * width, p.y);
-            row += rowSize;
-            ++done;
-        }
-    } catch (const RuntimeError&) {
-        // The report keeps the head and the rows up to the failing one.
-        m.resultReport.assign(report, first.size(), head.size() + done * rowSize);
-        throw;
-    }
+} // namespace
+
+void CalculatePoints(ParabolaResults& results, int segmentCount, const std::string& diameterText,
+                     const std::string& secondText, char separator, CalculateStage& reached) {
+    ParabolaModel& m = results.model;
+    CalculateShape(m, separator, reached);
+    m.columnWidth =
+        std::max(TextLength(TrimBlanks(diameterText)), TextLength(TrimBlanks(secondText))) + 5;
+    const std::string head = ReportHead(m, separator);
+    FillTable(results, segmentCount, reached);
+
+    // The length is summed before the rows are written, so that its line can
+    // go first; a length that overflows fails only after the rows, as the
+    // rows' own failures come first.
+    const double length = SegmentsLength(results.table);
+    std::string report = WriteReport(LinearLengthLine(length, separator), head, results.table,
+                                     m.columnWidth, separator, m.resultReport);
 
     m.linearLength = checked::Finite(length);
     m.resultReport = std::move(report);

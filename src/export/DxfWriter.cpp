@@ -4,76 +4,73 @@
 #include "export/DxfWriter.h"
 
 #include <charconv>
-#include <cstring>
 
 #include "core/NumberText.h"
+#include "export/DxfGroups.h"
 
 namespace quorvane {
 
 namespace {
 
-// The coordinate texts of one row, each followed by its CR LF.
+// The coordinate texts of one row.
 struct RowTexts {
-    char x[kNumberTextRoom + 2];
-    char y[kNumberTextRoom + 2];
+    char x[kNumberTextRoom];
+    char y[kNumberTextRoom];
     int xSize = 0;
     int ySize = 0;
+
+    std::string_view X() const { return {x, static_cast<size_t>(xSize)}; }
+    std::string_view Y() const { return {y, static_cast<size_t>(ySize)}; }
 };
 
 void WriteTexts(RowTexts& t, const Point& p, char separator) {
     t.xSize = WritePrintNumberText(p.x, separator, t.x);
-    t.x[t.xSize++] = '\r';
-    t.x[t.xSize++] = '\n';
     t.ySize = WritePrintNumberText(p.y, separator, t.y);
-    t.y[t.ySize++] = '\r';
-    t.y[t.ySize++] = '\n';
 }
 
-// Appends `text` (a literal) at `at`.
-template <size_t N> char* Put(char* at, const char (&text)[N]) {
-    std::memcpy(at, text, N - 1);
-    return at + N - 1;
-}
-
-char* Put(char* at, const char* text, int size) {
-    std::memcpy(at, text, static_cast<size_t>(size));
-    return at + size;
+// The segment number in upper-case hexadecimal.
+std::string_view Handle(char (&text)[24], size_t k) {
+    char* end = std::to_chars(text, text + sizeof text, k, 16).ptr;
+    for (char* c = text; c != end; ++c)
+        if (*c >= 'a' && *c <= 'f')
+            *c = static_cast<char>(*c - 'a' + 'A');
+    return {text, static_cast<size_t>(end - text)};
 }
 
 } // namespace
 
 void AppendDxfFile(std::string& out, const PointTable& table, char separator) {
     out.reserve(out.size() + 80 + table.size() * 190);
-    out += "999\r\nThis DXF saved by the Quorvane program\r\n  0\r\nSECTION\r\n  2\r\nENTITIES\r\n";
+    AppendDxfGroup(out, 999, "This DXF saved by the Quorvane program");
+    AppendDxfGroup(out, 0, "SECTION");
+    AppendDxfGroup(out, 2, "ENTITIES");
     if (table.size() >= 2) {
         // Each LINE entity is written into a buffer and appended once.
         char entity[512];
+        char handle[24];
         RowTexts texts[2];
         WriteTexts(texts[0], table[0], separator);
         for (size_t k = 1; k < table.size(); ++k) {
             const RowTexts& from = texts[(k - 1) % 2];
             RowTexts& to = texts[k % 2];
             WriteTexts(to, table[k], separator);
-            char* at = Put(entity, "  0\r\nLINE\r\n  5\r\n");
-            char* handle = at;
-            at = std::to_chars(at, at + 24, k, 16).ptr;
-            for (char* c = handle; c != at; ++c)
-                if (*c >= 'a' && *c <= 'f')
-                    *c = static_cast<char>(*c - 'a' + 'A');
-            at = Put(at, "\r\n100\r\nAcDbEntity\r\n  8\r\n0\r\n 62\r\n    "
-                         "255\r\n100\r\nAcDbLine\r\n 10\r\n");
-            at = Put(at, from.x, from.xSize);
-            at = Put(at, " 20\r\n");
-            at = Put(at, from.y, from.ySize);
-            at = Put(at, " 30\r\n 0 \r\n 11\r\n");
-            at = Put(at, to.x, to.xSize);
-            at = Put(at, " 21\r\n");
-            at = Put(at, to.y, to.ySize);
-            at = Put(at, " 31\r\n 0 \r\n");
+            char* at = PutDxfGroup(entity, 0, "LINE");
+            at = PutDxfGroup(at, 5, Handle(handle, k));
+            at = PutDxfGroup(at, 100, "AcDbEntity");
+            at = PutDxfGroup(at, 8, "0");
+            at = PutDxfGroup(at, 62, "    255");
+            at = PutDxfGroup(at, 100, "AcDbLine");
+            at = PutDxfGroup(at, 10, from.X());
+            at = PutDxfGroup(at, 20, from.Y());
+            at = PutDxfGroup(at, 30, " 0 ");
+            at = PutDxfGroup(at, 11, to.X());
+            at = PutDxfGroup(at, 21, to.Y());
+            at = PutDxfGroup(at, 31, " 0 ");
             out.append(entity, at);
         }
     }
-    out += "  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
+    AppendDxfGroup(out, 0, "ENDSEC");
+    AppendDxfGroup(out, 0, "EOF");
 }
 
 } // namespace quorvane

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/InputRules.h"
 #include "core/Parabola.h"
 #include "settings/ConfigsFile.h"
 
@@ -13,6 +14,11 @@ namespace quorvane {
 
 struct AppState {
     ParabolaResults results;
+    // The box texts the last completed calculation ran with, as its Calculate
+    // left them, and the decimal separator it wrote its numbers with. The
+    // saves write these, whatever the boxes hold later.
+    InputTexts calculatedTexts;
+    char calculatedSeparator = '.';
     InputMode inputMode = InputMode::DiameterDepth;
     bool resultsReady = false;
     bool calculating = false;

@@ -2,11 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The main window's seven coordinate exports, each one row of a table that
-// gives its extension, prompt and after-save mode, run
-// through the save sequence with the matching writer.
-#include <QString>
-
+// The saves of the export table's rows (export/ExportFormats.h): each runs
+// the save sequence with its row's extension, prompt, default name and
+// after-save mode, and writes what the last completed calculation left.
 #include "export/ExportFormats.h"
 #include "flows/SaveFlow.h"
 
@@ -14,23 +12,14 @@ namespace quorvane {
 
 class MainWindowAccess;
 
-struct ExportSaveSpec {
-    ExportFormat format;
-    const char* extension;
-    const char* prompt; // nullptr: the composed prompt for the extension
-    AfterSave afterSave;
-};
+// The save sequence's parameters of a row, for this source.
+SaveRequest SaveRequestFor(ExportFormat format, const ExportSource& source);
 
-const ExportSaveSpec& SaveSpecFor(ExportFormat format);
+// What the saves write: the results and the texts of the last completed
+// calculation (State()), and the report box as the user may have edited it.
+ExportSource CalculatedExportSource(MainWindowAccess& window);
 
-// The save sequence's parameters, with the default name made from the box texts.
-SaveRequest SaveRequestFor(ExportFormat format, const QString& diameterText,
-                           const QString& depthText);
-
-// What the writers read from the window at this moment.
-ExportSource ExportSourceFrom(MainWindowAccess& window);
-
-// Runs the whole save of one export (menu item or button handler).
+// Runs the whole save of one row (menu item or button handler).
 SaveResult SaveExport(MainWindowAccess& window, ExportFormat format);
 
 } // namespace quorvane

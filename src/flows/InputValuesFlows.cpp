@@ -9,6 +9,7 @@
 
 #include "core/RuntimeError.h"
 #include "flows/ConfigsFlows.h"
+#include "flows/ExportSaves.h"
 #include "flows/MainWindowAccess.h"
 #include "flows/SaveFlow.h"
 #include "platform/Platform.h"
@@ -21,16 +22,7 @@ QString ProgramFolder() {
 }
 
 void SaveInputValues(MainWindowAccess& window) {
-    const std::string diameter = window.DiameterText().toStdString();
-    const std::string depth = window.DepthText().toStdString();
-    const std::string points = window.PointsText().toStdString();
-    SaveRequest request;
-    request.defaultName =
-        QString::fromStdString(DefaultInputValuesFileName(diameter, depth, points));
-    request.extension = QStringLiteral(".txt");
-    request.prompt = ComposedPrompt(request.extension);
-    request.afterSave = AfterSave::Confirm;
-    RunSaveSequence(window, request, FormatInputValuesFile(diameter, depth, points));
+    SaveExport(window, ExportFormat::InputValues);
 }
 
 void LoadInputValues(MainWindowAccess& window) {

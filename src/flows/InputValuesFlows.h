@@ -11,8 +11,8 @@ namespace quorvane {
 
 class MainWindowAccess;
 
-// Runs the shared save sequence with the input values file's name, prompt and
-// lines; confirms with an OK box and does not open the file.
+// The export table's input values row: the texts the last completed
+// calculation ran with; confirms with an OK box and does not open the file.
 void SaveInputValues(MainWindowAccess& window);
 
 // Asks for a file in the file-open dialog (starting in the program's folder),

@@ -67,12 +67,6 @@ std::string DefaultLastFolder() {
 #endif
 }
 
-QString DefaultFileName(const QString& diameterText, const QString& depthText,
-                        const QString& extension) {
-    return QStringLiteral("Parabola Diameter ") + diameterText + QStringLiteral(" Depth ") +
-           depthText + extension;
-}
-
 QString ComposedPrompt(const QString& extension) {
     return QStringLiteral("Please Enter the Filename (ending with \"") + extension +
            QStringLiteral("\")");

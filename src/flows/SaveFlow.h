@@ -8,7 +8,7 @@
 // questions go through ThePlatform(); failures reach ReportError.
 //
 //   SaveRequest r;
-//   r.defaultName = DefaultFileName(w.DiameterText(), w.DepthText(), ".dxf");
+//   r.defaultName = "dish.dxf";
 //   r.extension = ".dxf";
 //   r.prompt = ComposedPrompt(".dxf");
 //   r.afterSave = AfterSave::ConfirmAndOpen;
@@ -17,18 +17,13 @@
 #include <functional>
 #include <string>
 
+#include "export/ExportFormats.h" // AfterSave
+
 class QWidget;
 
 namespace quorvane {
 
 class MainWindowAccess;
-
-// What the sequence does once the file is written.
-enum class AfterSave {
-    Confirm,        // OK box with the application title
-    ConfirmAndOpen, // the same box, then the desktop opens the file
-    AskToView,      // Yes/No box "View Saved File?"; Yes opens the file
-};
 
 struct SaveRequest {
     QString defaultName;   // the name box's default text, extension included
@@ -67,9 +62,6 @@ SaveResult RunSaveSequence(MainWindowAccess& window, const SaveRequest& request,
 SaveResult RunSaveSequence(MainWindowAccess& window, const SaveRequest& request,
                            const std::string& bytes);
 
-// "Parabola Diameter " + diameter + " Depth " + depth + extension.
-QString DefaultFileName(const QString& diameterText, const QString& depthText,
-                        const QString& extension);
 // "Please Enter the Filename (ending with \"" + extension + "\")".
 QString ComposedPrompt(const QString& extension);
 

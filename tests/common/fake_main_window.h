@@ -30,6 +30,8 @@ public:
                           depth.toDouble(), segments, diameter.toStdString(), depth.toStdString(),
                           separator);
         state.resultsReady = true;
+        state.calculatedTexts = {diameter.toStdString(), depth.toStdString(), points.toStdString()};
+        state.calculatedSeparator = separator;
         focalLengthCaption =
             QString::fromStdString(FormatFixed00(state.results.model.focalLength, separator));
     }

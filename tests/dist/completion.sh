@@ -9,6 +9,8 @@ set -u
 completion=$1
 cli=$2
 here=$(cd "$(dirname "$0")" && pwd)
+# The completion asks the program for its export formats, by the name typed.
+PATH=$(cd "$(dirname "$cli")" && pwd):$PATH
 
 # shellcheck source=/dev/null
 source /usr/share/bash-completion/bash_completion || exit 1

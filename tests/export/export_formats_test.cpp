@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/RuntimeError.h"
+#include "export/DxfGroups.h"
 #include "export/ExportFormats.h"
 #include "export_test_data.h"
 
@@ -155,6 +156,30 @@ TEST(ExportFormats, TooShortTablesFailAfterTheLinesBeforeTheFirstPoint) {
         EXPECT_EQ(RuntimeErrorNumber([&] { AppendExport(c.format, s, out); }),
                   c.fails ? errors::kSubscriptOutOfRange : 0);
         EXPECT_TRUE(SameBytes(out, c.written));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Both DXF writers write their groups through one function.
+TEST(DxfGroups, CodeRightAlignedInThreeThenTheValueAsGiven) {
+    struct Case {
+        int code;
+        const char* value;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {0, "LINE", "  0\r\nLINE\r\n"},        {10, " 6 ", " 10\r\n 6 \r\n"},
+        {62, "    255", " 62\r\n    255\r\n"}, {999, "note", "999\r\nnote\r\n"},
+        {1071, "7", "1071\r\n7\r\n"},          {-1, "", " -1\r\n\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        std::string out = "kept";
+        AppendDxfGroup(out, c.code, c.value);
+        EXPECT_EQ(out, std::string("kept") + c.expected);
     }
 }
 

@@ -28,6 +28,9 @@ TEST(ExportWiring, EveryExportControlSavesItsFormat) {
     window.SetInputTexts("100", "10", "16");
     window.Calculate();
     ASSERT_TRUE(window.State().resultsReady);
+    // A box typed over after the calculation changes no save: the files
+    // describe the dish that was calculated.
+    window.SetInputTexts("999", "10", "16");
 
     struct Case {
         const char* control;
@@ -59,15 +62,40 @@ TEST(ExportWiring, EveryExportControlSavesItsFormat) {
             FAIL() << "no control " << c.control;
         }
         ASSERT_EQ(p.inputs.size(), 1u);
-        EXPECT_EQ(p.inputs[0].prompt, SaveRequestFor(c.format, "", "").prompt);
+        const ExportSource source = CalculatedExportSource(window);
+        EXPECT_EQ(p.inputs[0].prompt, SaveRequestFor(c.format, source).prompt);
         EXPECT_EQ(p.inputs[0].defaultText,
-                  DefaultFileName("100", "10", SaveSpecFor(c.format).extension));
+                  "Parabola Diameter 100 Depth 10" + QString(ExportRowFor(c.format).extension));
         const std::string written = ReadBytes((dir.path() + "/" + c.written).toStdString());
-        EXPECT_TRUE(SameBytes(written, ExportBytes(c.format, ExportSourceFrom(window))));
+        EXPECT_TRUE(SameBytes(written, ExportBytes(c.format, source)));
         if (c.format == ExportFormat::Dxf && window.DecimalSeparator() == '.') {
             EXPECT_TRUE(SameBytes(written, ReadBytes(ExportDataPath("d100_depth10_s16.dxf"))));
         }
         EXPECT_TRUE(p.unexpected.empty());
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A row of the export table is all the window needs: its File menu item is
+// there under the row's name and text, and follows the results.
+TEST(ExportWiring, EveryTableRowHasAMenuItemThatFollowsTheResults) {
+    ScriptedPlatform platform;
+    MainWindow window;
+    for (const ExportRow& row : ExportTable()) {
+        SCOPED_TRACE(row.commandName);
+        auto* action = window.findChild<QAction*>(row.menuName);
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->text(), row.menuText);
+        EXPECT_FALSE(action->isEnabled());
+    }
+    window.SetInputTexts("100", "10", "16");
+    window.Calculate();
+    for (const ExportRow& row : ExportTable()) {
+        SCOPED_TRACE(row.commandName);
+        EXPECT_TRUE(window.findChild<QAction*>(row.menuName)->isEnabled());
     }
 }
 

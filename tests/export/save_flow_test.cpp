@@ -29,10 +29,8 @@ test::FakeMainWindow SavingWindow() {
     w.state.results.hasTable = true;
     w.state.resultsReady = true;
     w.state.lastFolder = "/start";
-    w.diameter = "48";
-    w.depth = "6";
-    w.points = "4";
-    w.focalLengthCaption = "24.00";
+    w.state.calculatedTexts = {"48", "6", "4"};
+    w.state.results.model.focalLength = 24;
     w.report = "Linear Diam. \t54.00\r\nedited by hand";
     return w;
 }
@@ -105,7 +103,7 @@ TEST_F(ExportSaveFlow, EachExportAsksWritesAndEndsByItsMode) {
         const QString full = Folder() + "/" + c.written;
         EXPECT_EQ(r.path, full);
         EXPECT_TRUE(SameBytes(ReadBytes(full.toStdString()),
-                              ExportBytes(c.format, ExportSourceFrom(window))));
+                              ExportBytes(c.format, CalculatedExportSource(window))));
 
         ASSERT_EQ(p.boxes.size(), 1u);
         EXPECT_EQ(p.boxes[0].text, kSaved + full);
@@ -129,12 +127,41 @@ TEST_F(ExportSaveFlow, TextExportWritesTheBoxAsItIsNowAndNoOpensNothing) {
 }
 
 TEST_F(ExportSaveFlow, DefaultNameInTheFocalRatioModeCarriesTheRatioAfterDepth) {
-    window.depth = "0.5";
+    window.state.calculatedTexts.depth = "0.5";
     platform.folderAnswers = {Folder()};
     platform.inputAnswers = {std::nullopt};
     SaveExport(window, ExportFormat::Dxf);
     ASSERT_EQ(platform.inputs.size(), 1u);
     EXPECT_EQ(platform.inputs[0].defaultText, "Parabola Diameter 48 Depth 0.5.dxf");
+}
+
+// The file and its offered name describe the dish that was calculated: a
+// box edited afterwards, without a new Calculate, changes neither.
+TEST_F(ExportSaveFlow, SavesWriteTheCalculatedTextsNotTheBoxesAsTheyStandLater) {
+    window.diameter = "60";
+    window.depth = "9";
+    window.points = "30";
+    struct Case {
+        ExportFormat format;
+        const char* defaultName;
+    };
+    const Case cases[] = {
+        {ExportFormat::Tabular, "Parabola Diameter 48 Depth 6_acad.txt"},
+        {ExportFormat::InputValues, "Parabola_Inputs_D_48_d_6_S_4.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.defaultName);
+        ScriptedPlatform p;
+        p.folderAnswers = {Folder()};
+        p.inputAnswers = {QString(c.defaultName)};
+        SaveExport(window, c.format);
+        ASSERT_EQ(p.inputs.size(), 1u);
+        EXPECT_EQ(p.inputs[0].defaultText, c.defaultName);
+        const std::string written = ReadBytes(Path(c.defaultName));
+        EXPECT_TRUE(SameBytes(written, ExportBytes(c.format, CalculatedExportSource(window))));
+        EXPECT_NE(written.find("48"), std::string::npos);
+        EXPECT_EQ(written.find("60"), std::string::npos);
+    }
 }
 
 TEST_F(ExportSaveFlow, CancelInEitherBoxWritesNothing) {
@@ -179,7 +206,7 @@ TEST_F(ExportSaveFlow, AnExistingFileIsReplacedWithoutAQuestion) {
     platform.inputAnswers = {QString("dish")};
     SaveExport(window, ExportFormat::Stream);
     EXPECT_EQ(ReadBytes(Path("dish.stm")),
-              ExportBytes(ExportFormat::Stream, ExportSourceFrom(window)));
+              ExportBytes(ExportFormat::Stream, CalculatedExportSource(window)));
     ASSERT_EQ(platform.boxes.size(), 1u); // the confirmation only
     EXPECT_EQ(platform.boxes[0].caption, "");
 }
@@ -228,10 +255,9 @@ TEST_F(ExportSaveFlow, FileErrorsReachTheErrorBoxWithNumberAndCause) {
         EXPECT_TRUE(p.shellOpened.empty());
         EXPECT_EQ(window.state.lastFolder, c.folder.toStdString());
     }
-    EXPECT_EQ(
-        RunSaveSequence(SaveRequestFor(ExportFormat::Dxf, "1", "2"), window.state.lastFolder, "x")
-            .outcome,
-        SaveOutcome::Cancelled); // no folder scripted: the dialog counts as cancelled
+    EXPECT_EQ(RunSaveSequence(SaveRequestFor(ExportFormat::Dxf, {}), window.state.lastFolder, "x")
+                  .outcome,
+              SaveOutcome::Cancelled); // no folder scripted: the dialog counts as cancelled
     EXPECT_FALSE(QFileInfo::exists(Folder() + "/nowhere.dxf")) << "created through the link";
 }
 
@@ -263,11 +289,11 @@ TEST_F(ExportSaveFlow, AnyFailureOfTheContentEndsInTheErrorBox) {
     platform.folderAnswers = {Folder()};
     platform.inputAnswers = {QString("odd")};
     std::string folder;
-    SaveResult r = RunSaveSequence(SaveRequestFor(ExportFormat::Stream, "1", "2"), folder,
-                                   [](std::string& out) {
-                                       out = "STREAM\r\n";
-                                       throw std::logic_error("broken table");
-                                   });
+    SaveResult r =
+        RunSaveSequence(SaveRequestFor(ExportFormat::Stream, {}), folder, [](std::string& out) {
+            out = "STREAM\r\n";
+            throw std::logic_error("broken table");
+        });
     EXPECT_EQ(r.outcome, SaveOutcome::Failed);
     EXPECT_FALSE(QFile::exists(Folder() + "/odd.stm"));
     ASSERT_EQ(platform.ErrorTexts().size(), 1u);

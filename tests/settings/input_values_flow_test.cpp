@@ -36,9 +36,7 @@ TEST(SettingsInputValuesFlow, SaveRunsTheSaveSequenceWithItsOwnNameAndLines) {
         platform.folderAnswers = {Q(dir.path())};
         platform.inputAnswers = {c.answer};
         FakeMainWindow window = WindowWithDrawing();
-        window.diameter = " 48 ";
-        window.depth = "12";
-        window.points = "16";
+        window.state.calculatedTexts = {" 48 ", "12", "16"}; // as the last Calculate ran
         SaveInputValues(window);
 
         ASSERT_EQ(platform.folders.size(), 1u);
@@ -88,9 +86,7 @@ TEST(SettingsInputValuesFlow, InputsRoundTripThroughAFile) {
     platform.folderAnswers = {Q(dir.path())};
     platform.inputAnswers = {QString("dish")};
     FakeMainWindow saved = WindowWithDrawing();
-    saved.diameter = "  1000 ";
-    saved.depth = "0,45";
-    saved.points = " 24";
+    saved.state.calculatedTexts = {"  1000 ", "0,45", " 24"};
     SaveInputValues(saved);
     platform.openFileAnswers = {Q(dir / "dish.txt")};
     FakeMainWindow loaded = WindowWithDrawing();

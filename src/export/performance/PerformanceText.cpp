@@ -7,6 +7,8 @@
 #include <ostream>
 #include <string>
 
+#include "performance/FeedText.h"
+
 namespace quorvane::performance {
 
 namespace {
@@ -44,20 +46,6 @@ void FactorRow(std::ostream& out, const std::string& label, double efficiency, d
     out << text << "\n";
 }
 
-std::string FeedText(const DishBudget& b, char sep) {
-    std::string n = "cos^n feed, n = " + FixedNumber(b.feed.n, 2, sep);
-    switch (b.inputs.feed) {
-    case FeedChoice::Best:
-        return n + " (the best for this dish)";
-    case FeedChoice::Exponent:
-        return n;
-    case FeedChoice::TaperAtAngle:
-        return n + " (" + ShortNumber(-std::abs(b.inputs.feedTaperDb), 4, sep) + " dB at " +
-               ShortNumber(b.inputs.feedTaperAngle, 4, sep) + " deg)";
-    }
-    return n;
-}
-
 std::string SurfaceNote(const DishBudget& b, char sep) {
     const std::string unit = LengthUnitSymbol(b.inputs.unit);
     std::string note = "RMS " + FixedNumber(b.surfaceRms, 3, sep) + " " + unit;
@@ -86,7 +74,7 @@ void WriteBudgetText(std::ostream& out, const DishBudget& b, char sep,
     Line(out, "f/D", FixedNumber(b.fOverD, 4, sep));
     Line(out, "Frequency", ShortNumber(in.frequencyMhz, 4, sep), "MHz");
     Line(out, "Wavelength", FixedNumber(b.wavelength, 3, sep), unit);
-    Line(out, "Feed", FeedText(b, sep));
+    Line(out, "Feed", FeedText(b, sep, "cos^n feed", " deg"));
     out << "\n";
     Line(out, "Rim half-angle", FixedNumber(b.feed.rimHalfAngle, 2, sep), "deg");
     Line(out, "Space attenuation", FixedNumber(b.feed.spaceAttenuationDb, 2, sep), "dB");

@@ -5,20 +5,22 @@
 
 #include <ostream>
 
+#include "export/DxfGroups.h"
 #include "export/templates/WriterNumbers.h"
 
 namespace quorvane::templates {
 
 namespace {
 
-// One group: the code right-aligned in three characters, then the value.
+// The drawing's groups, each written as every DXF file of the program writes one.
 class DxfGroups {
 public:
     explicit DxfGroups(std::ostream& out) : out_(out) {}
 
     DxfGroups& operator()(int code, const std::string& value) {
-        std::string c = std::to_string(code);
-        out_ << std::string(c.size() < 3 ? 3 - c.size() : 0, ' ') << c << "\r\n" << value << "\r\n";
+        std::string group;
+        AppendDxfGroup(group, code, value);
+        out_ << group;
         return *this;
     }
     DxfGroups& operator()(int code, int value) { return (*this)(code, std::to_string(value)); }

@@ -48,16 +48,11 @@ void MainWindow::ConnectFeatureActions() {
         connect(action, &QAction::triggered, this, handler);
     };
 
-    // The coordinate exports.
+    // The saves of the export table's rows; the button saves the report.
     auto save = [&window](ExportFormat f) { return [&window, f] { SaveExport(window, f); }; };
-    on(actions_.saveText, save(ExportFormat::Text));
+    for (const auto& [format, action] : actions_.saves)
+        on(action, save(format));
     connect(saveButton_, &QPushButton::clicked, this, save(ExportFormat::Text));
-    on(actions_.saveStream, save(ExportFormat::Stream));
-    on(actions_.saveTabular, save(ExportFormat::Tabular));
-    on(actions_.savePlotter, save(ExportFormat::Plotter));
-    on(actions_.saveDxf, save(ExportFormat::Dxf));
-    on(actions_.saveExcelText, save(ExportFormat::ExcelText));
-    on(actions_.saveHpgl, save(ExportFormat::Hpgl));
 
     // The two modal feed calculator windows.
     on(actions_.centredFeed, [&window] { OpenCentredFeedDialog(window); });
@@ -66,9 +61,8 @@ void MainWindow::ConnectFeatureActions() {
     // The Tools menu's windows.
     on(actions_.buildTemplates, [&window] { OpenBuildTemplatesDialog(window); });
 
-    // The input values files.
+    // The input values file (its save is a row of the export table).
     on(actions_.loadInputValues, [&window] { LoadInputValues(window); });
-    on(actions_.saveInputValues, [&window] { SaveInputValues(window); });
 
     // The spreadsheet application, the two print commands and the bitmap.
     on(actions_.openInSpreadsheet, [&window] { LoadDataIntoExcel(window); });

@@ -277,9 +277,12 @@ void MainWindow::Calculate() {
     if (outcome.reached >= CalculateStage::Segments) // the drawing was prepared
         drawing_->DrawResults(state_.results, outcome.reached, ForegroundColor(), separator);
     ShowReport(state_.results.model.resultReport);
-    if (outcome.Completed())
+    if (outcome.Completed()) {
         linearLengthValue_->setText(
             Q(FormatFixed0000(state_.results.model.linearLength, separator)));
+        state_.calculatedTexts = calc.texts;
+        state_.calculatedSeparator = separator;
+    }
 
     wait.Release();
     if (outcome.error)
@@ -305,11 +308,11 @@ void MainWindow::FinishCalculation(bool completed) {
 
 void MainWindow::SetResultCommandsEnabled(bool enabled) {
     const Actions& a = actions_;
+    for (const auto& [format, save] : a.saves)
+        save->setEnabled(enabled);
     for (QAction* command :
-         {a.viewCoefficients, a.viewLinearLength, a.viewVolume, a.saveStream, a.saveExcelText,
-          a.saveText, a.saveTabular, a.saveDxf, a.saveInputValues, a.openInSpreadsheet, a.saveHpgl,
-          a.savePlotter, a.saveBitmap, a.printLineDrawing, printMenu_->menuAction(),
-          a.buildTemplates, a.performance})
+         {a.viewCoefficients, a.viewLinearLength, a.viewVolume, a.openInSpreadsheet, a.saveBitmap,
+          a.printLineDrawing, printMenu_->menuAction(), a.buildTemplates, a.performance})
         command->setEnabled(enabled);
     saveButton_->setEnabled(enabled);
     state_.resultsReady = enabled;

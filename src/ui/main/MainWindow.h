@@ -32,9 +32,12 @@
 //   mnuAbout, mnuSelectInputs, mnuSelectColors  aboutMenu_, inputsMenu_, colorsMenu_
 //   mnuTools                                toolsMenu_
 //   mnu... and PrintParabolaGraphic items   the fields of actions_ (see Actions)
+//   the File menu's save items              actions_.saves, by export table row
 #include <QMainWindow>
 #include <QPointer>
+#include <map>
 
+#include "export/ExportFormats.h"
 #include "flows/MainWindowAccess.h"
 
 class QAction;
@@ -103,16 +106,10 @@ private:
 
     // The menu commands, by object name.
     struct Actions {
-        QAction* saveText = nullptr;           // mnuFileSaveTxtFile
-        QAction* saveStream = nullptr;         // mnuFileSaveStreamFile
-        QAction* saveTabular = nullptr;        // mnuFileSaveTabularFile
-        QAction* savePlotter = nullptr;        // mnuFileSaveCorelDrawFile
-        QAction* saveDxf = nullptr;            // mnuFileSaveDXFFile
-        QAction* saveExcelText = nullptr;      // mnuSaveDataToExcelTxtFile
-        QAction* saveHpgl = nullptr;           // mnuFileSaveHPGL2File
+        // One save per row of the export table, named by its row.
+        std::map<ExportFormat, QAction*> saves;
         QAction* saveBitmap = nullptr;         // mnuFileSaveGraphicToBmp
         QAction* loadInputValues = nullptr;    // mnuFileLoadInputValues
-        QAction* saveInputValues = nullptr;    // mnuFileSaveInputValues
         QAction* openInSpreadsheet = nullptr;  // mnuFileSaveinExcel
         QAction* viewCoefficients = nullptr;   // mnuFileView
         QAction* viewLinearLength = nullptr;   // mnuFileLinearDistanceTotal
@@ -133,7 +130,11 @@ private:
         QAction* offsetDish = nullptr;         // mnuToolsOffsetDish
     };
 
-    void BuildControls();    // MainWindowLayout.cpp
+    void BuildControls(); // MainWindowLayout.cpp
+    void BuildInputGroup(const QFont& base);
+    void BuildInputRows();
+    void BuildButtonGroup();
+    void BuildPictures();    // the drawing, the rays picture and the report box
     void BuildMenus();       // MainWindowLayout.cpp
     void SetAccessibility(); // MainWindowLayout.cpp
     void ConnectHandlers();

@@ -14,6 +14,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <algorithm>
+#include <vector>
 
 #include "ui/common/Layout.h"
 #include "ui/common/Twips.h"
@@ -93,7 +95,13 @@ void MainWindow::BuildControls() {
     client_->setFixedSize(TwipsSize(kClientWidthTwips, kClientHeightTwips));
     setCentralWidget(client_);
 
-    // The input group.
+    BuildInputGroup(base);
+    BuildButtonGroup();
+    BuildPictures();
+}
+
+// The heading, the hint and the rows of the three inputs and two results.
+void MainWindow::BuildInputGroup(const QFont& base) {
     inputsGroup_ = new QGroupBox(client_);
     inputsGroup_->setObjectName("Frame1");
     inputsGroup_->setGeometry(TwipsRect({30, 0, 2640, 2850}));
@@ -118,7 +126,11 @@ void MainWindow::BuildControls() {
         unitsHint_->setPalette(p);
     }
 
-    // One row per input: caption, box, slider.
+    BuildInputRows();
+}
+
+// One row per input (caption, box, slider), and the two result rows.
+void MainWindow::BuildInputRows() {
     const int rowTop[] = {1290, 1590, 1890, 2190, 2490};
     const int captionLeft = 75, captionWidth = 1230;
     const int boxLeft = 1320, boxWidth = 600, sliderLeft = 1950, sliderWidth = 615, rowHeight = 285;
@@ -163,8 +175,9 @@ void MainWindow::BuildControls() {
     segmentsEdit_->setText("16");
     segmentsSlider_ = NewSlider(inputsGroup_, "hscSegments", 1, 1000, 8,
                                 {sliderLeft, rowTop[4] + 15, sliderWidth, rowHeight - 30});
+}
 
-    // The button group.
+void MainWindow::BuildButtonGroup() {
     buttonsGroup_ = new QGroupBox("Frame2", client_);
     buttonsGroup_->setObjectName("Frame2");
     // Its bottom border stays a few pixels above the window's edge.
@@ -179,7 +192,9 @@ void MainWindow::BuildControls() {
     saveButton_->setEnabled(false);
     exitButton_ = NewButton(buttonsGroup_, "btnExit", "E&xit", "Exit this program",
                             {120, 960, 2400, 330}, FocusedEnter::PressesThisButton);
+}
 
+void MainWindow::BuildPictures() {
     // The drawing, and at the right the rays picture with the report in its place.
     drawing_ = new ParabolaCanvas(client_);
     drawing_->setObjectName("Picture1");
@@ -228,25 +243,25 @@ void MainWindow::BuildMenus() {
 
     Actions& a = actions_;
     fileMenu_ = menu(bar, "mnuFile", "&File");
-    a.saveText =
-        item(fileMenu_, "mnuFileSaveTxtFile", "Save Data to Ascii Text (.txt) File", follows);
-    a.saveStream =
-        item(fileMenu_, "mnuFileSaveStreamFile", "Save Data to ACAD STREAM (.stm) File", follows);
-    a.saveTabular = item(fileMenu_, "mnuFileSaveTabularFile",
-                         "Save Data to ACAD TABULAR Data (.txt) File", follows);
-    a.savePlotter =
-        item(fileMenu_, "mnuFileSaveCorelDrawFile", "Save Data to CorelDraw (.plt) File", follows);
-    a.saveDxf = item(fileMenu_, "mnuFileSaveDXFFile", "Save Data to DXF (.dxf) File", follows);
-    a.saveExcelText =
-        item(fileMenu_, "mnuSaveDataToExcelTxtFile", "Save Data to Excel (.txt) File", follows);
-    a.saveHpgl = item(fileMenu_, "mnuFileSaveHPGL2File", "Save Data to HPGL2 (.hpg) File", follows);
+    // The export table's saves in their menu places, then the bitmap.
+    std::vector<const ExportRow*> saves;
+    for (const ExportRow& row : ExportTable())
+        if (row.menuPlace > 0)
+            saves.push_back(&row);
+    std::stable_sort(saves.begin(), saves.end(), [](const ExportRow* x, const ExportRow* y) {
+        return x->menuPlace < y->menuPlace;
+    });
+    auto save = [&](const ExportRow& row) {
+        a.saves[row.id] = item(fileMenu_, row.menuName, row.menuText, follows);
+    };
+    for (const ExportRow* row : saves)
+        save(*row);
     a.saveBitmap = item(fileMenu_, "mnuFileSaveGraphicToBmp",
                         "Save Form &Graphic to Bitmap (.bmp) File", follows);
     fileMenu_->addSeparator();
     a.loadInputValues =
         item(fileMenu_, "mnuFileLoadInputValues", "Load Input Values from Text File");
-    a.saveInputValues =
-        item(fileMenu_, "mnuFileSaveInputValues", "Save Input Values to Text (.txt) File", follows);
+    save(ExportRowFor(ExportFormat::InputValues));
     fileMenu_->addSeparator();
     a.openInSpreadsheet =
         item(fileMenu_, "mnuFileSaveinExcel", "Open Data in Microsoft Excel", follows);

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+#include "performance/FeedText.h"
+
 namespace quorvane::performance {
 
 namespace {
@@ -21,20 +23,6 @@ std::string WithUnit(const std::string& number, const std::string& unit) {
 void AddWarnings(std::vector<FigureRow>& rows, const std::vector<std::string>& warnings) {
     for (const auto& w : warnings)
         rows.push_back({"Warning", w});
-}
-
-std::string FeedText(const DishBudget& b, char sep) {
-    std::string n = "cos^n, n = " + Shown(b.feed.n, 2, sep);
-    switch (b.inputs.feed) {
-    case FeedChoice::Best:
-        return n + " (the best for this dish)";
-    case FeedChoice::Exponent:
-        return n;
-    case FeedChoice::TaperAtAngle:
-        return n + " (" + ShortNumber(-std::abs(b.inputs.feedTaperDb), 4, sep) + " dB at " +
-               ShortNumber(b.inputs.feedTaperAngle, 4, sep) + kDegrees + ")";
-    }
-    return n;
 }
 
 std::string SurfaceText(const DishBudget& b, char sep) {
@@ -86,7 +74,7 @@ std::vector<FigureRow> BudgetFigureRows(const DishBudget& b, char sep,
         {"Wavelength", WithUnit(Shown(b.wavelength, 2, sep), unit)},
         {"f/D", Shown(b.fOverD, 4, sep)},
         {"Rim half-angle", Shown(b.feed.rimHalfAngle, 2, sep) + kDegrees},
-        {"Feed", FeedText(b, sep)},
+        {"Feed", FeedText(b, sep, "cos^n", kDegrees)},
         {"Surface RMS error", SurfaceText(b, sep)},
         {"Surface peak error", b.buildDeviation ? WithUnit(Shown(b.buildDeviation->peak, 3, sep),
                                                            LengthUnitSymbol(b.inputs.unit))

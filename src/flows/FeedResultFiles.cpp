@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "FeedResultFiles.h"
+#include "flows/FeedResultFiles.h"
 
 #include "feed/FeedTexts.h"
 #include "flows/MainWindowAccess.h"
@@ -24,9 +24,8 @@ SaveRequest FeedSaveRequest(const std::string& defaultName) {
 } // namespace
 
 void SaveCentredResultFile(MainWindowAccess& main, const CentredSaveTexts& t) {
-    const InputMode mode =
-        main.DiameterDepthChecked() ? InputMode::DiameterDepth : InputMode::DiameterFocalRatio;
     const AppState& state = main.State();
+    const InputMode mode = state.inputMode;
     feed::CentredFileFields fields{
         t.frequency,      t.diameter,  t.millimetres ? "mm." : "in.", state.results.model.depth,
         state.feedFOverD, t.resultText};

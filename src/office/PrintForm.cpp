@@ -82,9 +82,12 @@ void PrintOnePage(QPrinter& printer, const PrintableArea& area, Paint paint) {
         PrinterFailed();
 }
 
+// The focal length as the main window's calculation showed it ("0.00").
 double FocalLengthShown(MainWindowAccess& window) {
+    const AppState& state = window.State();
     const auto value =
-        ParseNumericText(window.FocalLengthCaption().toStdString(), window.DecimalSeparator());
+        ParseNumericText(FormatFixed00(state.results.model.focalLength, state.calculatedSeparator),
+                         state.calculatedSeparator);
     if (!value)
         RaiseTypeMismatch();
     return *value;

@@ -6,6 +6,7 @@
 #include <exception>
 #include <memory>
 
+#include "core/InputRules.h"
 #include "core/RuntimeError.h"
 #include "flows/MainWindowAccess.h"
 #include "office/OfficeErrors.h"
@@ -76,8 +77,12 @@ void LoadDataIntoExcel(MainWindowAccess& window) {
 
     // The transfer lets events through between rows; a copy keeps a new
     // calculation started meanwhile out of this workbook.
+    // The sheet is named after the texts the calculation ran with, whatever
+    // the boxes hold now.
     const PointTable table = window.State().results.table;
-    const QString sheetName = SheetNameFor(window.DiameterText(), window.DepthText());
+    const InputTexts& texts = window.State().calculatedTexts;
+    const QString sheetName =
+        SheetNameFor(QString::fromStdString(texts.diameter), QString::fromStdString(texts.depth));
 
     std::unique_ptr<SpreadsheetApplication> app;
     try {

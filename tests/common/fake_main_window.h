@@ -43,7 +43,10 @@ public:
     QString PointsText() const override { return points; }
     QString FocalLengthCaption() const override { return focalLengthCaption; }
     QString ReportText() const override { return report; }
-    bool DiameterDepthChecked() const override { return diameterDepthMode; }
+    // As in the main window, the checked input mode is the shared state's.
+    bool DiameterDepthChecked() const override {
+        return state.inputMode == InputMode::DiameterDepth;
+    }
     void SetInputTexts(const QString& d, const QString& e, const QString& p) override {
         diameter = d;
         depth = e;
@@ -57,7 +60,6 @@ public:
     AppState state;
     QWidget* window = nullptr; // the owner of the windows opened over it
     QString diameter, depth, points = QStringLiteral("16"), focalLengthCaption, report;
-    bool diameterDepthMode = true;
     QImage drawing;
     char separator = '.';
     int calculations = 0; // Calculate() calls

@@ -104,7 +104,8 @@ TEST_F(FeedWindows, CentredCopiesTheMainWindowBoxesAndMode) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label + std::string(" ") + c.diameter + "/" + c.depth);
-        main.diameterDepthMode = c.diameterDepth;
+        main.state.inputMode =
+            c.diameterDepth ? InputMode::DiameterDepth : InputMode::DiameterFocalRatio;
         main.diameter = c.diameter;
         main.depth = c.depth;
         CentredFeedDialog w(main);
@@ -173,7 +174,7 @@ TEST_F(FeedWindows, CentredRefusalsAndFailures) {
     EXPECT_EQ(Output(w), kExampleOutput);
 
     // An arithmetic failure: error box, empty result box, Save disabled.
-    main.diameterDepthMode = false;
+    main.state.inputMode = InputMode::DiameterFocalRatio;
     FillCentred(w, "2450", "600", "0.15");
     Click(w, "btnCalc");
     ASSERT_EQ(platform.ErrorTexts().size(), 1u);
@@ -208,7 +209,7 @@ TEST_F(FeedWindows, SavesBeforeAnyCalculation) {
     main.state.results.model.depth = 6.125;
     main.diameter = "48";
     main.depth = "0.5";
-    main.diameterDepthMode = false;
+    main.state.inputMode = InputMode::DiameterFocalRatio;
     {
         CentredFeedDialog w(main);
         Box(w, "txtFreq")->setText("2450");

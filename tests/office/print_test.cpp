@@ -93,6 +93,8 @@ TEST_F(OfficePrint, LineDrawingFillsTheWidthOrTheHeightFromTheTopLeftCorner) {
         SCOPED_TRACE(c.diameter + std::string("x") + c.depth);
         CursorWatchingPlatform boxes;
         FakeMainWindow window(c.diameter, c.depth, 16, c.separator);
+        // The printout takes the calculated focal length, never the label.
+        window.focalLengthCaption = QStringLiteral("1");
         PrintParabola(window);
 
         ASSERT_EQ(boxes.boxes.size(), 1u);

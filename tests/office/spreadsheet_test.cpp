@@ -68,6 +68,18 @@ TEST(OfficeSpreadsheet, TransferRunsTheOperationsInOrder) {
     EXPECT_TRUE(sheet.workbooks[0].visible);
 }
 
+TEST(OfficeSpreadsheet, SheetIsNamedAfterTheCalculatedTextsNotBoxesEditedSince) {
+    ScriptedPlatform platform;
+    ScriptedSpreadsheet sheet;
+    FakeMainWindow window(QStringLiteral("48"), QStringLiteral("12"), 2);
+    window.SetInputTexts(QStringLiteral("99"), QStringLiteral("33"), QStringLiteral("4"));
+    LoadDataIntoExcel(window);
+
+    ASSERT_EQ(sheet.workbooks.size(), 1u);
+    EXPECT_EQ(sheet.workbooks[0].sheetName, "Parabola Diameter 48 Depth 12");
+    EXPECT_EQ(sheet.workbooks[0].cells.size(), 2u * 3);
+}
+
 TEST(OfficeSpreadsheet, EachUseGivesANewWorkbookWithThePointsOfItsMoment) {
     ScriptedPlatform platform;
     ScriptedSpreadsheet sheet;

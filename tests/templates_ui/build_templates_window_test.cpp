@@ -90,7 +90,7 @@ protected:
     void SetUp() override {
         main.diameter = "1000";
         main.depth = "0.4";
-        main.diameterDepthMode = false;
+        main.state.inputMode = InputMode::DiameterFocalRatio;
         main.state.inputMode = InputMode::DiameterFocalRatio;
         CalculateParabola(main.state.results, 1000, InputMode::DiameterFocalRatio, 0.4, 16, "1000",
                           "0.4", '.');
@@ -330,7 +330,7 @@ TEST_F(BuildTemplatesWindow, TheDishHasBoxesOfItsOwn) {
     FakeMainWindow fresh;
     fresh.diameter = "48.5";
     fresh.depth = "6.25";
-    fresh.diameterDepthMode = true;
+    fresh.state.inputMode = InputMode::DiameterDepth;
     BuildTemplatesDialog dialog(fresh);
     EXPECT_EQ(dialog.findChild<QLineEdit*>("txtDiameter")->text(), "48.5");
     EXPECT_EQ(dialog.findChild<QComboBox*>("cboDishBy")->currentText(), "depth");

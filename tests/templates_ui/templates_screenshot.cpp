@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     test::FakeMainWindow main;
     main.diameter = "1000";
     main.depth = "0.4";
-    main.diameterDepthMode = false;
+    main.state.inputMode = InputMode::DiameterFocalRatio;
     CalculateParabola(main.state.results, 1000, InputMode::DiameterFocalRatio, 0.4, 16, "1000",
                       "0.4", '.');
     main.state.resultsReady = true;

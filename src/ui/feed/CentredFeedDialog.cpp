@@ -10,11 +10,11 @@
 #include <QRadioButton>
 
 #include "FeedResultBox.h"
-#include "FeedResultFiles.h"
 #include "FeedWindowFrame.h"
 #include "core/NumberText.h"
 #include "core/RuntimeError.h"
 #include "feed/FeedTexts.h"
+#include "flows/FeedResultFiles.h"
 #include "flows/MainWindowAccess.h"
 #include "platform/Platform.h"
 #include "ui/common/Layout.h"

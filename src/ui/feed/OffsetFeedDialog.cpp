@@ -12,11 +12,11 @@
 #include <QScreen>
 
 #include "FeedResultBox.h"
-#include "FeedResultFiles.h"
 #include "FeedWindowFrame.h"
 #include "core/NumberText.h"
 #include "core/RuntimeError.h"
 #include "feed/FeedTexts.h"
+#include "flows/FeedResultFiles.h"
 #include "flows/MainWindowAccess.h"
 #include "offsetdish/OffsetDishTexts.h"
 #include "platform/Platform.h"

@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "flows/TemplateSaves.h"
 #include "ui/templates/TemplateChoices.h"
-#include "ui/templates/TemplateSaves.h"
 
 class QButtonGroup;
 class QComboBox;

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/bitmap/GraphicToBitmap.h"
+#include "flows/GraphicToBitmap.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -10,9 +10,9 @@
 #include <QImage>
 
 #include "fake_main_window.h"
+#include "flows/GraphicToBitmap.h"
 #include "platform/ScriptedPlatform.h"
 #include "test_support.h"
-#include "ui/bitmap/GraphicToBitmap.h"
 
 using namespace quorvane;
 using namespace quorvane::test;

@@ -9,10 +9,10 @@
 
 #include "flows/ConfigsFlows.h"
 #include "flows/ExportSaves.h"
+#include "flows/GraphicToBitmap.h"
 #include "flows/InputValuesFlows.h"
 #include "office/PrintForm.h"
 #include "office/SpreadsheetTransfer.h"
-#include "ui/bitmap/GraphicToBitmap.h"
 #include "ui/feed/FeedDialogs.h"
 #include "ui/links/AboutDialog.h"
 #include "ui/links/WebSitesPanel.h"

@@ -373,6 +373,31 @@ std::string FormatWhole(double value) {
     return FormatFixed(value, 0, 1, '.');
 }
 
+std::string FixedDecimalsText(double value, int decimals, char separator) {
+    char buffer[400];
+    auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    std::string text(buffer, result.ec == std::errc() ? result.ptr : buffer);
+    // No "-0.00": a negative value that rounds to zero shows without a sign.
+    if (!text.empty() && text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos)
+        text.erase(0, 1);
+    for (char& c : text)
+        if (c == '.')
+            c = separator;
+    return text;
+}
+
+std::string ShortDecimalsText(double value, int decimals, char separator) {
+    std::string text = FixedDecimalsText(value, decimals, separator);
+    if (text.find(separator) != std::string::npos) {
+        while (text.back() == '0')
+            text.pop_back();
+        if (text.back() == separator)
+            text.pop_back();
+    }
+    return text;
+}
+
 double RoundHalfEven(double value) {
     double r = std::round(value);
     if (std::fabs(value - std::trunc(value)) == 0.5)

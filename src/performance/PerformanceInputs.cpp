@@ -3,9 +3,7 @@
 
 #include "performance/PerformanceInputs.h"
 
-#include <charconv>
 #include <cmath>
-#include <system_error>
 
 #include "core/NumberText.h"
 
@@ -40,28 +38,11 @@ Outcome<double> ReadNumber(std::string_view text, const std::string& what, const
 }
 
 std::string FixedNumber(double value, int decimals, char separator) {
-    char buffer[400];
-    auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    std::string text(buffer, result.ec == std::errc() ? result.ptr : buffer);
-    // No "-0.00": a negative value that rounds to zero shows without a sign.
-    if (!text.empty() && text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos)
-        text.erase(0, 1);
-    for (char& c : text)
-        if (c == '.')
-            c = separator;
-    return text;
+    return FixedDecimalsText(value, decimals, separator);
 }
 
 std::string ShortNumber(double value, int decimals, char separator) {
-    std::string text = FixedNumber(value, decimals, separator);
-    if (text.find(separator) != std::string::npos) {
-        while (text.back() == '0')
-            text.pop_back();
-        if (text.back() == separator)
-            text.pop_back();
-    }
-    return text;
+    return ShortDecimalsText(value, decimals, separator);
 }
 
 } // namespace quorvane::performance

@@ -146,6 +146,31 @@ TEST(NumberText, WholeFormRoundsHalvesAwayFromZero) {
     EXPECT_EQ(FormatWhole(32766), "32766");
 }
 
+TEST(NumberText, DecimalsFormsRoundTheStoredValueAndDropTheSignOfZero) {
+    struct Case {
+        double value;
+        int decimals;
+        char separator;
+        const char* fixed;
+        const char* shortText;
+    };
+    const Case cases[] = {
+        {94, 1, '.', "94.0", "94"},
+        {71.94, 1, ',', "71,9", "71,9"},
+        {0.25, 4, '.', "0.2500", "0.25"},
+        {2.675, 2, '.', "2.67", "2.67"}, // 2.675 is stored just below the half
+        {-0.00001, 4, '.', "0.0000", "0"},
+        {-0.5, 0, '.', "0", "0"}, // the half goes to the even neighbour
+        {-12.3456, 3, ',', "-12,346", "-12,346"},
+        {1000, 0, '.', "1000", "1000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixed);
+        EXPECT_EQ(FixedDecimalsText(c.value, c.decimals, c.separator), c.fixed);
+        EXPECT_EQ(ShortDecimalsText(c.value, c.decimals, c.separator), c.shortText);
+    }
+}
+
 TEST(NumberText, FixedFormsRefuseNonFiniteValues) {
     EXPECT_THROW(FormatFixed00(std::numeric_limits<double>::infinity(), '.'), RuntimeError);
     EXPECT_THROW(GeneralNumberText(std::nan(""), '.'), RuntimeError);

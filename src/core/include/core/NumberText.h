@@ -46,6 +46,14 @@ int FormatFixed00Chars(double value, char separator, char* out);
 // for 24 characters before it.
 int FormatFixed00Backward(double value, char separator, char* end);
 
+// Exactly `decimals` decimals ("94.0"), rounded to nearest on the value as
+// stored (std::to_chars); a negative value that rounds to zero shows without
+// a sign. For drawing files and the performance figures.
+std::string FixedDecimalsText(double value, int decimals, char separator);
+// FixedDecimalsText with trailing zeros and a trailing separator dropped
+// ("94", "71.9", "0.25").
+std::string ShortDecimalsText(double value, int decimals, char separator);
+
 // Nearest whole number, an exact half to the even neighbour (12.5 -> 12).
 double RoundHalfEven(double value);
 

@@ -7,10 +7,6 @@
 
 namespace quorvane::cli {
 
-LengthUnit LengthUnitOption(const CliArgs& args) {
-    return UnitFromArgs(args);
-}
-
 std::optional<performance::DishSize> DishFromArgs(const CliArgs& args, CliIo& io, LengthUnit unit,
                                                   int& status) {
     std::optional<Outcome<templates::CheckedDish>> dish;

@@ -7,14 +7,14 @@
 // --fd, decimal and in the unit, exactly as typed.
 #include <optional>
 
+#include "CliTemplates.h"
 #include "cli/CliCommand.h"
 #include "performance/PerformanceInputs.h"
 #include "performance/PerformanceTexts.h"
 
 namespace quorvane::cli {
 
-// --unit mm|cm|m|in (mm when absent); a usage error for anything else.
-LengthUnit LengthUnitOption(const CliArgs& args);
+// --unit is read by UnitFromArgs (CliTemplates.h), as for every command.
 
 // The dish for these options, in `unit`. On a refusal prints the message
 // and returns nullopt with `status` set.

@@ -17,7 +17,7 @@ using namespace quorvane::performance;
 int RunHorn(const CliArgs& args, CliIo& io) {
     const ReportFormat format = FormatOption(args);
     HornTexts texts;
-    texts.unit = LengthUnitOption(args);
+    texts.unit = UnitFromArgs(args);
     texts.frequency = RequiredOption(args, "--freq");
     texts.canDiameter = args.Get("--can-diameter").value_or("");
     if (args.Has("--can-diameter") && TrimBlanks(texts.canDiameter).empty())

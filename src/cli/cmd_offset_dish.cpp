@@ -6,6 +6,7 @@
 // gain at a feed and the best feed.
 #include <sstream>
 
+#include "CliTemplates.h"
 #include "cli/CliCommand.h"
 #include "core/NumberText.h"
 #include "export/offsetdish/OffsetDishWriters.h"
@@ -33,12 +34,6 @@ std::optional<double> OptionalNumber(const CliArgs& args, const std::string& nam
     return std::nullopt;
 }
 
-LengthUnit UnitOption(const CliArgs& args) {
-    if (auto unit = LengthUnitFromSymbol(args.Get("--unit").value_or("mm")))
-        return *unit;
-    throw UsageError{"--unit takes mm, cm, m or in"};
-}
-
 // The feed options of `performance`: --feed-n N, or --edge-taper DB with
 // --at-angle DEG; the best feed when neither is given.
 void FeedFromArgs(const CliArgs& args, OffsetDishRequest& request) {
@@ -60,7 +55,7 @@ void FeedFromArgs(const CliArgs& args, OffsetDishRequest& request) {
 
 int RunOffsetDish(const CliArgs& args, CliIo& io) {
     const ReportFormat format = FormatOption(args);
-    const LengthUnit unit = UnitOption(args);
+    const LengthUnit unit = UnitFromArgs(args);
     const std::string width = RequiredOption(args, "--width");
     const std::string height = RequiredOption(args, "--height");
     const std::string depth = RequiredOption(args, "--depth");

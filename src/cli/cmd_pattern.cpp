@@ -43,7 +43,7 @@ std::optional<double> NumberOption(const CliArgs& args, const std::string& optio
 
 int RunPattern(const CliArgs& args, CliIo& io) {
     const PatternFormat format = PatternFormatOption(args);
-    const performance::LengthUnit unit = LengthUnitOption(args);
+    const performance::LengthUnit unit = UnitFromArgs(args);
     const performance::BudgetTexts texts = BudgetTextsFromArgs(args);
     int status = kExitOk;
     auto dish = DishFromArgs(args, io, unit, status);

@@ -17,7 +17,7 @@ using namespace quorvane::performance;
 
 int RunPerformance(const CliArgs& args, CliIo& io) {
     const ReportFormat format = FormatOption(args);
-    const performance::LengthUnit unit = LengthUnitOption(args);
+    const performance::LengthUnit unit = UnitFromArgs(args);
     const BudgetTexts texts = BudgetTextsFromArgs(args);
     int status = kExitOk;
     auto dish = DishFromArgs(args, io, unit, status);

@@ -17,7 +17,7 @@ using namespace quorvane::performance;
 
 int RunSolar(const CliArgs& args, CliIo& io) {
     const ReportFormat format = FormatOption(args);
-    const LengthUnit unit = LengthUnitOption(args);
+    const LengthUnit unit = UnitFromArgs(args);
     int status = kExitOk;
     auto dish = DishFromArgs(args, io, unit, status);
     if (!dish)

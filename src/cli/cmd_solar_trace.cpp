@@ -94,7 +94,7 @@ int Clamped(long long value) {
 
 int RunSolarTrace(const CliArgs& args, CliIo& io) {
     const ReportFormat format = FormatOption(args);
-    const performance::LengthUnit typedUnit = LengthUnitOption(args);
+    const performance::LengthUnit typedUnit = UnitFromArgs(args);
     const LengthUnit unit = CoreUnit(typedUnit);
     TraceRequest request;
     if (auto build = args.Get("--build")) {

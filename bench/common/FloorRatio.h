@@ -19,6 +19,12 @@ struct FloorPair {
           floor(std::move(floor)), goal(goal), perItems(perItems), per(std::move(per)),
           floorBytes(floorBytes) {}
 
+    // A pair whose floor is named in its path text or the program's notes.
+    FloorPair(std::string path, std::string project, std::string floor, double goal,
+              double perItems = 1, std::string per = {})
+        : FloorPair(std::move(path), std::string(), std::move(project), std::move(floor), goal,
+                    perItems, std::move(per)) {}
+
     std::string path;      // what is measured, as the table names it
     std::string floorName; // what its floor does, as the table names it
     std::string project;   // benchmark of the program's path: "BM_Name" or "BM_Name/arg"

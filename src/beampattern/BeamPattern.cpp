@@ -18,37 +18,6 @@ const double kNaN = std::numeric_limits<double>::quiet_NaN();
 // The error bound of the J0 approximations.
 constexpr double kBesselError = 5e-8;
 
-const char* FieldName(performance::Field field) {
-    using performance::Field;
-    switch (field) {
-    case Field::Diameter:
-        return "diameter";
-    case Field::FocalRatio:
-        return "fd";
-    case Field::Frequency:
-        return "freq";
-    case Field::FeedExponent:
-        return "feed_n";
-    case Field::EdgeTaper:
-        return "edge_taper";
-    case Field::TaperAngle:
-        return "at_angle";
-    case Field::SurfaceRms:
-        return "rms";
-    case Field::PieceCount:
-        return "pieces";
-    case Field::Blockage:
-        return "blockage";
-    case Field::Defocus:
-        return "defocus";
-    case Field::CanDiameter:
-        return "can_diameter";
-    case Field::FacetWidth:
-        return "facet_width";
-    }
-    return "";
-}
-
 // The first angle past `from` (stepping by `step`, up to `limit`) where
 // `above` turns false, found to 1e-9 degree; NaN when it never does.
 template <typename F> double Crossing(const F& above, double from, double step, double limit) {
@@ -199,15 +168,14 @@ PatternMetrics BeamMetrics(const performance::DishBudget& b) {
 Outcome<PatternResult> CalculatePattern(const PatternRequest& r, char separator) {
     const auto budget = performance::CalculateBudget(r.dish, separator);
     if (!budget)
-        return Refusal{FieldName(budget.refusal->field), budget.refusal->message, std::nullopt,
-                       std::nullopt};
+        return budget.Why();
     const auto unit = quorvane::LengthUnitFromSymbol(performance::LengthUnitSymbol(r.dish.unit));
     const Length diameter{r.dish.diameter, unit.value_or(LengthUnit::Millimetre)};
     if (auto refusal = CheckExtras(r, diameter.Millimetres()))
         return *refusal;
 
     PatternResult out;
-    out.budget = *budget.value;
+    out.budget = *budget;
     const performance::DishBudget& b = out.budget;
     const double dl = r.dish.diameter / b.wavelength;
     out.ruleOfThumbBeamwidth = b.beamwidth;

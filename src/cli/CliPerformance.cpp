@@ -3,26 +3,28 @@
 
 #include "cli/CliPerformance.h"
 
-#include "cli/CliParabola.h"
+#include "cli/CliTemplates.h"
 
 namespace quorvane::cli {
 
-performance::LengthUnit LengthUnitOption(const CliArgs& args) {
-    const std::string text = args.Get("--unit").value_or("mm");
-    if (auto unit = performance::LengthUnitFromText(text))
-        return *unit;
-    throw UsageError{"--unit takes mm, cm, in or m"};
+LengthUnit LengthUnitOption(const CliArgs& args) {
+    return UnitFromArgs(args);
 }
 
-std::optional<performance::DishSize> DishFromArgs(const CliArgs& args, CliIo& io,
-                                                  performance::LengthUnit unit, int& status) {
-    CalculateState state;
-    ParabolaResults results;
-    if (auto refused = CalculateFromArgs(args, io, state, results)) {
-        status = *refused;
+std::optional<performance::DishSize> DishFromArgs(const CliArgs& args, CliIo& io, LengthUnit unit,
+                                                  int& status) {
+    std::optional<Outcome<templates::CheckedDish>> dish;
+    try {
+        dish.emplace(DishFromArgs(args, unit));
+    } catch (const RefusedOption& e) {
+        status = Refused(io, e.message);
         return std::nullopt;
     }
-    return performance::DishSize{results.model.diameter, results.model.focalLength, unit};
+    if (!*dish) {
+        status = Refused(io, dish->Why().message);
+        return std::nullopt;
+    }
+    return performance::DishSize{(*dish)->dish.diameter, (*dish)->dish.focalLength, unit};
 }
 
 performance::BudgetTexts BudgetTextsFromArgs(const CliArgs& args) {

@@ -4,7 +4,7 @@
 #pragma once
 // What the dish-performance commands (performance, horn, solar) share: the
 // --unit and --format options and the dish from --diameter and --depth or
-// --fd, checked as the main window checks them.
+// --fd, decimal and in the unit, exactly as typed.
 #include <optional>
 
 #include "cli/CliCommand.h"
@@ -13,13 +13,13 @@
 
 namespace quorvane::cli {
 
-// --unit mm|cm|in|m (mm when absent); a usage error for anything else.
-performance::LengthUnit LengthUnitOption(const CliArgs& args);
+// --unit mm|cm|m|in (mm when absent); a usage error for anything else.
+LengthUnit LengthUnitOption(const CliArgs& args);
 
-// The dish of the main calculation for these options, in `unit`. On a
-// refusal prints the message and returns nullopt with `status` set.
-std::optional<performance::DishSize> DishFromArgs(const CliArgs& args, CliIo& io,
-                                                  performance::LengthUnit unit, int& status);
+// The dish for these options, in `unit`. On a refusal prints the message
+// and returns nullopt with `status` set.
+std::optional<performance::DishSize> DishFromArgs(const CliArgs& args, CliIo& io, LengthUnit unit,
+                                                  int& status);
 
 // The budget's texts from --freq, --feed-n or --edge-taper with --at-angle,
 // --rms, --blockage and --defocus (the performance and pattern commands).

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "core/NumberText.h"
+#include "core/RuntimeError.h"
 #include "export/templates/DxfTemplateWriter.h"
 #include "export/templates/SvgTemplateWriter.h"
 #include "export/templates/TiledPdfWriter.h"
@@ -18,9 +19,9 @@ using namespace quorvane::templates;
 
 LengthUnit UnitFromArgs(const CliArgs& args) {
     const std::string text = args.Get("--unit").value_or("mm");
-    if (auto unit = UnitFromSymbol(text))
+    if (auto unit = LengthUnitFromSymbol(text))
         return *unit;
-    throw UsageError{"--unit takes mm, cm or in"};
+    throw UsageError{"--unit takes mm, cm, m or in"};
 }
 
 TemplateFormat FormatFromArgs(const CliArgs& args) {
@@ -36,31 +37,79 @@ TemplateFormat FormatFromArgs(const CliArgs& args) {
     throw UsageError{"--format takes text, json, svg, dxf or pdf"};
 }
 
-double NumberOption(const CliArgs& args, const std::string& name, double fallback) {
-    auto text = args.Get(name);
-    if (!text)
-        return fallback;
-    auto value = ParseNumericText(*text, args.separator);
+void Refuse(const Refusal& refusal) {
+    throw RefusedOption{refusal.message};
+}
+
+namespace {
+
+// The number of an option's text, or the refusal naming `what`.
+double NumberOf(const CliArgs& args, const std::string& text, const std::string& field,
+                const std::string& what) {
+    auto value = ParseNumericText(text, args.separator);
     if (!value)
-        throw RefusedOption{"Please enter a number for " + name + ": " + *text};
+        Refuse(NotANumber(field, what));
     return *value;
 }
 
-std::vector<double> NumberListOption(const CliArgs& args, const std::string& name) {
+std::string FieldName(const std::string& option) {
+    return option.substr(option.find_first_not_of('-'));
+}
+
+} // namespace
+
+Outcome<CheckedDish> DishFromArgs(const CliArgs& args, LengthUnit unit) {
+    auto diameter = args.Get("--diameter");
+    auto depth = args.Get("--depth");
+    auto fd = args.Get("--fd");
+    if (!diameter)
+        throw UsageError{"--diameter is required"};
+    if (depth.has_value() == fd.has_value())
+        throw UsageError{"give either --depth or --fd"};
+    DishRequest request;
+    request.diameter = {NumberOf(args, *diameter, "diameter", "diameter"), unit};
+    if (depth) {
+        request.mode = InputMode::DiameterDepth;
+        request.depth = {NumberOf(args, *depth, "depth", "depth"), unit};
+    } else {
+        request.mode = InputMode::DiameterFocalRatio;
+        request.focalRatio = NumberOf(args, *fd, "fd", "f/D");
+    }
+    return CheckDishRequest(request, args.separator);
+}
+
+int SegmentsFromArgs(const CliArgs& args) {
+    const auto text = args.Get("--segments");
+    if (!text)
+        return 16;
+    auto count = CheckSegmentCount(NumberOf(args, *text, "segments", "number of segments"));
+    if (!count)
+        Refuse(count.Why());
+    return *count;
+}
+
+double LengthOption(const CliArgs& args, const std::string& name, const std::string& what,
+                    double fallback, LengthUnit unit) {
+    auto text = args.Get(name);
+    if (!text)
+        return fallback;
+    const double value = NumberOf(args, *text, FieldName(name), what);
+    if (auto refusal = CheckLengthLimit({value, unit}, FieldName(name), what, args.separator))
+        Refuse(*refusal);
+    return value;
+}
+
+std::vector<double> LengthListOption(const CliArgs& args, const std::string& name,
+                                     const std::string& what, LengthUnit unit) {
     std::vector<double> values;
     auto text = args.Get(name);
     if (!text)
         return values;
     for (const std::string& word : templates::ListWords(*text)) {
-        auto value = ParseNumericText(word, args.separator);
-        if (!value) {
-            std::string message = "Please enter numbers for ";
-            message += name;
-            message += ": ";
-            message += word;
-            throw RefusedOption{message};
-        }
-        values.push_back(*value);
+        const double value = NumberOf(args, word, FieldName(name), what);
+        if (auto refusal = CheckLengthLimit({value, unit}, FieldName(name), what, args.separator))
+            Refuse(*refusal);
+        values.push_back(value);
     }
     return values;
 }
@@ -72,14 +121,10 @@ TilingOptions TilingFromArgs(const CliArgs& args, LengthUnit unit) {
     if (!p)
         throw UsageError{"--paper takes a4 or letter"};
     t.paper = *p;
-    const double mm = MillimetresPerUnit(unit);
-    t.margin = NumberOption(args, "--margin", 10 / mm) * mm;
-    t.overlap = NumberOption(args, "--overlap", 10 / mm) * mm;
+    const double mm = MillimetresPer(unit);
+    t.margin = LengthOption(args, "--margin", "margin", 10 / mm, unit) * mm;
+    t.overlap = LengthOption(args, "--overlap", "overlap", 10 / mm, unit) * mm;
     return t;
-}
-
-Dish DishOf(const ParabolaResults& results) {
-    return MakeDish(results.model.diameter, results.model.focalLength);
 }
 
 int WriteTemplateOutput(const CliArgs& args, CliIo& io, TemplateFormat format,
@@ -115,6 +160,8 @@ int RunRefusing(CliIo& io, const std::function<int()>& body) {
         return Refused(io, e.message);
     } catch (const TemplateError& e) {
         return Refused(io, e.what());
+    } catch (const RuntimeError& e) {
+        return Refused(io, ErrorMessageText(e.Number(), e.Description()));
     }
 }
 

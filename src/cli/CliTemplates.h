@@ -2,20 +2,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// What the petals and ribs commands share: the unit, paper and output
-// format options, number options read with the decimal separator, the dish
-// of a finished Calculate, and writing the chosen format.
+// What the Tools commands (petals, ribs, performance, solar) share: the
+// --unit option, the dish as typed (--diameter with --depth or --fd,
+// decimal, in the unit), length options read with the decimal separator and
+// held to the Tools' largest length, the paper and output format options,
+// and writing the chosen format.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "cli/CliCommand.h"
-#include "core/Parabola.h"
+#include "core/Length.h"
+#include "templates/DishRequest.h"
 #include "templates/TemplateResults.h"
 
 namespace quorvane::cli {
 
-// A number option whose text is not a number (exit status 1).
+// A number option whose text is not a number, or a value out of range
+// (exit status 1).
 struct RefusedOption {
     std::string message;
 };
@@ -26,20 +30,35 @@ enum class TemplateFormat { Text, Json, Svg, Dxf, Pdf };
 inline const std::vector<std::string> kTemplateOptions = {"--unit", "--format", "--paper",
                                                           "--margin", "--overlap"};
 
-templates::LengthUnit UnitFromArgs(const CliArgs& args);
+// --unit mm|cm|m|in (mm when absent); a usage error for anything else.
+LengthUnit UnitFromArgs(const CliArgs& args);
 TemplateFormat FormatFromArgs(const CliArgs& args);
+
+// The dish of --diameter with --depth or --fd, in `unit`, exactly as typed
+// (usage errors for a missing --diameter or for both or neither of --depth
+// and --fd), or the refusal of the field at fault.
+Outcome<templates::CheckedDish> DishFromArgs(const CliArgs& args, LengthUnit unit);
+
+// --segments N (16 when absent): a whole number from 1 to kMostSegments.
+int SegmentsFromArgs(const CliArgs& args);
 
 // --paper a4|letter (A4 by default), --margin and --overlap in the chosen
 // unit (10 mm by default).
-templates::TilingOptions TilingFromArgs(const CliArgs& args, templates::LengthUnit unit);
+templates::TilingOptions TilingFromArgs(const CliArgs& args, LengthUnit unit);
 
-// The value of a number option, or `fallback` when it is not given.
-double NumberOption(const CliArgs& args, const std::string& name, double fallback);
+// The value of a length option in `unit`, or `fallback` when it is not
+// given; refused when it is not a number or beyond the largest length.
+// `what` names it in messages ("hub radius").
+double LengthOption(const CliArgs& args, const std::string& name, const std::string& what,
+                    double fallback, LengthUnit unit);
 
-// Numbers separated by blanks or semicolons ("150; 300").
-std::vector<double> NumberListOption(const CliArgs& args, const std::string& name);
+// Lengths separated by blanks or semicolons ("150; 300"), each held to the
+// largest length.
+std::vector<double> LengthListOption(const CliArgs& args, const std::string& name,
+                                     const std::string& what, LengthUnit unit);
 
-templates::Dish DishOf(const ParabolaResults& results);
+// Raises the refusal for the command's RunRefusing to print.
+[[noreturn]] void Refuse(const Refusal& refusal);
 
 // Writes what the format asks for: `text` and `json` as made by the
 // callbacks, the drawing as SVG, DXF or tiled PDF.

@@ -24,17 +24,17 @@ int RunHorn(const CliArgs& args, CliIo& io) {
         texts.canDiameter = "?"; // given but blank: refused as not a number
     auto horn = HornFromTexts(texts, args.separator);
     if (!horn)
-        return RefusedPerformance(io, *horn.refusal);
+        return RefusedPerformance(io, horn.Why());
     std::ostringstream out;
     if (format == ReportFormat::Json)
-        WriteHornJson(out, *horn.value);
+        WriteHornJson(out, *horn);
     else
-        WriteHornText(out, *horn.value, args.separator);
+        WriteHornText(out, *horn, args.separator);
     return WriteOutput(args, out.str(), io) ? kExitOk : kExitRefused;
 }
 
 const CliCommandRegistrar reg({"horn",
-                               "horn --freq MHz [--can-diameter DC] [--unit mm|cm|in|m] "
+                               "horn --freq MHz [--can-diameter DC] [--unit mm|cm|m|in] "
                                "[--format text|json] [-o FILE]",
                                "A feed horn made from a can (a circular waveguide): the usable\n"
                                "diameters for the frequency and, for a can of diameter DC, its\n"

@@ -51,10 +51,10 @@ int RunPattern(const CliArgs& args, CliIo& io) {
         return status;
     auto inputs = performance::ReadBudgetTexts(texts, *dish, args.separator);
     if (!inputs)
-        return RefusedPerformance(io, *inputs.refusal);
+        return RefusedPerformance(io, inputs.Why());
 
     beampattern::PatternRequest request;
-    request.dish = *inputs.value;
+    request.dish = *inputs;
     const LengthUnit lengthUnit =
         LengthUnitFromSymbol(performance::LengthUnitSymbol(unit)).value_or(LengthUnit::Millimetre);
     const auto struts = NumberOption(args, "--struts", "number of struts", 0, io, status);
@@ -99,7 +99,7 @@ int RunPattern(const CliArgs& args, CliIo& io) {
 
 const CliCommandRegistrar
     reg({"pattern",
-         "pattern --diameter T (--depth T | --fd T) --freq MHz [--unit mm|cm|in|m]\n"
+         "pattern --diameter T (--depth T | --fd T) --freq MHz [--unit mm|cm|m|in]\n"
          "      [--feed-n N | --edge-taper DB --at-angle DEG] [--rms E] [--blockage B]\n"
          "      [--defocus DELTA] [--struts N --strut-width W] [--mesh-opening O --mesh-wire D]\n"
          "      [--mesh-loss DB] [--ruze-loss DB] [--to-angle DEG] [--step DEG]\n"

@@ -25,22 +25,22 @@ int RunPerformance(const CliArgs& args, CliIo& io) {
         return status;
     auto budget = BudgetFromTexts(texts, *dish, args.separator);
     if (!budget)
-        return RefusedPerformance(io, *budget.refusal);
+        return RefusedPerformance(io, budget.Why());
     // The half-power beamwidth from the beam pattern.
-    const double beamwidth = beampattern::BeamMetrics(*budget.value).beamwidth3db;
+    const double beamwidth = beampattern::BeamMetrics(*budget).beamwidth3db;
     const auto patternBeamwidth =
         std::isfinite(beamwidth) ? std::optional<double>(beamwidth) : std::nullopt;
     std::ostringstream out;
     if (format == ReportFormat::Json)
-        WriteBudgetJson(out, *budget.value, patternBeamwidth);
+        WriteBudgetJson(out, *budget, patternBeamwidth);
     else
-        WriteBudgetText(out, *budget.value, args.separator, patternBeamwidth);
+        WriteBudgetText(out, *budget, args.separator, patternBeamwidth);
     return WriteOutput(args, out.str(), io) ? kExitOk : kExitRefused;
 }
 
 const CliCommandRegistrar
     reg({"performance",
-         "performance --diameter T (--depth T | --fd T) --freq MHz [--unit mm|cm|in|m]\n"
+         "performance --diameter T (--depth T | --fd T) --freq MHz [--unit mm|cm|m|in]\n"
          "      [--feed-n N | --edge-taper DB --at-angle DEG] [--rms E] [--blockage B]\n"
          "      [--defocus DELTA] [--format text|json] [-o FILE]",
          "The antenna budget of the dish at a frequency: the feed's edge taper, spillover,\n"

@@ -3,10 +3,9 @@
 
 // quorvane-cli petals: the petals or the one-piece pattern of the dish, as a
 // report, JSON, or a drawing at true size (SVG, DXF, tiled PDF).
-#include <algorithm>
 #include <ostream>
+#include <string>
 
-#include "cli/CliParabola.h"
 #include "cli/CliTemplates.h"
 #include "core/NumberText.h"
 #include "export/templates/TemplateReports.h"
@@ -28,20 +27,18 @@ int RunPetals(const CliArgs& args, CliIo& io) {
         throw UsageError{"--method takes gore, chord, cone or flower"};
     options.method = *m;
     return RunRefusing(io, [&] {
+        const auto dish = DishFromArgs(args, unit);
+        if (!dish)
+            Refuse(dish.Why());
         const TilingOptions tiling = TilingFromArgs(args, unit);
         const auto count = WholeNumberText(countText, args.separator);
         if (!count)
             throw RefusedOption{"Please enter a whole number for --count: " + countText};
         options.count = *count; // its range is checked below
-        options.hub = NumberOption(args, "--hub", 0);
-        options.allowance = NumberOption(args, "--allowance", 0);
+        options.hub = LengthOption(args, "--hub", "hub radius", 0, unit);
+        options.allowance = LengthOption(args, "--allowance", "seam allowance", 0, unit);
 
-        CalculateState state;
-        ParabolaResults results;
-        if (auto status = CalculateFromArgs(args, io, state, results))
-            return *status;
-        const PetalResults r =
-            CalculatePetals(DishOf(results), options, unit, tiling, args.separator);
+        const PetalResults r = CalculatePetals(dish->dish, options, unit, tiling, args.separator);
         // A poor fit is written, not refused: the parts can still be cut.
         if (const std::string warning = PetalFitWarning(r, args.separator); !warning.empty())
             io.err << warning << "\n";
@@ -54,11 +51,12 @@ int RunPetals(const CliArgs& args, CliIo& io) {
 const CliCommandRegistrar reg({"petals",
                                "petals --diameter T (--depth T | --fd T) --count N "
                                "[--method gore|chord|cone|flower] [--hub R] [--allowance A] "
-                               "[--unit mm|cm|in] [--format text|json|svg|dxf|pdf] "
+                               "[--unit mm|cm|m|in] [--format text|json|svg|dxf|pdf] "
                                "[--paper a4|letter] [--margin M] [--overlap V] [-o FILE]",
                                "Cutting templates for a dish built from N flat petals, or one\n"
                                "disc with wedges cut out (flower), as a report, JSON, or a\n"
-                               "drawing at true size (SVG, DXF, or PDF tiled over pages).",
+                               "drawing at true size (SVG, DXF, or PDF tiled over pages).\n"
+                               "Sizes are decimal, in the --unit, and never rounded.",
                                "quorvane-cli petals --diameter 1000 --fd 0.4 --count 12 "
                                "--format pdf -o petals.pdf",
                                {"--diameter", "--depth", "--fd", "--count", "--method", "--hub",

@@ -4,7 +4,6 @@
 // quorvane-cli ribs: the rib of the dish, its top edge offset by the skin's
 // thickness and ticked at the segment end points, as a report, JSON, or a
 // drawing at true size (SVG, DXF, tiled PDF).
-#include "cli/CliParabola.h"
 #include "cli/CliTemplates.h"
 #include "export/templates/TemplateReports.h"
 
@@ -17,24 +16,23 @@ int RunRibs(const CliArgs& args, CliIo& io) {
     const LengthUnit unit = UnitFromArgs(args);
     const TemplateFormat format = FormatFromArgs(args);
     return RunRefusing(io, [&] {
+        const auto dish = DishFromArgs(args, unit);
+        if (!dish)
+            Refuse(dish.Why());
+        const int segments = SegmentsFromArgs(args);
         const TilingOptions tiling = TilingFromArgs(args, unit);
         RibOptions options;
-        options.thickness = NumberOption(args, "--thickness", 3 / MillimetresPerUnit(unit));
-        options.kerf = NumberOption(args, "--kerf", 0);
+        options.thickness =
+            LengthOption(args, "--thickness", "skin thickness", 3 / MillimetresPer(unit), unit);
+        options.kerf = LengthOption(args, "--kerf", "kerf", 0, unit);
         if (args.Has("--base"))
-            options.base = NumberOption(args, "--base", 0);
-        options.hub = NumberOption(args, "--hub", 0);
-        options.ringRadii = NumberListOption(args, "--rings");
+            options.base = LengthOption(args, "--base", "base height", 0, unit);
+        options.hub = LengthOption(args, "--hub", "hub radius", 0, unit);
+        options.ringRadii = LengthListOption(args, "--rings", "ring radii", unit);
 
-        CalculateState state;
-        ParabolaResults results;
-        if (auto status = CalculateFromArgs(args, io, state, results))
-            return *status;
-        std::vector<double> radii;
-        for (const Point& p : results.table)
-            radii.push_back(p.x);
         const RibResults r =
-            CalculateRib(DishOf(results), options, radii, unit, tiling, args.separator);
+            CalculateRib(dish->dish, options, SegmentEndRadii(dish->dish.diameter, segments), unit,
+                         tiling, args.separator);
         return WriteTemplateOutput(
             args, io, format, r.drawing, r.tiling, [&] { return RibReportText(r, args.separator); },
             [&] { return RibJson(r); });
@@ -45,7 +43,7 @@ const CliCommandRegistrar
     reg({"ribs",
          "ribs --diameter T (--depth T | --fd T) [--segments N] "
          "[--thickness T] [--kerf K] [--base B] [--hub R] [--rings \"R ...\"] "
-         "[--unit mm|cm|in] [--format text|json|svg|dxf|pdf] "
+         "[--unit mm|cm|m|in] [--format text|json|svg|dxf|pdf] "
          "[--paper a4|letter] [--margin M] [--overlap V] [-o FILE]",
          "The template of one rib: the dish's profile offset by the skin thickness, ticked\n"
          "at the segment end points, slotted for rings, closed by a base line, as a report,\n"

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "cli/CliPerformance.h"
+#include "cli/CliSolarTrace.h"
 #include "core/NumberText.h"
 #include "export/performance/PerformanceJson.h"
 #include "export/performance/PerformanceText.h"
@@ -16,8 +17,9 @@ using namespace quorvane::performance;
 
 int RunSolar(const CliArgs& args, CliIo& io) {
     const ReportFormat format = FormatOption(args);
+    const LengthUnit unit = LengthUnitOption(args);
     int status = kExitOk;
-    auto dish = DishFromArgs(args, io, LengthUnit::Millimetre, status);
+    auto dish = DishFromArgs(args, io, unit, status);
     if (!dish)
         return status;
     std::string facet = args.Get("--facet").value_or("");
@@ -25,25 +27,29 @@ int RunSolar(const CliArgs& args, CliIo& io) {
         facet = "?"; // given but blank: refused as not a number
     auto solar = SolarFromTexts(*dish, facet, args.separator);
     if (!solar)
-        return RefusedPerformance(io, *solar.refusal);
+        return RefusedPerformance(io, solar.Why());
     std::ostringstream out;
     if (format == ReportFormat::Json)
-        WriteSolarJson(out, *solar.value);
+        WriteSolarJson(out, *solar);
     else
-        WriteSolarText(out, *solar.value, "", args.separator);
+        // Without --unit the figures stay plain numbers, as they always were.
+        WriteSolarText(out, *solar, args.Has("--unit") ? LengthUnitSymbol(unit) : "",
+                       args.separator);
     return WriteOutput(args, out.str(), io) ? kExitOk : kExitRefused;
 }
 
 const CliCommandRegistrar reg({"solar",
                                "solar --diameter T (--depth T | --fd T) [--facet W] "
-                               "[--format text|json] [-o FILE]",
+                               "[--unit mm|cm|m|in] [--format text|json] [-o FILE]",
                                "The sun's image at the focus: its width at the vertex and at the\n"
                                "rim, the largest concentration, and the spot made by flat facets\n"
                                "or segments of width W.",
                                "quorvane-cli solar --diameter 1000 --fd 0.4 --facet 50",
-                               {"--diameter", "--depth", "--fd", "--facet", "--format"},
+                               {"--diameter", "--depth", "--fd", "--facet", "--unit", "--format"},
                                {},
                                RunSolar});
+// solar --trace: the ray trace (cmd_solar_trace.cpp) takes over.
+const SolarTraceHook traceHook("solar");
 
 } // namespace
 } // namespace quorvane::cli

@@ -52,24 +52,13 @@ std::optional<Refusal> CheckMeasurements(const OffsetDishRequest& r, char sep) {
     return std::nullopt;
 }
 
-const char* FieldName(performance::Field field) {
-    switch (field) {
-    case performance::Field::Frequency:
+std::string FieldName(const performance::Field& field) {
+    if (field == performance::field::kFrequency)
         return "frequency";
-    case performance::Field::FeedExponent:
-        return "feed_n";
-    case performance::Field::EdgeTaper:
-        return "edge_taper";
-    case performance::Field::TaperAngle:
-        return "at_angle";
-    default:
-        break;
-    }
+    if (field == performance::field::kFeedExponent || field == performance::field::kEdgeTaper ||
+        field == performance::field::kTaperAngle)
+        return field;
     return "depth"; // the dish itself: only an extreme depth reaches here
-}
-
-performance::LengthUnit PerformanceUnit(LengthUnit unit) {
-    return *performance::LengthUnitFromText(LengthUnitSymbol(unit));
 }
 
 // The antenna budget of the centred dish as wide as the aperture whose f/D
@@ -79,7 +68,7 @@ Outcome<OffsetDishGain> GainFor(const OffsetDishRequest& r, const OffsetDishResu
     performance::BudgetInputs in;
     in.diameter = dish.width;
     in.focalLength = dish.equivalentFOverD * dish.width;
-    in.unit = PerformanceUnit(dish.unit);
+    in.unit = dish.unit;
     in.frequencyMhz = *r.frequencyMhz;
     in.feed = r.feed;
     in.feedExponent = r.feedExponent;
@@ -87,9 +76,9 @@ Outcome<OffsetDishGain> GainFor(const OffsetDishRequest& r, const OffsetDishResu
     in.feedTaperAngle = r.feedTaperAngle;
     auto chosen = performance::CalculateBudget(in, sep);
     if (!chosen)
-        return Refusal{FieldName(chosen.refusal->field), chosen.refusal->message, {}, {}};
+        return Refusal{FieldName(chosen.Why().field), chosen.Why().message, {}, {}};
     OffsetDishGain gain;
-    gain.chosen = std::move(*chosen.value);
+    gain.chosen = std::move(chosen.Result());
     const performance::DishBudget& b = gain.chosen;
     gain.bestFeedN = b.best.n;
     gain.bestApertureEfficiency = b.best.aperture;

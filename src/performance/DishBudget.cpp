@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "templates/DishRequest.h"
+
 namespace quorvane::performance {
 
 namespace {
@@ -24,14 +26,14 @@ bool Finite(double v) {
 
 std::optional<Refusal> CheckDish(const BudgetInputs& in, char sep) {
     if (!Finite(in.diameter) || in.diameter <= 0)
-        return Refusal{"The diameter must be greater than 0.", Field::Diameter};
+        return Refuse(field::kDiameter, "The diameter must be greater than 0.");
     if (!Finite(in.focalLength) || in.focalLength <= 0)
-        return Refusal{"The f/D must be greater than 0.", Field::FocalRatio};
+        return Refuse(field::kFocalRatio, "The f/D must be greater than 0.");
     if (in.focalLength / in.diameter <= kSmallestFeedFOverD)
-        return Refusal{"The f/D must be greater than " + ShortNumber(kSmallestFeedFOverD, 2, sep) +
-                           " for the antenna figures: a deeper dish has its rim beside or "
-                           "behind the feed, where a cos^n feed sends nothing.",
-                       Field::FocalRatio};
+        return Refuse(field::kFocalRatio,
+                      "The f/D must be greater than " + ShortNumber(kSmallestFeedFOverD, 2, sep) +
+                          " for the antenna figures: a deeper dish has its rim beside or "
+                          "behind the feed, where a cos^n feed sends nothing.");
     return std::nullopt;
 }
 
@@ -43,22 +45,27 @@ std::optional<Refusal> CheckFeed(const BudgetInputs& in, char sep) {
     case FeedChoice::Exponent:
         if (!Finite(in.feedExponent) || in.feedExponent < 0 ||
             in.feedExponent > kLargestFeedExponent)
-            return Refusal{"The feed exponent n must be from 0 to " + most + ".",
-                           Field::FeedExponent};
+            return Refuse(field::kFeedExponent,
+                          "The feed exponent n must be from 0 to " + most + ".", 0.0,
+                          kLargestFeedExponent);
         return std::nullopt;
     case FeedChoice::TaperAtAngle:
         if (!Finite(in.feedTaperDb) || std::abs(in.feedTaperDb) > kLargestTaperDb)
-            return Refusal{"The feed's taper must be from -" +
-                               ShortNumber(kLargestTaperDb, 0, sep) + " to 0 dB.",
-                           Field::EdgeTaper};
+            return Refuse(field::kEdgeTaper,
+                          "The feed's taper must be from -" + ShortNumber(kLargestTaperDb, 0, sep) +
+                              " to 0 dB.",
+                          -kLargestTaperDb, 0.0);
         if (!Finite(in.feedTaperAngle) || in.feedTaperAngle <= 0 || in.feedTaperAngle >= 90)
-            return Refusal{"The angle of the feed's taper must be more than 0 and less than 90 "
-                           "degrees.",
-                           Field::TaperAngle};
-        if (FeedExponentForTaper(in.feedTaperDb, in.feedTaperAngle) > kLargestFeedExponent)
-            return Refusal{"That taper at that angle needs a feed exponent n above " + most +
-                               ": give a larger angle or a smaller taper.",
-                           Field::TaperAngle};
+            return Refuse(field::kTaperAngle,
+                          "The angle of the feed's taper must be more than 0 and less than 90 "
+                          "degrees.",
+                          0.0, 90.0);
+        // A tiny angle makes n infinite (no cos^n feed is that narrow).
+        if (const double n = FeedExponentForTaper(in.feedTaperDb, in.feedTaperAngle);
+            !(n >= 0 && n <= kLargestFeedExponent))
+            return Refuse(field::kTaperAngle,
+                          "That taper at that angle needs a feed exponent n above " + most +
+                              ": give a larger angle or a smaller taper.");
         return std::nullopt;
     }
     return std::nullopt;
@@ -67,38 +74,44 @@ std::optional<Refusal> CheckFeed(const BudgetInputs& in, char sep) {
 std::optional<Refusal> CheckRest(const BudgetInputs& in, char sep) {
     if (!Finite(in.frequencyMhz) || in.frequencyMhz < kLowestFrequencyMhz ||
         in.frequencyMhz > kHighestFrequencyMhz)
-        return Refusal{"The frequency must be from " + ShortNumber(kLowestFrequencyMhz, 0, sep) +
-                           " to " + ShortNumber(kHighestFrequencyMhz, 0, sep) + " MHz.",
-                       Field::Frequency};
+        return Refuse(field::kFrequency,
+                      "The frequency must be from " + ShortNumber(kLowestFrequencyMhz, 0, sep) +
+                          " to " + ShortNumber(kHighestFrequencyMhz, 0, sep) + " MHz.",
+                      kLowestFrequencyMhz, kHighestFrequencyMhz);
     const std::string unit = LengthUnitSymbol(in.unit);
     switch (in.surface) {
     case SurfaceChoice::Typed:
         if (!Finite(in.surfaceRms) || in.surfaceRms < 0 || in.surfaceRms > in.diameter)
-            return Refusal{"The surface RMS error must be from 0 to the diameter (" +
-                               ShortNumber(in.diameter, 4, sep) + " " + unit + ").",
-                           Field::SurfaceRms};
+            return Refuse(field::kSurfaceRms,
+                          "The surface RMS error must be from 0 to the diameter (" +
+                              ShortNumber(in.diameter, 4, sep) + " " + unit + ").",
+                          0.0, in.diameter);
         break;
     case SurfaceChoice::ChordPetals:
         if (in.pieceCount < 3 || in.pieceCount > kLargestPieceCount)
-            return Refusal{"The number of petals must be from 3 to " +
-                               std::to_string(kLargestPieceCount) + ".",
-                           Field::PieceCount};
+            return Refuse(field::kPieceCount,
+                          "The number of petals must be from 3 to " +
+                              std::to_string(kLargestPieceCount) + ".",
+                          3.0, double(kLargestPieceCount));
         break;
     case SurfaceChoice::StraightSegments:
         if (in.pieceCount < 1 || in.pieceCount > kLargestPieceCount)
-            return Refusal{"The number of segments must be from 1 to " +
-                               std::to_string(kLargestPieceCount) + ".",
-                           Field::PieceCount};
+            return Refuse(field::kPieceCount,
+                          "The number of segments must be from 1 to " +
+                              std::to_string(kLargestPieceCount) + ".",
+                          1.0, double(kLargestPieceCount));
         break;
     }
     if (!Finite(in.blockage) || in.blockage < 0 || in.blockage >= in.diameter)
-        return Refusal{"The blockage diameter must be from 0 to less than the dish's diameter (" +
-                           ShortNumber(in.diameter, 4, sep) + " " + unit + ").",
-                       Field::Blockage};
+        return Refuse(field::kBlockage,
+                      "The blockage diameter must be from 0 to less than the dish's diameter (" +
+                          ShortNumber(in.diameter, 4, sep) + " " + unit + ").",
+                      0.0, in.diameter);
     if (!Finite(in.defocus) || std::abs(in.defocus) >= in.focalLength)
-        return Refusal{"The feed's offset from the focus must be smaller than the focal length (" +
-                           ShortNumber(in.focalLength, 4, sep) + " " + unit + ").",
-                       Field::Defocus};
+        return Refuse(field::kDefocus,
+                      "The feed's offset from the focus must be smaller than the focal length (" +
+                          ShortNumber(in.focalLength, 4, sep) + " " + unit + ").",
+                      -in.focalLength, in.focalLength);
     return std::nullopt;
 }
 
@@ -114,6 +127,30 @@ double FeedExponent(const BudgetInputs& in, const Illumination& best) {
     return best.n;
 }
 
+// The first figure of the budget that is not a finite number, by name.
+std::optional<std::string> FirstNonFiniteFigure(const DishBudget& b) {
+    const std::pair<const char*, double> figures[] = {
+        {"feed exponent n", b.feed.n},
+        {"edge taper", b.feed.edgeTaperDb},
+        {"spillover efficiency", b.feed.spillover},
+        {"taper efficiency", b.feed.taper},
+        {"aperture efficiency", b.feed.aperture},
+        {"surface loss", b.ruze.db},
+        {"blockage loss", b.blockage.db},
+        {"defocus loss", b.defocus.db},
+        {"total efficiency", b.totalEfficiency},
+        {"gain", b.gainDbi},
+        {"half-power beamwidth", b.beamwidth},
+        {"effective area", b.effectiveArea},
+        {"best feed's exponent n", b.best.n},
+        {"best feed's aperture efficiency", b.best.aperture},
+    };
+    for (const auto& [name, value] : figures)
+        if (!std::isfinite(value))
+            return name;
+    return std::nullopt;
+}
+
 } // namespace
 
 double GainDbi(double efficiency, double diameter, double wavelength) {
@@ -125,25 +162,20 @@ double HalfPowerBeamwidth(double diameter, double wavelength) {
 }
 
 std::vector<double> StraightSegmentRadii(double diameter, int segments) {
-    std::vector<double> radii;
-    radii.reserve(static_cast<size_t>(std::max(segments, 0)) + 1);
-    for (int i = 0; i < segments; ++i)
-        radii.push_back(-diameter / 2.0 + i * (diameter / segments));
-    radii.push_back(diameter / 2.0);
-    return radii;
+    return templates::SegmentEndRadii(diameter, segments);
 }
 
-Checked<DishBudget> CalculateBudget(const BudgetInputs& in, char separator) {
+Outcome<DishBudget> CalculateBudget(const BudgetInputs& in, char separator) {
     for (const auto& refusal : {CheckDish(in, separator), CheckFeed(in, separator)})
         if (refusal)
-            return {std::nullopt, refusal};
+            return *refusal;
     if (auto refusal = CheckRest(in, separator))
-        return {std::nullopt, refusal};
+        return *refusal;
 
     DishBudget out;
     out.inputs = in;
     out.fOverD = in.focalLength / in.diameter;
-    out.wavelength = Wavelength(in.frequencyMhz, in.unit);
+    out.wavelength = Wavelength(in.frequencyMhz, in.unit).value;
     out.best = BestIllumination(out.fOverD);
     out.feed = in.feed == FeedChoice::Best
                    ? out.best
@@ -184,7 +216,10 @@ Checked<DishBudget> CalculateBudget(const BudgetInputs& in, char separator) {
                                " wavelengths across: the gain and beamwidth are rough estimates.");
     if (out.beamwidth > 90)
         out.warnings.push_back("The beamwidth estimate k lambda / D holds only for narrow beams.");
-    return {out, std::nullopt};
+    if (auto figure = FirstNonFiniteFigure(out))
+        return Refuse(field::kNone, "These inputs give no finite " + *figure +
+                                        ": they lie beyond what the budget can work out.");
+    return out;
 }
 
 } // namespace quorvane::performance

@@ -91,6 +91,6 @@ inline constexpr double kLargestTaperDb = 100;
 inline constexpr int kLargestPieceCount = 100000;
 
 // The budget, or the refusal of the first input out of range.
-Checked<DishBudget> CalculateBudget(const BudgetInputs& inputs, char separator = '.');
+Outcome<DishBudget> CalculateBudget(const BudgetInputs& inputs, char separator = '.');
 
 } // namespace quorvane::performance

@@ -41,6 +41,8 @@ double FeedTaperDb(double n, double angleDeg) {
 }
 
 double FeedExponentForTaper(double taperDb, double angleDeg) {
+    if (taperDb == 0)
+        return 0; // no taper at any angle: an even feed (not 0 / 0 at a tiny angle)
     return -std::abs(taperDb) / (10.0 * std::log10(std::cos(RadiansFromDegrees(angleDeg))));
 }
 

@@ -11,49 +11,18 @@
 
 namespace quorvane::performance {
 
-std::optional<LengthUnit> LengthUnitFromText(std::string_view text) {
-    if (text == "mm")
-        return LengthUnit::Millimetre;
-    if (text == "cm")
-        return LengthUnit::Centimetre;
-    if (text == "in")
-        return LengthUnit::Inch;
-    if (text == "m")
-        return LengthUnit::Metre;
-    return std::nullopt;
-}
-
-const char* LengthUnitSymbol(LengthUnit unit) {
+int LengthDecimals(int millimetreDecimals, LengthUnit unit) {
     switch (unit) {
-    case LengthUnit::Millimetre:
-        return "mm";
     case LengthUnit::Centimetre:
-        return "cm";
+        return millimetreDecimals + 1;
     case LengthUnit::Inch:
-        return "in";
+        return millimetreDecimals + 2;
     case LengthUnit::Metre:
-        return "m";
-    }
-    return "mm";
-}
-
-double MillimetresPer(LengthUnit unit) {
-    switch (unit) {
+        return millimetreDecimals + 3;
     case LengthUnit::Millimetre:
-        return 1.0;
-    case LengthUnit::Centimetre:
-        return 10.0;
-    case LengthUnit::Inch:
-        return 25.4;
-    case LengthUnit::Metre:
-        return 1000.0;
+        break;
     }
-    return 1.0;
-}
-
-double Wavelength(double frequencyMhz, LengthUnit unit) {
-    const double millimetres = kSpeedOfLight / (frequencyMhz * 1e6) * 1000.0;
-    return millimetres / MillimetresPer(unit);
+    return millimetreDecimals;
 }
 
 double FrequencyMhz(double wavelength, LengthUnit unit) {
@@ -61,13 +30,13 @@ double FrequencyMhz(double wavelength, LengthUnit unit) {
     return kSpeedOfLight / metres / 1e6;
 }
 
-Checked<double> ReadNumber(std::string_view text, const std::string& what, Field field,
+Outcome<double> ReadNumber(std::string_view text, const std::string& what, const Field& field,
                            char separator, std::optional<double> fallback) {
     if (fallback && TrimBlanks(text).empty())
-        return {*fallback, std::nullopt};
+        return *fallback;
     if (auto value = ParseNumericText(text, separator))
-        return {*value, std::nullopt};
-    return Checked<double>::Refuse("Please enter a number for the " + what + ".", field);
+        return *value;
+    return Refuse(field, "Please enter a number for the " + what + ".");
 }
 
 std::string FixedNumber(double value, int decimals, char separator) {

@@ -4,18 +4,31 @@
 #include "performance/PerformanceTexts.h"
 
 #include "core/NumberText.h"
+#include "templates/DishRequest.h"
 
 namespace quorvane::performance {
 
-namespace {
-
-template <typename T> Checked<T> Pass(const Refusal& refusal) {
-    return {std::nullopt, refusal};
+Outcome<DishSize> ReadDishTexts(const DishTexts& texts, char sep) {
+    const bool depth = texts.mode == InputMode::DiameterDepth;
+    auto diameter = ReadNumber(texts.diameter, "diameter", field::kDiameter, sep);
+    if (!diameter)
+        return diameter.Why();
+    auto second = depth ? ReadNumber(texts.second, "depth", field::kDepth, sep)
+                        : ReadNumber(texts.second, "f/D", field::kFocalRatio, sep);
+    if (!second)
+        return second.Why();
+    templates::DishRequest request;
+    request.mode = texts.mode;
+    request.diameter = {*diameter, texts.unit};
+    request.depth = {*second, texts.unit};
+    request.focalRatio = *second;
+    auto dish = templates::CheckDishRequest(request, sep);
+    if (!dish)
+        return dish.Why(); // its field is "diameter", "depth" or "fd", as above
+    return DishSize{dish->dish.diameter, dish->dish.focalLength, texts.unit};
 }
 
-} // namespace
-
-Checked<BudgetInputs> ReadBudgetTexts(const BudgetTexts& texts, const DishSize& dish, char sep) {
+Outcome<BudgetInputs> ReadBudgetTexts(const BudgetTexts& texts, const DishSize& dish, char sep) {
     BudgetInputs in;
     in.diameter = dish.diameter;
     in.focalLength = dish.focalLength;
@@ -24,75 +37,75 @@ Checked<BudgetInputs> ReadBudgetTexts(const BudgetTexts& texts, const DishSize& 
     in.surface = texts.surface;
     in.pieceCount = texts.pieceCount;
 
-    auto frequency = ReadNumber(texts.frequency, "frequency (MHz)", Field::Frequency, sep);
+    auto frequency = ReadNumber(texts.frequency, "frequency (MHz)", field::kFrequency, sep);
     if (!frequency)
-        return Pass<BudgetInputs>(*frequency.refusal);
-    in.frequencyMhz = *frequency.value;
+        return frequency.Why();
+    in.frequencyMhz = *frequency;
 
     if (texts.feed == FeedChoice::Exponent) {
-        auto n = ReadNumber(texts.feedExponent, "feed exponent n", Field::FeedExponent, sep);
+        auto n = ReadNumber(texts.feedExponent, "feed exponent n", field::kFeedExponent, sep);
         if (!n)
-            return Pass<BudgetInputs>(*n.refusal);
-        in.feedExponent = *n.value;
+            return n.Why();
+        in.feedExponent = *n;
     } else if (texts.feed == FeedChoice::TaperAtAngle) {
-        auto taper = ReadNumber(texts.feedTaper, "feed's taper (dB)", Field::EdgeTaper, sep);
+        auto taper = ReadNumber(texts.feedTaper, "feed's taper (dB)", field::kEdgeTaper, sep);
         if (!taper)
-            return Pass<BudgetInputs>(*taper.refusal);
+            return taper.Why();
         auto angle =
-            ReadNumber(texts.taperAngle, "angle of the feed's taper", Field::TaperAngle, sep);
+            ReadNumber(texts.taperAngle, "angle of the feed's taper", field::kTaperAngle, sep);
         if (!angle)
-            return Pass<BudgetInputs>(*angle.refusal);
-        in.feedTaperDb = *taper.value;
-        in.feedTaperAngle = *angle.value;
+            return angle.Why();
+        in.feedTaperDb = *taper;
+        in.feedTaperAngle = *angle;
     }
 
     if (texts.surface == SurfaceChoice::Typed) {
-        auto rms = ReadNumber(texts.surfaceRms, "surface RMS error", Field::SurfaceRms, sep, 0.0);
+        auto rms = ReadNumber(texts.surfaceRms, "surface RMS error", field::kSurfaceRms, sep, 0.0);
         if (!rms)
-            return Pass<BudgetInputs>(*rms.refusal);
-        in.surfaceRms = *rms.value;
+            return rms.Why();
+        in.surfaceRms = *rms;
     }
-    auto blockage = ReadNumber(texts.blockage, "blockage diameter", Field::Blockage, sep, 0.0);
+    auto blockage = ReadNumber(texts.blockage, "blockage diameter", field::kBlockage, sep, 0.0);
     if (!blockage)
-        return Pass<BudgetInputs>(*blockage.refusal);
-    in.blockage = *blockage.value;
+        return blockage.Why();
+    in.blockage = *blockage;
     auto defocus =
-        ReadNumber(texts.defocus, "feed's offset from the focus", Field::Defocus, sep, 0.0);
+        ReadNumber(texts.defocus, "feed's offset from the focus", field::kDefocus, sep, 0.0);
     if (!defocus)
-        return Pass<BudgetInputs>(*defocus.refusal);
-    in.defocus = *defocus.value;
-    return {in, std::nullopt};
+        return defocus.Why();
+    in.defocus = *defocus;
+    return in;
 }
 
-Checked<DishBudget> BudgetFromTexts(const BudgetTexts& texts, const DishSize& dish, char sep) {
+Outcome<DishBudget> BudgetFromTexts(const BudgetTexts& texts, const DishSize& dish, char sep) {
     auto inputs = ReadBudgetTexts(texts, dish, sep);
     if (!inputs)
-        return Pass<DishBudget>(*inputs.refusal);
-    return CalculateBudget(*inputs.value, sep);
+        return inputs.Why();
+    return CalculateBudget(*inputs, sep);
 }
 
-Checked<HornFigures> HornFromTexts(const HornTexts& texts, char sep) {
+Outcome<HornFigures> HornFromTexts(const HornTexts& texts, char sep) {
     HornInputs in;
     in.unit = texts.unit;
-    auto frequency = ReadNumber(texts.frequency, "frequency (MHz)", Field::Frequency, sep);
+    auto frequency = ReadNumber(texts.frequency, "frequency (MHz)", field::kFrequency, sep);
     if (!frequency)
-        return Pass<HornFigures>(*frequency.refusal);
-    in.frequencyMhz = *frequency.value;
+        return frequency.Why();
+    in.frequencyMhz = *frequency;
     if (!TrimBlanks(texts.canDiameter).empty()) {
-        auto can = ReadNumber(texts.canDiameter, "can's diameter", Field::CanDiameter, sep);
+        auto can = ReadNumber(texts.canDiameter, "can's diameter", field::kCanDiameter, sep);
         if (!can)
-            return Pass<HornFigures>(*can.refusal);
-        in.canDiameter = *can.value;
+            return can.Why();
+        in.canDiameter = *can;
     }
     return CalculateHorn(in, sep);
 }
 
-Checked<SolarFigures> SolarFromTexts(const DishSize& dish, const std::string& facetWidth,
+Outcome<SolarFigures> SolarFromTexts(const DishSize& dish, const std::string& facetWidth,
                                      char sep) {
-    auto facet = ReadNumber(facetWidth, "facet width", Field::FacetWidth, sep, 0.0);
+    auto facet = ReadNumber(facetWidth, "facet width", field::kFacetWidth, sep, 0.0);
     if (!facet)
-        return Pass<SolarFigures>(*facet.refusal);
-    return CalculateSolar({dish.diameter, dish.focalLength, *facet.value}, sep);
+        return facet.Why();
+    return CalculateSolar({dish.diameter, dish.focalLength, *facet, dish.unit}, sep);
 }
 
 } // namespace quorvane::performance

@@ -9,6 +9,7 @@
 // message naming the box. An empty optional text takes its default.
 #include <string>
 
+#include "core/Parabola.h"
 #include "performance/DishBudget.h"
 #include "performance/FeedHorn.h"
 #include "performance/SolarSpot.h"
@@ -23,6 +24,18 @@ struct DishSize {
     LengthUnit unit = LengthUnit::Millimetre;
 };
 
+// The dish as typed in a window's boxes: the diameter and the depth or the
+// f/D, decimal, in `unit`.
+struct DishTexts {
+    InputMode mode = InputMode::DiameterDepth;
+    std::string diameter;
+    std::string second; // the depth, or the f/D in DiameterFocalRatio mode
+    LengthUnit unit = LengthUnit::Millimetre;
+};
+
+// The dish, exactly as typed, or the refusal naming its box.
+Outcome<DishSize> ReadDishTexts(const DishTexts& texts, char separator = '.');
+
 struct BudgetTexts {
     std::string frequency; // MHz
     FeedChoice feed = FeedChoice::Best;
@@ -36,11 +49,11 @@ struct BudgetTexts {
     std::string defocus;    // empty: the feed at the focus
 };
 
-Checked<BudgetInputs> ReadBudgetTexts(const BudgetTexts& texts, const DishSize& dish,
+Outcome<BudgetInputs> ReadBudgetTexts(const BudgetTexts& texts, const DishSize& dish,
                                       char separator = '.');
 
 // Both steps in one: the budget for typed texts, or the first refusal.
-Checked<DishBudget> BudgetFromTexts(const BudgetTexts& texts, const DishSize& dish,
+Outcome<DishBudget> BudgetFromTexts(const BudgetTexts& texts, const DishSize& dish,
                                     char separator = '.');
 
 struct HornTexts {
@@ -49,10 +62,10 @@ struct HornTexts {
     LengthUnit unit = LengthUnit::Millimetre;
 };
 
-Checked<HornFigures> HornFromTexts(const HornTexts& texts, char separator = '.');
+Outcome<HornFigures> HornFromTexts(const HornTexts& texts, char separator = '.');
 
 // The facet (or segment) width; empty: a smooth dish.
-Checked<SolarFigures> SolarFromTexts(const DishSize& dish, const std::string& facetWidth,
+Outcome<SolarFigures> SolarFromTexts(const DishSize& dish, const std::string& facetWidth,
                                      char separator = '.');
 
 } // namespace quorvane::performance

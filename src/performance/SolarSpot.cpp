@@ -9,21 +9,20 @@
 
 namespace quorvane::performance {
 
-Checked<SolarFigures> CalculateSolar(const SolarInputs& in, char sep) {
+Outcome<SolarFigures> CalculateSolar(const SolarInputs& in, char sep) {
     if (!std::isfinite(in.diameter) || in.diameter <= 0)
-        return Checked<SolarFigures>::Refuse("The diameter must be greater than 0.",
-                                             Field::Diameter);
+        return Refuse(field::kDiameter, "The diameter must be greater than 0.");
     if (!std::isfinite(in.focalLength) || in.focalLength <= 0)
-        return Checked<SolarFigures>::Refuse("The f/D must be greater than 0.", Field::FocalRatio);
+        return Refuse(field::kFocalRatio, "The f/D must be greater than 0.");
     if (in.focalLength / in.diameter <= kSmallestFeedFOverD)
-        return Checked<SolarFigures>::Refuse(
+        return Refuse(
+            field::kFocalRatio,
             "The f/D must be greater than " + ShortNumber(kSmallestFeedFOverD, 2, sep) +
                 " for the focal spot: a deeper dish's rim sees the focus at 90 degrees or more, "
-                "where the rim's image has no bound.",
-            Field::FocalRatio);
+                "where the rim's image has no bound.");
     if (!std::isfinite(in.facetWidth) || in.facetWidth < 0 || in.facetWidth > in.diameter)
-        return Checked<SolarFigures>::Refuse("The facet width must be from 0 to the diameter.",
-                                             Field::FacetWidth);
+        return Refuse(field::kFacetWidth, "The facet width must be from 0 to the diameter.", 0.0,
+                      in.diameter);
     SolarFigures out;
     out.inputs = in;
     const double f = in.focalLength;
@@ -40,7 +39,11 @@ Checked<SolarFigures> CalculateSolar(const SolarInputs& in, char sep) {
     out.maxConcentration45 = 1.0 / limit;
     out.concentrationShare = out.maxConcentration / out.maxConcentration45;
     out.spotWithFacets = in.facetWidth + out.imageRim;
-    return {out, std::nullopt};
+    for (const double figure : {out.rimAngle, out.rimDistance, out.imageVertex, out.imageRim,
+                                out.maxConcentration, out.concentrationShare, out.spotWithFacets})
+        if (!std::isfinite(figure))
+            return Refuse(field::kNone, "These inputs give no finite figures for the focal spot.");
+    return out;
 }
 
 } // namespace quorvane::performance

@@ -16,7 +16,8 @@ inline constexpr double kSunHalfAngle = 4.65e-3; // radians
 struct SolarInputs {
     double diameter = 0;
     double focalLength = 0;
-    double facetWidth = 0; // 0: a smooth dish
+    double facetWidth = 0;                    // 0: a smooth dish
+    LengthUnit unit = LengthUnit::Millimetre; // of every length here
 };
 
 struct SolarFigures {
@@ -34,6 +35,6 @@ struct SolarFigures {
 // The figures, or a refusal for a dish that is not positive, a rim angle of
 // 90 degrees or more (f/D of 0.25 or less: the rim image is then unbounded)
 // or a negative facet width.
-Checked<SolarFigures> CalculateSolar(const SolarInputs& inputs, char separator = '.');
+Outcome<SolarFigures> CalculateSolar(const SolarInputs& inputs, char separator = '.');
 
 } // namespace quorvane::performance

@@ -2,45 +2,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The unit the dish's numbers are in. The templates keep their numbers in
-// that unit; the writers that draw at true size convert to millimetres.
+// The unit the dish's numbers are in: the program's one unit vocabulary
+// (mm, cm, m, in). The templates keep their numbers in that unit; the
+// writers that draw at true size convert to millimetres.
 #include <optional>
 #include <string_view>
 
+#include "core/Length.h"
+
 namespace quorvane::templates {
 
-enum class LengthUnit { Millimetre, Centimetre, Inch };
+using quorvane::LengthUnit;
 
 inline double MillimetresPerUnit(LengthUnit unit) {
-    switch (unit) {
-    case LengthUnit::Centimetre:
-        return 10.0;
-    case LengthUnit::Inch:
-        return 25.4;
-    case LengthUnit::Millimetre:
-        break;
-    }
-    return 1.0;
+    return MillimetresPer(unit);
 }
 
-// "mm", "cm", "in".
+// "mm", "cm", "m", "in".
 inline const char* UnitSymbol(LengthUnit unit) {
-    switch (unit) {
-    case LengthUnit::Centimetre:
-        return "cm";
-    case LengthUnit::Inch:
-        return "in";
-    case LengthUnit::Millimetre:
-        break;
-    }
-    return "mm";
+    return LengthUnitSymbol(unit);
 }
 
 inline std::optional<LengthUnit> UnitFromSymbol(std::string_view symbol) {
-    for (LengthUnit u : {LengthUnit::Millimetre, LengthUnit::Centimetre, LengthUnit::Inch})
-        if (symbol == UnitSymbol(u))
-            return u;
-    return std::nullopt;
+    return LengthUnitFromSymbol(symbol);
 }
 
 } // namespace quorvane::templates

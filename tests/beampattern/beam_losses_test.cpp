@@ -33,9 +33,9 @@ TEST(BeamLosses, BlockageWeightedByTheField) {
     in.feedExponent = 2;
     in.blockage = 120;
     const auto b = CalculateBudget(in);
-    ASSERT_TRUE(b.value);
-    EXPECT_NEAR(b.value->blockage.db, -0.591, 0.001);
-    EXPECT_NEAR(b.value->blockageUniform.db, -0.355, 0.001);
+    ASSERT_TRUE(b);
+    EXPECT_NEAR(b->blockage.db, -0.591, 0.001);
+    EXPECT_NEAR(b->blockageUniform.db, -0.355, 0.001);
 }
 
 TEST(BeamLosses, StrutShadows) {

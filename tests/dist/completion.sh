@@ -60,7 +60,7 @@ cases=(
     'quorvane-cli petals --method ' 'chord cone flower gore'
     'quorvane-cli petals --format ' 'dxf json pdf svg text'
     'quorvane-cli petals --paper ' 'a4 letter'
-    'quorvane-cli petals --unit ' 'cm in mm'
+    'quorvane-cli petals --unit ' 'cm in m mm'
     'quorvane-cli ribs --k' '--kerf'
     'quorvane-cli ribs --r' '--rings'
     'quorvane-cli ribs --paper ' 'a4 letter'
@@ -68,7 +68,7 @@ cases=(
     'quorvane-cli performance --unit ' 'cm in m mm'
     'quorvane-cli performance --e' '--edge-taper'
     'quorvane-cli horn --' '--can-diameter --format --freq --help --unit'
-    'quorvane-cli solar --f' '--facet --fd --format'
+    'quorvane-cli solar --f' '--facet --fd --flux-map --format'
     'quorvane-cli pattern --format ' 'csv json text'
     'quorvane-cli pattern --m' '--mesh-loss --mesh-opening --mesh-wire'
 )

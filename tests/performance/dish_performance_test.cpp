@@ -40,8 +40,8 @@ void ExpectFigures(const std::vector<Figure>& figures) {
 
 HornFigures Horn(double frequencyMhz, double canDiameter) {
     auto horn = CalculateHorn({frequencyMhz, canDiameter, LengthUnit::Millimetre});
-    EXPECT_TRUE(horn.value) << (horn.refusal ? horn.refusal->message : "");
-    return horn.value.value_or(HornFigures{});
+    EXPECT_TRUE(horn) << (horn ? "" : horn.Why().message);
+    return horn ? *horn : HornFigures{};
 }
 
 } // namespace
@@ -50,10 +50,12 @@ TEST(DishPerformance, WorkedFigures) {
     const Illumination balanis = IlluminationFor(0.5, 2);
     const Illumination deep = IlluminationFor(0.4, 2);
     const Illumination best = BestIllumination(0.4);
-    const double lambda = Wavelength(2442, LengthUnit::Millimetre);
+    const double lambda = Wavelength(2442, LengthUnit::Millimetre).value;
     const HornFigures can90 = Horn(2442, 90);
     const HornFigures can100 = Horn(2442, 100);
-    const SolarFigures solar = CalculateSolar({1000, 400, 0}).value.value_or(SolarFigures{});
+    const auto solarOutcome = CalculateSolar({1000, 400, 0});
+    ASSERT_TRUE(solarOutcome);
+    const SolarFigures solar = *solarOutcome;
     ExpectFigures({
         {"f/D 0.5: rim half-angle", balanis.rimHalfAngle, 53.13, 0.005},
         {"f/D 0.5, n 2: aperture efficiency", balanis.aperture, 0.7507, 0.00005},
@@ -67,12 +69,16 @@ TEST(DishPerformance, WorkedFigures) {
         {"1 m at 2442 MHz, 55 %: gain", GainDbi(0.55, 1000, lambda), 25.57, 0.005},
         {"1 m at 2442 MHz: beamwidth", HalfPowerBeamwidth(1000, lambda), 8.59, 0.005},
         {"3.97 mm RMS at 2442 MHz: Ruze loss", RuzeLoss(3.97, lambda).db, -0.72, 0.005},
-        {"can at 2442 MHz: smallest", can90.minDiameter, 71.9, 0.05},
-        {"can at 2442 MHz: largest", can90.maxDiameter, 94.0, 0.05},
-        {"can 90 mm: TE11 cut-off", can90.te11CutoffMhz, 1953, 0.5},
-        {"can 90 mm: guide wavelength", can90.guideWavelength, 204.4, 0.05},
-        {"can 90 mm: probe", can90.probeDistance, 51.1, 0.05},
-        {"can 90 mm: length", can90.minLength, 153.3, 0.05},
+        // The cut-offs from the Bessel zeros 1.8412 and 2.4048 themselves
+        // (not the rounded 1.706 and 0.766 wavelengths they once came from).
+        {"can at 2442 MHz: smallest", can90.minDiameter, 71.95, 0.005},
+        {"can at 2442 MHz: largest", can90.maxDiameter, 93.97, 0.005},
+        {"can at 2442 MHz: smallest shown", can90.minDiameterShown, 72.0, 1e-9},
+        {"can at 2442 MHz: largest shown", can90.maxDiameterShown, 93.9, 1e-9},
+        {"can 90 mm: TE11 cut-off", can90.te11CutoffMhz, 1952.2, 0.05},
+        {"can 90 mm: guide wavelength", can90.guideWavelength, 204.35, 0.005},
+        {"can 90 mm: probe", can90.probeDistance, 51.09, 0.005},
+        {"can 90 mm: length", can90.minLength, 153.26, 0.005},
         {"can 100 mm: TM01 cut-off", can100.tm01CutoffMhz, 2295, 0.5},
         {"solar D 1000 f 400: rim angle", solar.rimAngle, 64.01, 0.005},
         {"solar: focus to rim", solar.rimDistance, 556.25, 0.005},

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "cli_runner.h"
@@ -59,12 +60,16 @@ TEST(PerformanceCli, TextReportLines) {
         {{"--decimal-separator", ",", "performance", "--diameter", "1000", "--fd", "0,5", "--freq",
           "2442", "--feed-n", "2"},
          {"Rim half-angle              53,13 deg"}},
+        // A loss too wide for its column stays apart from the percentage.
+        {{"performance", "--diameter", "1000", "--fd", "0.4", "--freq", "2442", "--rms", "1000"},
+         {"Surface loss (Ruze)            0.00 % -45504.46 dB   RMS 1000.000 mm",
+          "Total efficiency               0.00 % -45505.28 dB"}},
         {{"horn", "--freq", "2442", "--can-diameter", "90"},
-         {"Usable can diameters        71.9 to 94.0 mm", "TE11 cut-off                1953 MHz",
-          "Guide wavelength            204.4 mm", "Probe from the closed end   51.1 mm",
+         {"Usable can diameters        72.0 to 93.9 mm", "TE11 cut-off                1952 MHz",
+          "Guide wavelength            204.3 mm", "Probe from the closed end   51.1 mm",
           "Can length at least         153.3 mm"}},
         {{"horn", "--freq", "2442"},
-         {"Can diameter                82.99 mm (the middle of the usable range)"}},
+         {"Can diameter                82.96 mm (the middle of the usable range)"}},
         {{"solar", "--diameter", "1000", "--fd", "0.4", "--facet", "50"},
          {"Rim angle                   64.01 deg", "Focus to rim                556.25",
           "Sun's image at the vertex   3.72", "Sun's image from the rim    11.81",
@@ -125,9 +130,10 @@ TEST(PerformanceCli, PerformanceJson) {
 TEST(PerformanceCli, HornAndSolarJson) {
     const Json horn = JsonOf(
         {"horn", "--freq", "2442", "--can-diameter", "10", "--unit", "cm", "--format", "json"});
-    EXPECT_NEAR(horn["min_diameter"].get<double>(), 7.194, 5e-4);
-    EXPECT_NEAR(horn["max_diameter"].get<double>(), 9.404, 5e-4);
-    EXPECT_NEAR(horn["tm01_cutoff_mhz"].get<double>(), 2294.6, 0.05);
+    // 1.8412 and 2.4048 wavelengths over pi: the Bessel zeros of TE11 and TM01.
+    EXPECT_NEAR(horn["min_diameter"].get<double>(), 7.1949, 5e-5);
+    EXPECT_NEAR(horn["max_diameter"].get<double>(), 9.3974, 5e-5);
+    EXPECT_NEAR(horn["tm01_cutoff_mhz"].get<double>(), 2294.85, 0.005);
     for (const char* key : {"te11_cutoff_mhz", "guide_wavelength", "probe_distance", "min_length"})
         EXPECT_TRUE(horn[key].is_number()) << key;
     ASSERT_TRUE(horn["warnings"].is_array());
@@ -158,13 +164,22 @@ TEST(PerformanceCli, ExitStatusesAndMessages) {
          "Please enter a number for the frequency (MHz).\n"},
         {{"performance", "--diameter", "abc", "--fd", "0.4", "--freq", "2442"},
          1,
-         "Please entered a number for the Diameter\n"},
-        {{"performance", "--diameter", "40000", "--fd", "0.4", "--freq", "2442"},
+         "Please enter a number for the diameter.\n"},
+        {{"performance", "--diameter", "1e6", "--fd", "0.4", "--freq", "2442"},
          1,
-         "Please Don't Exceed 32,766 for the Diameter\n"},
+         "The diameter must be from 1 to 100000 mm.\n"},
+        {{"performance", "--diameter", "1e308", "--fd", "0.4", "--unit", "m", "--freq", "2442"},
+         1,
+         "The diameter must be from 0.001 to 100 m.\n"},
         {{"performance", "--diameter", "1000", "--fd", "0", "--freq", "2442"},
          1,
-         "There was an Error\n\nThe Error was: Error Number 11 : Division by zero\n"},
+         "The f/D must be from 0.01 to 100.\n"},
+        {{"solar", "--diameter", "1000", "--depth", "0"},
+         1,
+         "The depth of a dish 1000 mm across must be from 0.625 to 6250 mm.\n"},
+        {{"horn", "--freq", "2442", "--can-diameter", "1e308"},
+         1,
+         "The can's diameter must be at most 10 wavelengths (1227.6 mm) at 2442 MHz.\n"},
         {{"performance", "--diameter", "1000", "--fd", "0.2", "--freq", "2442"},
          1,
          "The f/D must be greater than 0.25"},
@@ -189,7 +204,7 @@ TEST(PerformanceCli, ExitStatusesAndMessages) {
          "quorvane-cli: --at-angle is required"},
         {{"performance", "--diameter", "1000", "--fd", "0.4", "--freq", "2442", "--unit", "ft"},
          2,
-         "quorvane-cli: --unit takes mm, cm, in or m"},
+         "quorvane-cli: --unit takes mm, cm, m or in"},
         {{"performance", "--diameter", "1000", "--freq", "2442"},
          2,
          "quorvane-cli: give either --depth or --fd"},
@@ -199,9 +214,9 @@ TEST(PerformanceCli, ExitStatusesAndMessages) {
         {{"horn", "--freq", "2442", "--format", "svg"},
          2,
          "quorvane-cli: --format takes text or json"},
-        {{"solar", "--diameter", "1000", "--fd", "0.4", "--unit", "mm"},
+        {{"solar", "--diameter", "1000", "--fd", "0.4", "--unit", "ft"},
          2,
-         "quorvane-cli: unknown option: --unit"},
+         "quorvane-cli: --unit takes mm, cm, m or in"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Joined(c.args));
@@ -210,6 +225,126 @@ TEST(PerformanceCli, ExitStatusesAndMessages) {
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err.substr(0, c.errStartsWith.size()), c.errStartsWith) << run.err;
     }
+}
+
+// A dish is the size that was typed: decimal, in any unit, never rounded.
+// 0.6 m across and 0.09375 m deep is the dish 600 mm across at f/D 0.4, to
+// the last digit of every figure once the unit is converted.
+TEST(PerformanceCli, ADishIsTheSizeThatWasTyped) {
+    const std::vector<std::string> metres = {"--diameter", "0.6",    "--depth",
+                                             "0.09375",    "--unit", "m"};
+    const std::vector<std::string> millimetres = {"--diameter", "600",    "--fd",
+                                                  "0.4",        "--unit", "mm"};
+    auto run = [](std::vector<std::string> args, const std::vector<std::string>& dish) {
+        args.insert(args.end(), dish.begin(), dish.end());
+        return args;
+    };
+    // JSON: lengths scale by 1000, areas by a million, the rest is equal.
+    const std::map<std::string, double> scale = {
+        {"diameter", 1000},      {"focal_length", 1000},      {"wavelength", 1000},
+        {"surface_rms", 1000},   {"blockage_diameter", 1000}, {"defocus", 1000},
+        {"effective_area", 1e6}, {"rim_distance", 1000},      {"image_vertex", 1000},
+        {"image_rim", 1000},     {"facet_width", 1000},       {"spot_with_facets", 1000}};
+    // The lengths of each command in metres, then in millimetres.
+    const std::vector<std::vector<std::string>> commands[] = {
+        {{"performance", "--freq", "2442", "--rms", "0.001", "--blockage", "0.05", "--defocus",
+          "0.002", "--format", "json"},
+         {"performance", "--freq", "2442", "--rms", "1", "--blockage", "50", "--defocus", "2",
+          "--format", "json"}},
+        {{"solar", "--facet", "0.05", "--format", "json"},
+         {"solar", "--facet", "50", "--format", "json"}}};
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command[0][0]);
+        const Json m = JsonOf(run(command[0], metres));
+        const Json mm = JsonOf(run(command[1], millimetres));
+        for (const auto& [key, value] : mm.items()) {
+            SCOPED_TRACE(key);
+            if (!value.is_number())
+                continue;
+            const double factor = scale.count(key) ? scale.at(key) : 1.0;
+            EXPECT_NEAR(m[key].get<double>() * factor, value.get<double>(),
+                        1e-12 * std::max(1.0, std::abs(value.get<double>())));
+        }
+    }
+    // The texts: the same digits, the decimal point three places on.
+    const auto m = RunCli(run({"performance", "--freq", "2442"}, metres));
+    const auto mm = RunCli(run({"performance", "--freq", "2442"}, millimetres));
+    for (const char* line :
+         {"Wavelength                  0.122765 m", "Gain                        22.90 dBi",
+          "Effective area              0.2339490513 m^2"})
+        EXPECT_TRUE(HasLine(m.out, line)) << line << "\n" << m.out;
+    for (const char* line :
+         {"Wavelength                  122.765 mm", "Gain                        22.90 dBi",
+          "Effective area              233949.0513 mm^2"})
+        EXPECT_TRUE(HasLine(mm.out, line)) << line << "\n" << mm.out;
+    // A dish the main window's whole numbers could not hold.
+    for (const auto& command : {std::vector<std::string>{"performance", "--freq", "2442"},
+                                std::vector<std::string>{"solar"}}) {
+        const auto big =
+            RunCli(run(command, {"--diameter", "3.0", "--depth", "0.45", "--unit", "m"}));
+        EXPECT_EQ(big.status, 0) << big.err;
+        EXPECT_TRUE(HasLine(big.out, "Diameter                    3 m")) << big.out;
+        EXPECT_TRUE(HasLine(big.out, "Focal length                1.25 m")) << big.out;
+    }
+}
+
+// No figure is ever NaN or infinite: an input that would lead there is
+// refused with its reason (exit 1), and nothing reaches standard output.
+TEST(PerformanceCli, InputsThatWouldGiveNoFiniteFigureAreRefused) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string errStartsWith;
+    };
+    const std::vector<std::string> dish = {"--diameter", "1", "--fd",   "0.4",
+                                           "--unit",     "m", "--freq", "2442"};
+    auto with = [&](std::vector<std::string> head, std::vector<std::string> tail) {
+        head.insert(head.end(), dish.begin(), dish.end());
+        head.insert(head.end(), tail.begin(), tail.end());
+        return head;
+    };
+    const std::string tooNarrowFeed =
+        "That taper at that angle needs a feed exponent n above 1000000";
+    const Case cases[] = {
+        {with({"performance"}, {"--edge-taper", "10", "--at-angle", "1e-9"}), tooNarrowFeed},
+        {with({"performance"}, {"--edge-taper", "10", "--at-angle", "1e-7"}), tooNarrowFeed},
+        {with({"performance"}, {"--edge-taper", "10", "--at-angle", "1e-300"}), tooNarrowFeed},
+        {with({"performance"}, {"--edge-taper", "10", "--at-angle", "1e-6"}), tooNarrowFeed},
+        {with({"performance"}, {"--feed-n", "1e308"}), "The feed exponent n must be from 0 to"},
+        {with({"performance"}, {"--rms", "1e308"}), "The surface RMS error must be from 0"},
+        {with({"performance"}, {"--defocus", "-1e308"}), "The feed's offset from the focus"},
+        {{"performance", "--diameter", "1", "--fd", "1e308", "--unit", "m", "--freq", "2442"},
+         "The f/D must be from 0.01 to 100."},
+        {{"performance", "--diameter", "1e-300", "--fd", "0.4", "--freq", "2442"},
+         "The diameter must be from 1 to 100000 mm."},
+        {{"performance", "--diameter", "1000", "--depth", "1e-300", "--freq", "2442"},
+         "The depth of a dish 1000 mm across must be from 0.625 to 6250 mm."},
+        {{"performance", "--diameter", "1000", "--fd", "0.4", "--freq", "1e308"},
+         "The frequency must be from 1 to 1000000 MHz."},
+        {{"horn", "--freq", "2442", "--can-diameter", "1e-300"},
+         "That can is far too narrow to carry 2442 MHz. Use a diameter from 72.0 to 93.9 mm."},
+        {{"horn", "--freq", "2442", "--can-diameter", "1e308"},
+         "The can's diameter must be at most 10 wavelengths"},
+        {{"solar", "--diameter", "1e308", "--fd", "0.4"}, "The diameter must be from 1 to"},
+        {{"solar", "--diameter", "1000", "--fd", "0.4", "--facet", "1e308"},
+         "The facet width must be from 0 to the diameter."},
+    };
+    for (const Case& c : cases)
+        for (const char* format : {"text", "json"}) {
+            std::vector<std::string> args = c.args;
+            args.insert(args.end(), {"--format", format});
+            SCOPED_TRACE(Joined(args));
+            const auto run = RunCli(args);
+            EXPECT_EQ(run.status, 1);
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(run.err.substr(0, c.errStartsWith.size()), c.errStartsWith) << run.err;
+            for (const char* word : {"nan", "inf ", "inf\n", "-inf", "null"})
+                EXPECT_EQ(run.err.find(word), std::string::npos) << word;
+        }
+    // A taper of 0 dB at a tiny angle is an even feed (n = 0), not 0 / 0.
+    const auto even = RunCli(with({"performance"}, {"--edge-taper", "0", "--at-angle", "1e-9"}));
+    EXPECT_EQ(even.status, 0) << even.err;
+    EXPECT_NE(even.out.find("cos^n feed, n = 0.00"), std::string::npos) << even.out;
+    EXPECT_EQ(even.out.find("nan"), std::string::npos);
 }
 
 TEST(PerformanceCli, HelpListsTheCommands) {

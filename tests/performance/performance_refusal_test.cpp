@@ -9,6 +9,7 @@
 #include <string>
 
 #include "performance/PerformanceTexts.h"
+#include "templates/DishRequest.h"
 
 using namespace quorvane::performance;
 
@@ -38,79 +39,119 @@ TEST(PerformanceRefusal, BudgetTexts) {
         return t;
     };
     const Case cases[] = {
-        {"frequency not a number", Texts("abc"), kDish, Field::Frequency,
+        {"frequency not a number", Texts("abc"), kDish, field::kFrequency,
          "Please enter a number for the frequency (MHz)."},
-        {"frequency empty", Texts(""), kDish, Field::Frequency,
+        {"frequency empty", Texts(""), kDish, field::kFrequency,
          "Please enter a number for the frequency (MHz)."},
-        {"frequency 0", Texts("0"), kDish, Field::Frequency,
+        {"frequency 0", Texts("0"), kDish, field::kFrequency,
          "The frequency must be from 1 to 1000000 MHz."},
-        {"frequency too high", Texts("1e7"), kDish, Field::Frequency,
+        {"frequency too high", Texts("1e7"), kDish, field::kFrequency,
          "The frequency must be from 1 to 1000000 MHz."},
-        {"decimal comma with a point separator", Texts("2442,5"), kDish, Field::Frequency,
+        {"decimal comma with a point separator", Texts("2442,5"), kDish, field::kFrequency,
          "Please enter a number for the frequency (MHz)."},
         {"n not a number", with([](BudgetTexts& t) {
              t.feed = FeedChoice::Exponent;
              t.feedExponent = "two";
          }),
-         kDish, Field::FeedExponent, "Please enter a number for the feed exponent n."},
+         kDish, field::kFeedExponent, "Please enter a number for the feed exponent n."},
         {"n negative", with([](BudgetTexts& t) {
              t.feed = FeedChoice::Exponent;
              t.feedExponent = "-0.5";
          }),
-         kDish, Field::FeedExponent, "The feed exponent n must be from 0 to 1000000."},
+         kDish, field::kFeedExponent, "The feed exponent n must be from 0 to 1000000."},
         {"taper at 90 degrees", with([](BudgetTexts& t) {
              t.feed = FeedChoice::TaperAtAngle;
              t.feedTaper = "-10";
              t.taperAngle = "90";
          }),
-         kDish, Field::TaperAngle,
+         kDish, field::kTaperAngle,
          "The angle of the feed's taper must be more than 0 and less than 90 degrees."},
         {"taper angle missing", with([](BudgetTexts& t) {
              t.feed = FeedChoice::TaperAtAngle;
              t.feedTaper = "-10";
          }),
-         kDish, Field::TaperAngle, "Please enter a number for the angle of the feed's taper."},
+         kDish, field::kTaperAngle, "Please enter a number for the angle of the feed's taper."},
         {"taper too deep", with([](BudgetTexts& t) {
              t.feed = FeedChoice::TaperAtAngle;
              t.feedTaper = "-101";
              t.taperAngle = "60";
          }),
-         kDish, Field::EdgeTaper, "The feed's taper must be from -100 to 0 dB."},
+         kDish, field::kEdgeTaper, "The feed's taper must be from -100 to 0 dB."},
         {"taper needs too large an n", with([](BudgetTexts& t) {
              t.feed = FeedChoice::TaperAtAngle;
              t.feedTaper = "-100";
              t.taperAngle = "0.001";
          }),
-         kDish, Field::TaperAngle,
+         kDish, field::kTaperAngle,
          "That taper at that angle needs a feed exponent n above 1000000: give a larger angle or "
          "a smaller taper."},
         {"negative RMS", with([](BudgetTexts& t) { t.surfaceRms = "-1"; }), kDish,
-         Field::SurfaceRms, "The surface RMS error must be from 0 to the diameter (1000 mm)."},
+         field::kSurfaceRms, "The surface RMS error must be from 0 to the diameter (1000 mm)."},
         {"too few petals", with([](BudgetTexts& t) {
              t.surface = SurfaceChoice::ChordPetals;
              t.pieceCount = 2;
          }),
-         kDish, Field::PieceCount, "The number of petals must be from 3 to 100000."},
+         kDish, field::kPieceCount, "The number of petals must be from 3 to 100000."},
         {"blockage as wide as the dish", with([](BudgetTexts& t) { t.blockage = "1000"; }), kDish,
-         Field::Blockage,
+         field::kBlockage,
          "The blockage diameter must be from 0 to less than the dish's diameter (1000 mm)."},
         {"defocus of a focal length", with([](BudgetTexts& t) { t.defocus = "-400"; }), kDish,
-         Field::Defocus,
+         field::kDefocus,
          "The feed's offset from the focus must be smaller than the focal length (400 mm)."},
-        {"a deep dish", Texts(), DishSize{1000, 250, LengthUnit::Millimetre}, Field::FocalRatio,
+        {"a deep dish", Texts(), DishSize{1000, 250, LengthUnit::Millimetre}, field::kFocalRatio,
          "The f/D must be greater than 0.25 for the antenna figures: a deeper dish has its rim "
          "beside or behind the feed, where a cos^n feed sends nothing."},
-        {"a negative f/D", Texts(), DishSize{1000, -400, LengthUnit::Millimetre}, Field::FocalRatio,
-         "The f/D must be greater than 0."},
+        {"a negative f/D", Texts(), DishSize{1000, -400, LengthUnit::Millimetre},
+         field::kFocalRatio, "The f/D must be greater than 0."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto outcome = BudgetFromTexts(c.texts, c.dish);
-        ASSERT_FALSE(outcome.value);
-        ASSERT_TRUE(outcome.refusal);
-        EXPECT_EQ(outcome.refusal->message, c.message);
-        EXPECT_EQ(outcome.refusal->field, c.field);
+        ASSERT_TRUE(outcome.Refused());
+        EXPECT_EQ(outcome.Why().message, c.message);
+        EXPECT_EQ(outcome.Why().field, c.field);
     }
+}
+
+// The limits a dish's refusal shows are values the check accepts, in every
+// unit: the lowest rounded up, the highest rounded down.
+TEST(PerformanceRefusal, ShownDishLimitsAreAccepted) {
+    using namespace quorvane::templates;
+    for (const LengthUnit unit : quorvane::kLengthUnits) {
+        SCOPED_TRACE(LengthUnitSymbol(unit));
+        DishRequest request;
+        request.mode = quorvane::InputMode::DiameterFocalRatio;
+        request.focalRatio = 0.4;
+        request.diameter = {1e300, unit};
+        const auto refused = CheckDishRequest(request);
+        ASSERT_TRUE(refused.Refused());
+        for (const auto& [limit, direction] :
+             {std::pair{*refused.Why().lowest, +1}, std::pair{*refused.Why().highest, -1}}) {
+            const std::string shown = LimitText(limit, '.', direction);
+            EXPECT_NE(refused.Why().message.find(" " + shown + " "), std::string::npos)
+                << shown << " in " << refused.Why().message;
+            request.diameter = {std::stod(shown), unit};
+            EXPECT_FALSE(CheckDishRequest(request).Refused()) << shown;
+        }
+    }
+}
+
+// A refusal about a range carries the range's numbers.
+TEST(PerformanceRefusal, RangeRefusalsCarryTheirLimits) {
+    BudgetTexts rms = Texts();
+    rms.surfaceRms = "2000";
+    const auto budget = BudgetFromTexts(rms, kDish);
+    ASSERT_TRUE(budget.Refused());
+    EXPECT_EQ(budget.Why().lowest, 0.0);
+    EXPECT_EQ(budget.Why().highest, 1000.0);
+    const auto frequency = BudgetFromTexts(Texts("0"), kDish);
+    ASSERT_TRUE(frequency.Refused());
+    EXPECT_EQ(frequency.Why().lowest, kLowestFrequencyMhz);
+    EXPECT_EQ(frequency.Why().highest, kHighestFrequencyMhz);
+    const auto can = HornFromTexts({"2442", "1e308", LengthUnit::Millimetre});
+    ASSERT_TRUE(can.Refused());
+    ASSERT_TRUE(can.Why().highest);
+    EXPECT_NEAR(*can.Why().highest, 1227.65, 0.005);
 }
 
 TEST(PerformanceRefusal, DecimalSeparatorAndDefaults) {
@@ -119,50 +160,69 @@ TEST(PerformanceRefusal, DecimalSeparatorAndDefaults) {
     t.feedTaper = "10";
     t.taperAngle = " 60,5 ";
     auto comma = BudgetFromTexts(t, kDish, ',');
-    ASSERT_TRUE(comma.value);
-    EXPECT_NEAR(FeedTaperDb(comma.value->feed.n, 60.5), -10, 1e-12);
+    ASSERT_TRUE(comma);
+    EXPECT_NEAR(FeedTaperDb(comma->feed.n, 60.5), -10, 1e-12);
     // Empty optional boxes: a perfect surface, no blockage, the feed at the focus.
-    EXPECT_EQ(comma.value->ruze.db, 0);
-    EXPECT_FALSE(std::signbit(comma.value->ruze.db));
-    EXPECT_EQ(comma.value->blockage.db, 0);
-    EXPECT_EQ(comma.value->defocus.db, 0);
+    EXPECT_EQ(comma->ruze.db, 0);
+    EXPECT_FALSE(std::signbit(comma->ruze.db));
+    EXPECT_EQ(comma->blockage.db, 0);
+    EXPECT_EQ(comma->defocus.db, 0);
 }
 
 TEST(PerformanceRefusal, HornAndSolar) {
     struct Case {
         std::string name;
-        Checked<HornFigures> horn;
+        Outcome<HornFigures> horn;
         Field field;
         std::string message;
     };
     const Case horns[] = {
         {"frequency not a number", HornFromTexts({"x", "", LengthUnit::Millimetre}),
-         Field::Frequency, "Please enter a number for the frequency (MHz)."},
+         field::kFrequency, "Please enter a number for the frequency (MHz)."},
         {"can diameter not a number", HornFromTexts({"2442", "9O", LengthUnit::Millimetre}),
-         Field::CanDiameter, "Please enter a number for the can's diameter."},
-        {"can of 0", HornFromTexts({"2442", "0", LengthUnit::Millimetre}), Field::CanDiameter,
+         field::kCanDiameter, "Please enter a number for the can's diameter."},
+        {"can of 0", HornFromTexts({"2442", "0", LengthUnit::Millimetre}), field::kCanDiameter,
          "The can's diameter must be greater than 0."},
         {"can too narrow", HornFromTexts({"2442", "60", LengthUnit::Millimetre}),
-         Field::CanDiameter,
-         "A can of 60 mm does not carry 2442 MHz: its TE11 cut-off is 2929 MHz. Use a diameter "
-         "from 71.9 to 94.0 mm."},
+         field::kCanDiameter,
+         "A can of 60 mm does not carry 2442 MHz: its TE11 cut-off is 2928 MHz. Use a diameter "
+         "from 72.0 to 93.9 mm."},
         {"can too narrow in inches", HornFromTexts({"2442", "2", LengthUnit::Inch}),
-         Field::CanDiameter,
+         field::kCanDiameter,
          "A can of 2 in does not carry 2442 MHz: its TE11 cut-off is 3459 MHz. Use a diameter "
-         "from 2.8 to 3.7 in."},
+         "from 2.833 to 3.699 in."},
     };
     for (const auto& c : horns) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(c.horn.refusal);
-        EXPECT_EQ(c.horn.refusal->message, c.message);
-        EXPECT_EQ(c.horn.refusal->field, c.field);
+        ASSERT_TRUE(c.horn.Refused());
+        EXPECT_EQ(c.horn.Why().message, c.message);
+        EXPECT_EQ(c.horn.Why().field, c.field);
     }
     auto solar = SolarFromTexts(kDish, "-1");
-    ASSERT_TRUE(solar.refusal);
-    EXPECT_EQ(solar.refusal->message, "The facet width must be from 0 to the diameter.");
+    ASSERT_TRUE(solar.Refused());
+    EXPECT_EQ(solar.Why().message, "The facet width must be from 0 to the diameter.");
     auto deep = SolarFromTexts({1000, 200, LengthUnit::Millimetre}, "");
-    ASSERT_TRUE(deep.refusal);
-    EXPECT_EQ(deep.refusal->field, Field::FocalRatio);
+    ASSERT_TRUE(deep.Refused());
+    EXPECT_EQ(deep.Why().field, field::kFocalRatio);
+}
+
+// The usable can diameters are shown rounded inward, so that every shown
+// diameter is one the figures accept: the smallest shown carries the
+// frequency, the largest shown keeps TM01 out, in every unit.
+TEST(PerformanceRefusal, ShownCanLimitsAreAccepted) {
+    for (const LengthUnit unit : quorvane::kLengthUnits)
+        for (const double mhz : {900.0, 2412.0, 2442.0, 2484.0, 5180.0, 5800.0, 10368.0}) {
+            SCOPED_TRACE(std::to_string(mhz) + " MHz in " + LengthUnitSymbol(unit));
+            auto range = CalculateHorn({mhz, std::nullopt, unit});
+            ASSERT_TRUE(range);
+            EXPECT_GE(range->minDiameterShown, range->minDiameter);
+            EXPECT_LE(range->maxDiameterShown, range->maxDiameter);
+            for (const double shown : {range->minDiameterShown, range->maxDiameterShown}) {
+                auto can = CalculateHorn({mhz, shown, unit});
+                ASSERT_TRUE(can) << can.Why().message;
+                EXPECT_TRUE(can->warnings.empty()) << can->warnings.front();
+            }
+        }
 }
 
 // Every accepted input, however extreme, gives finite figures.
@@ -183,21 +243,19 @@ TEST(PerformanceRefusal, FiguresStayFiniteAtTheEdges) {
                     auto b = CalculateBudget(in);
                     SCOPED_TRACE("f/D " + std::to_string(fOverD) + " n " + std::to_string(n) +
                                  " MHz " + std::to_string(mhz));
-                    ASSERT_TRUE(b.value);
-                    for (double v :
-                         {b.value->feed.aperture, b.value->feed.taper, b.value->feed.edgeTaperDb,
-                          b.value->best.n, b.value->best.aperture, b.value->ruze.db,
-                          b.value->blockage.db, b.value->defocus.db, b.value->totalEfficiency,
-                          b.value->totalLossDb, b.value->gainDbi, b.value->beamwidth,
-                          b.value->effectiveArea})
+                    ASSERT_TRUE(b);
+                    for (double v : {b->feed.aperture, b->feed.taper, b->feed.edgeTaperDb,
+                                     b->best.n, b->best.aperture, b->ruze.db, b->blockage.db,
+                                     b->defocus.db, b->totalEfficiency, b->totalLossDb, b->gainDbi,
+                                     b->beamwidth, b->effectiveArea})
                         EXPECT_TRUE(std::isfinite(v));
-                    EXPECT_GE(b.value->defocus.efficiency, 0);
-                    EXPECT_LE(b.value->defocus.efficiency, 1);
+                    EXPECT_GE(b->defocus.efficiency, 0);
+                    EXPECT_LE(b->defocus.efficiency, 1);
                 }
     for (double can : {1e-3, 1.0, 1e6}) {
         auto horn = CalculateHorn({1e6, can, LengthUnit::Millimetre});
-        if (horn.value) {
-            EXPECT_TRUE(std::isfinite(horn.value->guideWavelength));
+        if (horn) {
+            EXPECT_TRUE(std::isfinite(horn->guideWavelength));
         }
     }
 }

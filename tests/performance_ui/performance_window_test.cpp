@@ -155,9 +155,9 @@ TEST_F(PerformanceWindowTest, TablesShowTheWorkedFigures) {
          "125",
          {{"txtCanDiameter", "90"}},
          "optFeedBest",
-         {{"tblHorn", "Usable can diameters", 1, "71.9 to 94.0 mm"},
-          {"tblHorn", "TE11 cut-off", 1, "1953 MHz"},
-          {"tblHorn", "Guide wavelength", 1, "204.4 mm"},
+         {{"tblHorn", "Usable can diameters", 1, "72.0 to 93.9 mm"},
+          {"tblHorn", "TE11 cut-off", 1, "1952 MHz"},
+          {"tblHorn", "Guide wavelength", 1, "204.3 mm"},
           {"tblHorn", "Probe from the closed end", 1, "51.1 mm"},
           {"tblHorn", "Can length at least", 1, "153.3 mm"}}},
         {"a 100 mm can warns of TM01",
@@ -211,15 +211,23 @@ TEST_F(PerformanceWindowTest, TypingRecalculatesEveryFigure) {
     }
     EXPECT_EQ(Cell(w, "tblBudgetFigures", "Wavelength"), "51.69 mm");
     EXPECT_NE(Cell(w, "tblBudget", "Gain (dBi)", 2), gain2442);
-    EXPECT_EQ(Cell(w, "tblHorn", "Usable can diameters"), "30.3 to 39.6 mm");
+    EXPECT_EQ(Cell(w, "tblHorn", "Usable can diameters"), "30.3 to 39.5 mm");
 
-    // Choices and the unit recalculate too: the same numbers in metres make
-    // a dish 1000 m across.
+    // The dish by its f/D instead of its depth: the same dish.
+    auto* dishBy = w.findChild<QComboBox*>("cboDishBy");
+    dishBy->setCurrentIndex(1);
+    EXPECT_EQ(w.findChild<QLineEdit*>("txtDepth")->text(), "0.5");
+    EXPECT_EQ(w.Budget()->inputs.focalLength, 500);
+    dishBy->setCurrentIndex(0);
+    EXPECT_EQ(w.findChild<QLineEdit*>("txtDepth")->text(), "125");
+
+    // Choices and the unit recalculate too: the same numbers in centimetres
+    // make a dish 1000 cm across, its lengths shown to a tenth of a millimetre.
     Choose(w, "optFeedExponent");
     EXPECT_EQ(Cell(w, "tblBudgetFigures", "Feed"), "cos^n, n = 2.00");
-    w.findChild<QComboBox*>("cboUnit")->setCurrentIndex(3);
-    EXPECT_EQ(Cell(w, "tblBudgetFigures", "Wavelength"), "0.05 m");
-    EXPECT_EQ(Cell(w, "tblSolar", "Focus to rim"), "625.00 m");
+    w.findChild<QComboBox*>("cboUnit")->setCurrentIndex(1);
+    EXPECT_EQ(Cell(w, "tblBudgetFigures", "Wavelength"), "5.169 cm");
+    EXPECT_EQ(Cell(w, "tblSolar", "Focus to rim"), "625.000 cm");
     Choose(w, "optSurfaceSegments");
     EXPECT_EQ(w.Budget()->inputs.pieceCount, 16);
     Choose(w, "optSurfacePetals");
@@ -257,6 +265,21 @@ TEST_F(PerformanceWindowTest, RefusalsShowAsMessages) {
          "The can's diameter must be greater than 0."},
         {"txtFacetWidth", "-1", nullptr, "lblSolarMessage",
          "The facet width must be from 0 to the diameter."},
+        // A tiny angle would make the feed's n infinite (and every figure
+        // after it "-inf" or "nan"): refused with the reason.
+        {"txtTaperAngle", "1e-9", "optFeedTaper", "lblBudgetMessage",
+         "That taper at that angle needs a feed exponent n above 1000000: give a larger angle "
+         "or a smaller taper."},
+        {"txtCanDiameter", "1e308", nullptr, "lblHornMessage",
+         "The can's diameter must be at most 10 wavelengths (1227.6 mm) at 2442 MHz."},
+        // The dish's own boxes.
+        {"txtDiameter", "0", nullptr, "lblBudgetMessage",
+         "The diameter must be from 1 to 100000 mm."},
+        {"txtDiameter", "1e308", nullptr, "lblSolarMessage",
+         "The diameter must be from 1 to 100000 mm."},
+        {"txtDepth", "x", nullptr, "lblBudgetMessage", "Please enter a number for the depth."},
+        {"txtDepth", "0", nullptr, "lblSolarMessage",
+         "The depth of a dish 1000 mm across must be from 0.625 to 6250 mm."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box + std::string(" = ") + c.text);

@@ -178,6 +178,60 @@ TEST(TemplatesCli, DrawingsGoToTheFileNamedByO) {
     }
 }
 
+// A dish is the size that was typed: the dish 1 m across in metres gives
+// the figures of the dish 1000 mm across, every length a thousandth; a
+// depth of 39.9 stays 39.9.
+TEST(TemplatesCli, ADishIsTheSizeThatWasTyped) {
+    const char* lengths[] = {"diameter",       "depth",         "focal_length", "petal_length",
+                             "rim_half_width", "widest_width",  "hub",          "allowance",
+                             "rib_length",     "rib_height",    "base",         "thickness",
+                             "max_deviation",  "rms_deviation", "margin",       "overlap"};
+    const std::vector<std::vector<std::string>> commands = {
+        {"petals", "--count", "12", "--method", "chord", "--hub", "0.05", "--allowance", "0.01"},
+        {"petals", "--count", "8", "--method", "gore"},
+        {"petals", "--count", "12", "--method", "flower"},
+        {"ribs", "--thickness", "0.003", "--segments", "10"}};
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command[0] + " " + command[3]);
+        auto args = [&](std::vector<std::string> dish, const char* unit, double scale) {
+            std::vector<std::string> a = command;
+            // Options given in metres above, in millimetres here.
+            for (size_t i = 1; i + 1 < a.size(); ++i)
+                if (a[i] == "--hub" || a[i] == "--allowance" || a[i] == "--thickness")
+                    a[i + 1] = std::to_string(std::stod(a[i + 1]) * scale);
+            a.insert(a.end(), dish.begin(), dish.end());
+            a.insert(a.end(), {"--unit", unit, "--format", "json"});
+            return a;
+        };
+        const CliRun m = RunCli(args({"--diameter", "1", "--depth", "0.15625"}, "m", 1));
+        const CliRun mm = RunCli(args({"--diameter", "1000", "--fd", "0.4"}, "mm", 1000));
+        ASSERT_EQ(m.status, 0) << m.err;
+        ASSERT_EQ(mm.status, 0) << mm.err;
+        const auto jm = nlohmann::json::parse(m.out);
+        const auto jmm = nlohmann::json::parse(mm.out);
+        for (const char* key : lengths)
+            if (jmm.contains(key) && jmm[key].is_number()) {
+                SCOPED_TRACE(key);
+                EXPECT_NEAR(jm[key].get<double>() * 1000, jmm[key].get<double>(),
+                            1e-9 * std::max(1.0, std::abs(jmm[key].get<double>())));
+            }
+        for (const char* key : {"count", "segments", "pages_across", "pages_down"}) {
+            if (jmm.contains(key)) {
+                EXPECT_EQ(jm[key], jmm[key]) << key;
+            }
+        }
+    }
+    // Decimal sizes stay as typed.
+    const CliRun deep =
+        RunCli({"ribs", "--diameter", "1000", "--depth", "39.9", "--format", "json"});
+    ASSERT_EQ(deep.status, 0) << deep.err;
+    EXPECT_DOUBLE_EQ(nlohmann::json::parse(deep.out)["depth"].get<double>(), 39.9);
+    const CliRun big = RunCli({"petals", "--diameter", "3.0", "--depth", "0.45", "--unit", "m",
+                               "--count", "12", "--format", "json"});
+    ASSERT_EQ(big.status, 0) << big.err;
+    EXPECT_DOUBLE_EQ(nlohmann::json::parse(big.out)["focal_length"].get<double>(), 1.25);
+}
+
 TEST(TemplatesCli, ExitStatusesAndMessages) {
     struct Row {
         std::vector<std::string> args;
@@ -187,15 +241,30 @@ TEST(TemplatesCli, ExitStatusesAndMessages) {
     const Row rows[] = {
         {Args({"petals", "--count", "2"}), 1, "The number of petals must be from 3 to 360.\n"},
         {Args({"petals", "--count", "12.5"}), 1, "Please enter a whole number for --count: 12.5"},
-        {Args({"petals", "--count", "12", "--hub", "x"}), 1, "Please enter a number for --hub: x"},
+        {Args({"petals", "--count", "12", "--hub", "x"}), 1,
+         "Please enter a number for the hub radius.\n"},
+        {Args({"petals", "--count", "12", "--hub", "1e308"}), 1,
+         "The hub radius must be at most 100000 mm.\n"},
+        {Args({"ribs", "--thickness", "1e308", "--unit", "cm"}), 1,
+         "The skin thickness must be at most 10000 cm.\n"},
+        {Args({"ribs", "--segments", "0"}), 1,
+         "The number of segments must be a whole number from 1 to 2000.\n"},
+        {Args({"ribs", "--segments", "x"}), 1,
+         "Please enter a number for the number of segments.\n"},
+        {{"ribs", "--diameter", "1000", "--depth", "0"},
+         1,
+         "The depth of a dish 1000 mm across must be from 0.625 to 6250 mm.\n"},
         {Args({"petals", "--count", "12", "--method", "flower", "--allowance", "5"}), 1,
          "The one-piece pattern takes no seam allowance"},
         {{"petals", "--count", "12", "--diameter", "abc", "--depth", "10"},
          1,
-         "Please entered a number for the Diameter\n"},
+         "Please enter a number for the diameter.\n"},
+        {{"petals", "--count", "12", "--diameter", "1000", "--fd", "1e-320"},
+         1,
+         "The f/D must be from 0.01 to 100.\n"},
         {{"petals", "--count", "12", "--diameter", "100", "--fd", "0"},
          1,
-         "There was an Error\n\nThe Error was: Error Number 11 : Division by zero\n"},
+         "The f/D must be from 0.01 to 100.\n"},
         {Args({"ribs", "--kerf", "4", "--rings", "200"}), 1,
          "For ring slots the kerf must be smaller than the thickness.\n"},
         {{"--decimal-separator", ",", "ribs", "--diameter", "1000", "--fd", "0,4", "--base", "150"},
@@ -222,7 +291,7 @@ TEST(TemplatesCli, ExitStatusesAndMessages) {
         {Args({"petals", "--count", "12", "--method", "star"}), 2,
          "quorvane-cli: --method takes gore, chord, cone or flower"},
         {Args({"petals", "--count", "12", "--unit", "ft"}), 2,
-         "quorvane-cli: --unit takes mm, cm or in"},
+         "quorvane-cli: --unit takes mm, cm, m or in"},
         {Args({"ribs", "--format", "png"}), 2,
          "quorvane-cli: --format takes text, json, svg, dxf or pdf"},
         {Args({"ribs", "--paper", "a3"}), 2, "quorvane-cli: --paper takes a4 or letter"},

@@ -55,7 +55,9 @@ void Apply(QDialog& dialog, const std::vector<Edit>& edits) {
             QTest::keyClick(edit, Qt::Key_Delete);
             QTest::keyClicks(edit, e.value);
         } else if (auto* box = qobject_cast<QComboBox*>(w)) {
-            const int index = box->findText(e.value, Qt::MatchStartsWith);
+            int index = box->findText(e.value, Qt::MatchExactly); // "m", not "mm"
+            if (index < 0)
+                index = box->findText(e.value, Qt::MatchStartsWith);
             ASSERT_GE(index, 0) << e.control << " " << e.value.toStdString();
             box->setCurrentIndex(index);
         } else if (auto* spin = qobject_cast<QSpinBox*>(w)) {
@@ -89,6 +91,7 @@ protected:
         main.diameter = "1000";
         main.depth = "0.4";
         main.diameterDepthMode = false;
+        main.state.inputMode = InputMode::DiameterFocalRatio;
         CalculateParabola(main.state.results, 1000, InputMode::DiameterFocalRatio, 0.4, 16, "1000",
                           "0.4", '.');
         main.state.resultsReady = true;
@@ -245,6 +248,20 @@ TEST_F(BuildTemplatesWindow, ShowsRefusalsInTheWindow) {
         {"rib kerf as wide as the skin",
          {{"optRib", ""}, {"txtKerf", "3"}, {"txtRings", "200"}},
          "For ring slots the kerf must be smaller than the thickness."},
+        {"hub beyond the largest length",
+         {{"txtHub", "1e308"}},
+         "The hub radius must be at most 100000 mm."},
+        {"diameter empty", {{"txtDiameter", ""}}, "Please enter a number for the diameter."},
+        {"diameter beyond the largest",
+         {{"txtDiameter", "1e6"}},
+         "The diameter must be from 1 to 100000 mm."},
+        {"f/D of 0", {{"txtDepth", "0"}}, "The f/D must be from 0.01 to 100."},
+        {"depth not a number",
+         {{"cboDishBy", "depth"}, {"txtDepth", "x"}},
+         "Please enter a number for the depth."},
+        {"rib of a dish too small",
+         {{"optRib", ""}, {"txtDiameter", "1e-3"}},
+         "The diameter must be from 1 to 100000 mm."},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -271,12 +288,64 @@ TEST_F(BuildTemplatesWindow, ShowsRefusalsInTheWindow) {
     EXPECT_FALSE(Figures(dialog).empty());
 }
 
+// The dish has boxes of its own: they start with the main window's dish as
+// its calculation took it and take decimal sizes in any unit from there; a
+// refused size marks its box.
+TEST_F(BuildTemplatesWindow, TheDishHasBoxesOfItsOwn) {
+    {
+        BuildTemplatesDialog dialog(main);
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("txtDiameter")->text(), "1000");
+        EXPECT_EQ(dialog.findChild<QComboBox*>("cboDishBy")->currentText(), "f/D");
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("txtDepth")->text(), "0.4");
+        const auto figures = Figures(dialog);
+        EXPECT_EQ(figures.at("Petal length"), "530.87 mm");
+
+        // The other second size of the same dish; back again.
+        Apply(dialog, {{"cboDishBy", "depth"}});
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("txtDepth")->text(), "156.25");
+        EXPECT_EQ(Figures(dialog).at("Petal length"), "530.87 mm");
+        Apply(dialog, {{"cboDishBy", "f/D"}});
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("txtDepth")->text(), "0.4");
+
+        // The depth 39.9 stays 39.9 (the main window would make it 40).
+        Apply(dialog, {{"cboDishBy", "depth"}, {"txtDepth", "39.9"}});
+        ASSERT_TRUE(dialog.Outcome().petals);
+        EXPECT_DOUBLE_EQ(dialog.Outcome().petals->dish.Depth(), 39.9);
+
+        // A 3.0 m dish 0.45 m deep.
+        Apply(dialog, {{"cboUnit", "m"}, {"txtDiameter", "3.0"}, {"txtDepth", "0.45"}});
+        ASSERT_TRUE(dialog.Outcome().petals);
+        EXPECT_DOUBLE_EQ(dialog.Outcome().petals->dish.focalLength, 1.25);
+        EXPECT_EQ(dialog.Outcome().petals->unit, quorvane::LengthUnit::Metre);
+
+        Apply(dialog, {{"txtDiameter", "abc"}});
+        auto* diameter = dialog.findChild<QLineEdit*>("txtDiameter");
+        EXPECT_EQ(diameter->toolTip(), "Please enter a number for the diameter.");
+        EXPECT_FALSE(dialog.Outcome().Calculated());
+        Apply(dialog, {{"txtDiameter", "3"}});
+        EXPECT_TRUE(diameter->toolTip().isEmpty());
+        EXPECT_TRUE(dialog.Outcome().Calculated());
+    }
+    // Before any Calculate the boxes take the main window's texts.
+    FakeMainWindow fresh;
+    fresh.diameter = "48.5";
+    fresh.depth = "6.25";
+    fresh.diameterDepthMode = true;
+    BuildTemplatesDialog dialog(fresh);
+    EXPECT_EQ(dialog.findChild<QLineEdit*>("txtDiameter")->text(), "48.5");
+    EXPECT_EQ(dialog.findChild<QComboBox*>("cboDishBy")->currentText(), "depth");
+    EXPECT_EQ(dialog.findChild<QLineEdit*>("txtDepth")->text(), "6.25");
+    ASSERT_TRUE(dialog.Outcome().petals);
+    EXPECT_DOUBLE_EQ(dialog.Outcome().petals->dish.diameter, 48.5);
+}
+
 TEST_F(BuildTemplatesWindow, SavesWriteTheBytesOfTheCommandLine) {
     struct Row {
         const char* button;
         std::vector<Edit> edits;
         QString defaultName;
         std::vector<std::string> cli;
+        std::vector<std::string> dish = {"--diameter", "1000", "--fd", "0.4"};
     };
     const Row rows[] = {
         {"btnSaveSvg",
@@ -296,6 +365,21 @@ TEST_F(BuildTemplatesWindow, SavesWriteTheBytesOfTheCommandLine) {
          {{"optRib", ""}, {"txtKerf", "0.5"}, {"txtRings", "200 350"}, {"txtMargin", "15"}},
          "Rib Diameter 1000 Depth 0.4.pdf",
          {"ribs", "--kerf", "0.5", "--rings", "200 350", "--margin", "15", "--format", "pdf"}},
+        // The window's own dish: decimal, in metres, by its depth.
+        {"btnSaveDxf",
+         {{"cboUnit", "m"},
+          {"txtDiameter", "0.6"},
+          {"cboDishBy", "depth"},
+          {"txtDepth", "0.09375"},
+          {"cboMethod", "chord"}},
+         "Chord Petals 12 Diameter 0.6 Depth 0.09375.dxf",
+         {"petals", "--count", "12", "--method", "chord", "--unit", "m", "--format", "dxf"},
+         {"--diameter", "0.6", "--depth", "0.09375"}},
+        {"btnSaveSvg",
+         {{"optRib", ""}, {"cboUnit", "cm"}, {"txtDiameter", "380"}, {"txtDepth", "0.5947"}},
+         "Rib Diameter 380 Depth 0.5947.svg",
+         {"ribs", "--unit", "cm", "--thickness", "3", "--format", "svg"},
+         {"--diameter", "380", "--fd", "0.5947"}},
     };
     ScratchFolder folder;
     for (const Row& row : rows) {
@@ -317,9 +401,9 @@ TEST_F(BuildTemplatesWindow, SavesWriteTheBytesOfTheCommandLine) {
                   "Please Enter the Filename (ending with \"" + extension + "\")");
         ASSERT_EQ(platform.boxes.size(), 1u);
         EXPECT_EQ(platform.boxes[0].caption, "View Saved File?");
-        std::vector<std::string> args = {
-            "--decimal-separator", ".", "--diameter", "1000", "--fd", "0.4"};
-        args.insert(args.begin() + 2, row.cli.begin(), row.cli.end());
+        std::vector<std::string> args = {"--decimal-separator", "."};
+        args.insert(args.end(), row.cli.begin(), row.cli.end());
+        args.insert(args.end(), row.dish.begin(), row.dish.end());
         const CliRun cli = RunCli(args);
         ASSERT_EQ(cli.status, 0) << cli.err;
         EXPECT_TRUE(SameBytes(ReadBytes(folder / ("part" + extension.toStdString())), cli.out));

@@ -27,9 +27,11 @@ void Line(std::ostream& out, const std::string& label, const std::string& value,
     out << text << "\n";
 }
 
+// Right-aligned in `width` characters after at least one blank, so that a
+// value too wide for its column (-45504.46 dB) never runs into the one
+// before it.
 std::string Padded(std::string text, size_t width) {
-    if (text.size() < width)
-        text.insert(0, width - text.size(), ' ');
+    text.insert(0, text.size() < width ? width - text.size() : 1, ' ');
     return text;
 }
 
@@ -48,13 +50,14 @@ void FactorRow(std::ostream& out, const std::string& label, double efficiency, d
 
 std::string SurfaceNote(const DishBudget& b, char sep) {
     const std::string unit = LengthUnitSymbol(b.inputs.unit);
-    std::string note = "RMS " + FixedNumber(b.surfaceRms, 3, sep) + " " + unit;
+    const int decimals = LengthDecimals(3, b.inputs.unit);
+    std::string note = "RMS " + FixedNumber(b.surfaceRms, decimals, sep) + " " + unit;
     if (b.inputs.surface == SurfaceChoice::ChordPetals)
         note += ", " + std::to_string(b.inputs.pieceCount) + " chord petals";
     else if (b.inputs.surface == SurfaceChoice::StraightSegments)
         note += ", " + std::to_string(b.inputs.pieceCount) + " straight segments";
     if (b.buildDeviation)
-        note += ", peak " + FixedNumber(b.buildDeviation->peak, 3, sep) + " " + unit;
+        note += ", peak " + FixedNumber(b.buildDeviation->peak, decimals, sep) + " " + unit;
     return note;
 }
 
@@ -69,11 +72,12 @@ void WriteBudgetText(std::ostream& out, const DishBudget& b, char sep,
                      std::optional<double> patternBeamwidth) {
     const BudgetInputs& in = b.inputs;
     const std::string unit = LengthUnitSymbol(in.unit);
-    Line(out, "Diameter", ShortNumber(in.diameter, 4, sep), unit);
-    Line(out, "Focal length", ShortNumber(in.focalLength, 4, sep), unit);
+    const int fine = LengthDecimals(4, in.unit);
+    Line(out, "Diameter", ShortNumber(in.diameter, fine, sep), unit);
+    Line(out, "Focal length", ShortNumber(in.focalLength, fine, sep), unit);
     Line(out, "f/D", FixedNumber(b.fOverD, 4, sep));
     Line(out, "Frequency", ShortNumber(in.frequencyMhz, 4, sep), "MHz");
-    Line(out, "Wavelength", FixedNumber(b.wavelength, 3, sep), unit);
+    Line(out, "Wavelength", FixedNumber(b.wavelength, LengthDecimals(3, in.unit), sep), unit);
     Line(out, "Feed", FeedText(b, sep, "cos^n feed", " deg"));
     out << "\n";
     Line(out, "Rim half-angle", FixedNumber(b.feed.rimHalfAngle, 2, sep), "deg");
@@ -87,9 +91,9 @@ void WriteBudgetText(std::ostream& out, const DishBudget& b, char sep,
     FactorRow(out, "Aperture efficiency", b.feed.aperture, DbFromEfficiency(b.feed.aperture), sep);
     FactorRow(out, "Surface loss (Ruze)", b.ruze.efficiency, b.ruze.db, sep, SurfaceNote(b, sep));
     FactorRow(out, "Blockage loss", b.blockage.efficiency, b.blockage.db, sep,
-              "blockage " + ShortNumber(in.blockage, 4, sep) + " " + unit);
+              "blockage " + ShortNumber(in.blockage, fine, sep) + " " + unit);
     FactorRow(out, "Defocus loss", b.defocus.efficiency, b.defocus.db, sep,
-              "offset " + ShortNumber(in.defocus, 4, sep) + " " + unit);
+              "offset " + ShortNumber(in.defocus, fine, sep) + " " + unit);
     FactorRow(out, "Total efficiency", b.totalEfficiency, b.totalLossDb, sep);
     out << "\n";
     Line(out, "Gain of an even, lossless aperture", "");
@@ -103,7 +107,7 @@ void WriteBudgetText(std::ostream& out, const DishBudget& b, char sep,
     } else {
         Line(out, "Half-power beamwidth", FixedNumber(b.beamwidth, 2, sep), rule);
     }
-    Line(out, "Effective area", ShortNumber(b.effectiveArea, 4, sep), unit + "^2");
+    Line(out, "Effective area", ShortNumber(b.effectiveArea, 2 * fine - 4, sep), unit + "^2");
     out << "\n";
     Line(out, "The feed this dish wants", "n = " + FixedNumber(b.best.n, 2, sep));
     Line(out, "  edge taper", FixedNumber(b.best.edgeTaperDb, 2, sep), "dB");
@@ -114,32 +118,42 @@ void WriteBudgetText(std::ostream& out, const DishBudget& b, char sep,
 void WriteHornText(std::ostream& out, const HornFigures& h, char sep) {
     const std::string unit = LengthUnitSymbol(h.inputs.unit);
     Line(out, "Frequency", ShortNumber(h.inputs.frequencyMhz, 4, sep), "MHz");
-    Line(out, "Wavelength", FixedNumber(h.wavelength, 2, sep), unit);
+    Line(out, "Wavelength", FixedNumber(h.wavelength, LengthDecimals(2, h.inputs.unit), sep), unit);
     Line(out, "Usable can diameters",
-         FixedNumber(h.minDiameter, 1, sep) + " to " + FixedNumber(h.maxDiameter, 1, sep), unit);
-    Line(out, "Can diameter", FixedNumber(h.canDiameter, 2, sep),
+         FixedNumber(h.minDiameterShown, LengthDecimals(1, h.inputs.unit), sep) + " to " +
+             FixedNumber(h.maxDiameterShown, LengthDecimals(1, h.inputs.unit), sep),
+         unit);
+    Line(out, "Can diameter", FixedNumber(h.canDiameter, LengthDecimals(2, h.inputs.unit), sep),
          unit + (h.canDiameterChosen ? "" : " (the middle of the usable range)"));
     Line(out, "TE11 cut-off", FixedNumber(h.te11CutoffMhz, 0, sep), "MHz");
     Line(out, "TM01 cut-off", FixedNumber(h.tm01CutoffMhz, 0, sep), "MHz");
-    Line(out, "Guide wavelength", FixedNumber(h.guideWavelength, 1, sep), unit);
-    Line(out, "Probe from the closed end", FixedNumber(h.probeDistance, 1, sep), unit);
-    Line(out, "Can length at least", FixedNumber(h.minLength, 1, sep), unit);
+    Line(out, "Guide wavelength",
+         FixedNumber(h.guideWavelength, LengthDecimals(1, h.inputs.unit), sep), unit);
+    Line(out, "Probe from the closed end",
+         FixedNumber(h.probeDistance, LengthDecimals(1, h.inputs.unit), sep), unit);
+    Line(out, "Can length at least",
+         FixedNumber(h.minLength, LengthDecimals(1, h.inputs.unit), sep), unit);
     Warnings(out, h.warnings);
 }
 
 void WriteSolarText(std::ostream& out, const SolarFigures& s, const char* unit, char sep) {
     const std::string u = unit;
-    Line(out, "Diameter", ShortNumber(s.inputs.diameter, 4, sep), u);
-    Line(out, "Focal length", ShortNumber(s.inputs.focalLength, 4, sep), u);
+    const int fine = LengthDecimals(4, s.inputs.unit);
+    Line(out, "Diameter", ShortNumber(s.inputs.diameter, fine, sep), u);
+    Line(out, "Focal length", ShortNumber(s.inputs.focalLength, fine, sep), u);
     Line(out, "Rim angle", FixedNumber(s.rimAngle, 2, sep), "deg");
-    Line(out, "Focus to rim", FixedNumber(s.rimDistance, 2, sep), u);
-    Line(out, "Sun's image at the vertex", FixedNumber(s.imageVertex, 2, sep), u);
-    Line(out, "Sun's image from the rim", FixedNumber(s.imageRim, 2, sep), u);
+    Line(out, "Focus to rim", FixedNumber(s.rimDistance, LengthDecimals(2, s.inputs.unit), sep), u);
+    Line(out, "Sun's image at the vertex",
+         FixedNumber(s.imageVertex, LengthDecimals(2, s.inputs.unit), sep), u);
+    Line(out, "Sun's image from the rim",
+         FixedNumber(s.imageRim, LengthDecimals(2, s.inputs.unit), sep), u);
     Line(out, "Largest concentration", FixedNumber(s.maxConcentration, 0, sep),
          "suns (" + FixedNumber(100.0 * s.concentrationShare, 1, sep) + " % of a 45 deg rim's " +
              FixedNumber(s.maxConcentration45, 0, sep) + ")");
-    const std::string facet = ShortNumber(s.inputs.facetWidth, 4, sep) + (u.empty() ? "" : " " + u);
-    Line(out, "Spot with facets", FixedNumber(s.spotWithFacets, 2, sep),
+    const std::string facet =
+        ShortNumber(s.inputs.facetWidth, fine, sep) + (u.empty() ? "" : " " + u);
+    Line(out, "Spot with facets",
+         FixedNumber(s.spotWithFacets, LengthDecimals(2, s.inputs.unit), sep),
          u + (u.empty() ? "" : " ") + "(facets " + facet + " wide)");
 }
 

@@ -52,6 +52,8 @@ int DxfUnitsCode(LengthUnit unit) {
     switch (unit) {
     case LengthUnit::Centimetre:
         return 5;
+    case LengthUnit::Metre:
+        return 6;
     case LengthUnit::Inch:
         return 1;
     case LengthUnit::Millimetre:

@@ -16,7 +16,7 @@ inline constexpr const char* kDxfOutlineLayer = "OUTLINE";
 inline constexpr const char* kDxfGuidesLayer = "GUIDES";
 inline constexpr const char* kDxfLabelsLayer = "LABELS";
 
-// The $INSUNITS code of a unit: 4 mm, 5 cm, 1 in.
+// The $INSUNITS code of a unit: 4 mm, 5 cm, 6 m, 1 in.
 int DxfUnitsCode(LengthUnit unit);
 
 void WriteTemplateDxf(std::ostream& out, const TemplateDrawing& drawing);

@@ -27,7 +27,7 @@ void AddWarnings(std::vector<FigureRow>& rows, const std::vector<std::string>& w
 
 std::string SurfaceText(const DishBudget& b, char sep) {
     const std::string unit = LengthUnitSymbol(b.inputs.unit);
-    std::string text = WithUnit(Shown(b.surfaceRms, 3, sep), unit);
+    std::string text = WithUnit(Shown(b.surfaceRms, LengthDecimals(3, b.inputs.unit), sep), unit);
     if (b.inputs.surface == SurfaceChoice::ChordPetals)
         text += " (" + std::to_string(b.inputs.pieceCount) + " petals";
     else if (b.inputs.surface == SurfaceChoice::StraightSegments)
@@ -71,7 +71,7 @@ std::vector<FigureRow> BudgetFigureRows(const DishBudget& b, char sep,
     const std::string unit = LengthUnitSymbol(b.inputs.unit);
     const double metres = MillimetresPer(b.inputs.unit) / 1000.0;
     std::vector<FigureRow> rows = {
-        {"Wavelength", WithUnit(Shown(b.wavelength, 2, sep), unit)},
+        {"Wavelength", WithUnit(Shown(b.wavelength, LengthDecimals(2, b.inputs.unit), sep), unit)},
         {"f/D", Shown(b.fOverD, 4, sep)},
         {"Rim half-angle", Shown(b.feed.rimHalfAngle, 2, sep) + kDegrees},
         {"Feed", FeedText(b, sep, "cos^n", kDegrees)},
@@ -101,16 +101,21 @@ std::vector<FigureRow> BudgetFigureRows(const DishBudget& b, char sep,
 std::vector<FigureRow> HornFigureRows(const HornFigures& h, char sep) {
     const std::string unit = LengthUnitSymbol(h.inputs.unit);
     std::vector<FigureRow> rows = {
-        {"Wavelength", WithUnit(Shown(h.wavelength, 2, sep), unit)},
+        {"Wavelength", WithUnit(Shown(h.wavelength, LengthDecimals(2, h.inputs.unit), sep), unit)},
         {"Usable can diameters",
-         Shown(h.minDiameter, 1, sep) + " to " + WithUnit(Shown(h.maxDiameter, 1, sep), unit)},
-        {"Can diameter", WithUnit(Shown(h.canDiameter, 2, sep), unit) +
-                             (h.canDiameterChosen ? "" : " (the middle of the usable range)")},
+         Shown(h.minDiameterShown, LengthDecimals(1, h.inputs.unit), sep) + " to " +
+             WithUnit(Shown(h.maxDiameterShown, LengthDecimals(1, h.inputs.unit), sep), unit)},
+        {"Can diameter",
+         WithUnit(Shown(h.canDiameter, LengthDecimals(2, h.inputs.unit), sep), unit) +
+             (h.canDiameterChosen ? "" : " (the middle of the usable range)")},
         {"TE11 cut-off", WithUnit(Shown(h.te11CutoffMhz, 0, sep), "MHz")},
         {"TM01 cut-off", WithUnit(Shown(h.tm01CutoffMhz, 0, sep), "MHz")},
-        {"Guide wavelength", WithUnit(Shown(h.guideWavelength, 1, sep), unit)},
-        {"Probe from the closed end", WithUnit(Shown(h.probeDistance, 1, sep), unit)},
-        {"Can length at least", WithUnit(Shown(h.minLength, 1, sep), unit)},
+        {"Guide wavelength",
+         WithUnit(Shown(h.guideWavelength, LengthDecimals(1, h.inputs.unit), sep), unit)},
+        {"Probe from the closed end",
+         WithUnit(Shown(h.probeDistance, LengthDecimals(1, h.inputs.unit), sep), unit)},
+        {"Can length at least",
+         WithUnit(Shown(h.minLength, LengthDecimals(1, h.inputs.unit), sep), unit)},
     };
     AddWarnings(rows, h.warnings);
     return rows;
@@ -119,15 +124,21 @@ std::vector<FigureRow> HornFigureRows(const HornFigures& h, char sep) {
 std::vector<FigureRow> SolarFigureRows(const SolarFigures& s, const std::string& unit, char sep) {
     return {
         {"Rim angle", Shown(s.rimAngle, 2, sep) + kDegrees},
-        {"Focus to rim", WithUnit(Shown(s.rimDistance, 2, sep), unit)},
-        {"Sun's image at the vertex", WithUnit(Shown(s.imageVertex, 2, sep), unit)},
-        {"Sun's image from the rim", WithUnit(Shown(s.imageRim, 2, sep), unit)},
+        {"Focus to rim",
+         WithUnit(Shown(s.rimDistance, LengthDecimals(2, s.inputs.unit), sep), unit)},
+        {"Sun's image at the vertex",
+         WithUnit(Shown(s.imageVertex, LengthDecimals(2, s.inputs.unit), sep), unit)},
+        {"Sun's image from the rim",
+         WithUnit(Shown(s.imageRim, LengthDecimals(2, s.inputs.unit), sep), unit)},
         {"Largest concentration", WithUnit(Shown(s.maxConcentration, 0, sep), "suns")},
         {"  of a 45" + kDegrees + " rim's " + Shown(s.maxConcentration45, 0, sep),
          WithUnit(Shown(100.0 * s.concentrationShare, 1, sep), "%")},
-        {"Spot with facets", WithUnit(Shown(s.spotWithFacets, 2, sep), unit) + " (facets " +
-                                 WithUnit(ShortNumber(s.inputs.facetWidth, 4, sep), unit) +
-                                 " wide)"},
+        {"Spot with facets",
+         WithUnit(Shown(s.spotWithFacets, LengthDecimals(2, s.inputs.unit), sep), unit) +
+             " (facets " +
+             WithUnit(ShortNumber(s.inputs.facetWidth, LengthDecimals(4, s.inputs.unit), sep),
+                      unit) +
+             " wide)"},
     };
 }
 

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStyle>
 #include <QTabWidget>
@@ -23,10 +24,13 @@
 #include <algorithm>
 #include <map>
 
+#include "core/NumberText.h"
 #include "flows/MainWindowAccess.h"
+#include "templates/DishRequest.h"
 #include "ui/performance/EfficiencyPlot.h"
 #include "ui/performance/FigureRows.h"
 #include "ui/performance/PatternSection.h"
+#include "ui/performance/SolarTraceSection.h"
 
 namespace quorvane {
 
@@ -34,13 +38,26 @@ using namespace performance;
 
 namespace {
 
-const Field kFields[] = {Field::Diameter,     Field::FocalRatio,  Field::Frequency,
-                         Field::FeedExponent, Field::EdgeTaper,   Field::TaperAngle,
-                         Field::SurfaceRms,   Field::PieceCount,  Field::Blockage,
-                         Field::Defocus,      Field::CanDiameter, Field::FacetWidth};
-
-const LengthUnit kUnits[] = {LengthUnit::Millimetre, LengthUnit::Centimetre, LengthUnit::Inch,
-                             LengthUnit::Metre};
+// The dish's boxes start with the main window's dish as its calculation
+// took it, in full: the Tools show the numbers they were given.
+DishTexts StartingDish(MainWindowAccess& main, char separator) {
+    DishTexts texts;
+    const AppState& state = main.State();
+    if (state.resultsReady) {
+        texts.mode = state.inputMode;
+        texts.diameter = GeneralNumberText(state.results.model.diameter, separator);
+        texts.second = GeneralNumberText(texts.mode == InputMode::DiameterDepth
+                                             ? state.results.model.depth
+                                             : state.results.model.focalRatio,
+                                         separator);
+    } else {
+        texts.mode =
+            main.DiameterDepthChecked() ? InputMode::DiameterDepth : InputMode::DiameterFocalRatio;
+        texts.diameter = main.DiameterText().toStdString();
+        texts.second = main.DepthText().toStdString();
+    }
+    return texts;
+}
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
@@ -201,19 +218,35 @@ void PerformanceWindow::BuildControls() {
     auto* top = new QVBoxLayout(content);
     top->setContentsMargins(0, 0, 0, 0);
 
-    // The dish from the main window, and the unit its numbers are in.
+    // The dish, and the unit its numbers are in.
+    const DishTexts start = StartingDish(main_, separator_);
     auto* dishRow = new QHBoxLayout;
-    dishLabel_ = new QLabel;
-    dishLabel_->setObjectName("lblDish");
-    dishLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    diameterEdit_ = NewBox("txtDiameter", "Diameter of the dish", Q(start.diameter));
+    dishModeBox_ = new QComboBox;
+    dishModeBox_->setObjectName("cboDishBy");
+    dishModeBox_->setAccessibleName("Dish given by");
+    dishModeBox_->addItem("depth", static_cast<int>(InputMode::DiameterDepth));
+    dishModeBox_->addItem("f/D", static_cast<int>(InputMode::DiameterFocalRatio));
+    dishModeBox_->setCurrentIndex(start.mode == InputMode::DiameterDepth ? 0 : 1);
+    secondEdit_ = NewBox("txtDepth", "Depth of the dish", Q(start.second));
+    secondCaption_ = NewCaption("Depth:", secondEdit_);
     unitBox_ = new QComboBox;
     unitBox_->setObjectName("cboUnit");
     unitBox_->setAccessibleName("Unit of the dish");
-    for (LengthUnit u : kUnits)
+    for (LengthUnit u : kLengthUnits)
         unitBox_->addItem(LengthUnitSymbol(u));
-    dishRow->addWidget(dishLabel_, 1);
-    dishRow->addWidget(NewCaption("&Unit of the dish:", unitBox_));
+    dishLabel_ = new QLabel;
+    dishLabel_->setObjectName("lblDish");
+    dishLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Every letter of these captions has its control already: Tab reaches them.
+    dishRow->addWidget(NewCaption("Diameter:", diameterEdit_));
+    dishRow->addWidget(diameterEdit_);
+    dishRow->addWidget(dishModeBox_);
+    dishRow->addWidget(secondCaption_);
+    dishRow->addWidget(secondEdit_);
+    dishRow->addWidget(NewCaption("&Unit:", unitBox_));
     dishRow->addWidget(unitBox_);
+    dishRow->addWidget(dishLabel_, 1);
     top->addLayout(dishRow);
 
     // The budget and the beam it makes, one page each.
@@ -222,6 +255,8 @@ void PerformanceWindow::BuildControls() {
     pages->addTab(BuildBudgetSection(), "Antenna budget");
     pattern_ = new PatternSection(main_, separator_);
     pages->addTab(pattern_, "Beam pattern");
+    trace_ = new SolarTraceSection(separator_);
+    pages->addTab(trace_, "Sun ray trace");
     top->addWidget(pages, 1);
     auto* lower = new QHBoxLayout;
     lower->addWidget(BuildHornSection(), 1);
@@ -418,6 +453,17 @@ void PerformanceWindow::ConnectRecalculation() {
         });
     connect(petalCount_, &QSpinBox::valueChanged, this, [this] { Recalculate(); });
     connect(unitBox_, &QComboBox::currentIndexChanged, this, [this] { Recalculate(); });
+    // The same dish by its other second size: 156.25 deep becomes f/D 0.4.
+    connect(dishModeBox_, &QComboBox::currentIndexChanged, this, [this] {
+        const auto diameter = ParseNumericText(S(diameterEdit_), separator_);
+        const auto second = ParseNumericText(S(secondEdit_), separator_);
+        if (diameter && second)
+            if (auto other = templates::SecondSizeSwitched(*diameter, *second)) {
+                const QSignalBlocker quiet(secondEdit_);
+                secondEdit_->setText(Q(GeneralNumberText(*other, separator_)));
+            }
+        Recalculate();
+    });
     connect(plotAxisBox_, &QComboBox::currentIndexChanged, this, [this] { Recalculate(); });
 }
 
@@ -429,15 +475,13 @@ void PerformanceWindow::UpdateEnabledBoxes() {
     petalCount_->setEnabled(surfacePetals_->isChecked());
 }
 
-DishSize PerformanceWindow::Dish() const {
-    const ParabolaModel& model = main_.State().results.model;
-    DishSize dish;
-    dish.unit = kUnits[std::clamp(unitBox_->currentIndex(), 0, 3)];
-    if (main_.State().resultsReady) {
-        dish.diameter = model.diameter;
-        dish.focalLength = model.focalLength;
-    }
-    return dish;
+Outcome<DishSize> PerformanceWindow::Dish() const {
+    DishTexts texts;
+    texts.mode = static_cast<InputMode>(dishModeBox_->currentData().toInt());
+    texts.diameter = S(diameterEdit_);
+    texts.second = S(secondEdit_);
+    texts.unit = kLengthUnits[std::clamp(unitBox_->currentIndex(), 0, 3)];
+    return ReadDishTexts(texts, separator_);
 }
 
 BudgetTexts PerformanceWindow::BudgetInputTexts() const {
@@ -464,33 +508,40 @@ BudgetTexts PerformanceWindow::BudgetInputTexts() const {
 void PerformanceWindow::Recalculate() {
     if (building_)
         return;
-    const DishSize dish = Dish();
-    const QString unit = LengthUnitSymbol(dish.unit);
+    const auto dish = Dish();
+    const LengthUnit lengthUnit = kLengthUnits[std::clamp(unitBox_->currentIndex(), 0, 3)];
+    const QString unit = LengthUnitSymbol(lengthUnit);
     for (QLabel* label : unitLabels_)
         label->setText(unit);
-    if (main_.State().resultsReady)
+    const bool depth = dishModeBox_->currentIndex() == 0;
+    secondCaption_->setText(depth ? "Depth (" + unit + "):" : QString("f/D:"));
+    secondEdit_->setAccessibleName(depth ? "Depth of the dish" : "f/D of the dish");
+    if (dish) {
+        const int decimals = LengthDecimals(4, lengthUnit);
         dishLabel_->setText(QString("The dish: diameter %1 %4, focal length %2 %4, f/D %3")
-                                .arg(Q(ShortNumber(dish.diameter, 4, separator_)),
-                                     Q(ShortNumber(dish.focalLength, 4, separator_)),
-                                     Q(Shown(dish.focalLength / dish.diameter, 3, separator_)),
+                                .arg(Q(ShortNumber(dish->diameter, decimals, separator_)),
+                                     Q(ShortNumber(dish->focalLength, decimals, separator_)),
+                                     Q(Shown(dish->focalLength / dish->diameter, 3, separator_)),
                                      unit));
-    else
-        dishLabel_->setText("Calculate a dish in the main window first.");
+    } else
+        dishLabel_->clear();
 
-    const auto budget = BudgetFromTexts(BudgetInputTexts(), dish, separator_);
+    const auto budget = dish ? BudgetFromTexts(BudgetInputTexts(), *dish, separator_)
+                             : Outcome<DishBudget>(dish.Why());
     const auto horn =
-        HornFromTexts({S(frequencyEdit_), S(canDiameterEdit_), dish.unit}, separator_);
-    const auto solar = SolarFromTexts(dish, S(facetEdit_), separator_);
-    ShowRefusals({{budgetMessage_, budget.refusal},
-                  {hornMessage_, horn.refusal},
-                  {solarMessage_, solar.refusal}});
-    ShowBudget(budget);
+        HornFromTexts({S(frequencyEdit_), S(canDiameterEdit_), lengthUnit}, separator_);
+    const auto solar =
+        dish ? SolarFromTexts(*dish, S(facetEdit_), separator_) : Outcome<SolarFigures>(dish.Why());
+    auto why = [](const auto& outcome) { return outcome ? nullptr : &outcome.Why(); };
+    ShowRefusals(
+        {{budgetMessage_, why(budget)}, {hornMessage_, why(horn)}, {solarMessage_, why(solar)}});
+    ShowBudget(budget, dish);
     ShowHorn(horn);
-    ShowSolar(solar);
+    ShowSolar(solar, lengthUnit);
 }
 
 void PerformanceWindow::ShowRefusals(
-    const std::vector<std::pair<QLabel*, std::optional<Refusal>>>& sections) {
+    const std::vector<std::pair<QLabel*, const Refusal*>>& sections) {
     // A box is marked while any section refuses it (the frequency serves
     // two); its tip says why.
     std::map<QWidget*, QString> refused;
@@ -500,52 +551,41 @@ void PerformanceWindow::ShowRefusals(
             if (QWidget* box = BoxFor(refusal->field); box && !refused.count(box))
                 refused[box] = Q(refusal->message);
     }
-    for (const Field field : kFields)
-        if (QWidget* box = BoxFor(field)) {
-            const auto it = refused.find(box);
-            MarkRefused(box, it != refused.end(), it != refused.end() ? it->second : QString());
-        }
+    for (QWidget* box : std::initializer_list<QWidget*>{
+             diameterEdit_, secondEdit_, frequencyEdit_, exponentEdit_, taperEdit_, taperAngleEdit_,
+             rmsEdit_, petalCount_, blockageEdit_, defocusEdit_, canDiameterEdit_, facetEdit_}) {
+        const auto it = refused.find(box);
+        MarkRefused(box, it != refused.end(), it != refused.end() ? it->second : QString());
+    }
 }
 
-QWidget* PerformanceWindow::BoxFor(Field field) const {
-    switch (field) {
-    case Field::Frequency:
-        return frequencyEdit_;
-    case Field::FeedExponent:
-        return exponentEdit_;
-    case Field::EdgeTaper:
-        return taperEdit_;
-    case Field::TaperAngle:
-        return taperAngleEdit_;
-    case Field::SurfaceRms:
-        return rmsEdit_;
-    case Field::PieceCount:
-        return petalCount_;
-    case Field::Blockage:
-        return blockageEdit_;
-    case Field::Defocus:
-        return defocusEdit_;
-    case Field::CanDiameter:
-        return canDiameterEdit_;
-    case Field::FacetWidth:
-        return facetEdit_;
-    case Field::Diameter:
-    case Field::FocalRatio:
-        break;
-    }
+// The box of a refusal's field (by the command line's name); none for a
+// refusal of the inputs together.
+QWidget* PerformanceWindow::BoxFor(const Field& name) const {
+    const std::pair<const Field&, QWidget*> boxes[] = {
+        {field::kDiameter, diameterEdit_},     {field::kDepth, secondEdit_},
+        {field::kFocalRatio, secondEdit_},     {field::kFrequency, frequencyEdit_},
+        {field::kFeedExponent, exponentEdit_}, {field::kEdgeTaper, taperEdit_},
+        {field::kTaperAngle, taperAngleEdit_}, {field::kSurfaceRms, rmsEdit_},
+        {field::kPieceCount, petalCount_},     {field::kBlockage, blockageEdit_},
+        {field::kDefocus, defocusEdit_},       {field::kCanDiameter, canDiameterEdit_},
+        {field::kFacetWidth, facetEdit_}};
+    for (const auto& [boxField, box] : boxes)
+        if (!name.empty() && boxField == name)
+            return box;
     return nullptr;
 }
 
-void PerformanceWindow::ShowBudget(const Checked<DishBudget>& result) {
-    budget_ = result.value;
+void PerformanceWindow::ShowBudget(const Outcome<DishBudget>& result,
+                                   const Outcome<DishSize>& dish) {
+    budget_ = result ? std::optional<DishBudget>(*result) : std::nullopt;
     const PlotAxis axis =
         plotAxisBox_->currentIndex() == 1 ? PlotAxis::Exponent : PlotAxis::EdgeTaper;
-    const DishSize dish = Dish();
     if (!budget_) {
         ClearValues(budgetTable_);
         ClearValues(figuresTable_);
-        plot_->SetData(PlotDataFor(dish.focalLength / dish.diameter, std::nullopt, axis),
-                       separator_);
+        const double fOverD = dish ? dish->focalLength / dish->diameter : 0.0;
+        plot_->SetData(PlotDataFor(fOverD, std::nullopt, axis), separator_);
         pattern_->SetDish(std::nullopt);
         return;
     }
@@ -560,17 +600,19 @@ void PerformanceWindow::ShowBudget(const Checked<DishBudget>& result) {
     plot_->SetData(PlotDataFor(budget_->fOverD, budget_->feed, axis), separator_);
 }
 
-void PerformanceWindow::ShowHorn(const Checked<HornFigures>& result) {
-    if (result.value)
-        FillFigures(hornTable_, HornFigureRows(*result.value, separator_));
+void PerformanceWindow::ShowHorn(const Outcome<HornFigures>& result) {
+    if (result)
+        FillFigures(hornTable_, HornFigureRows(*result, separator_));
     else
         hornTable_->setRowCount(0);
 }
 
-void PerformanceWindow::ShowSolar(const Checked<SolarFigures>& result) {
-    if (result.value)
-        FillFigures(solarTable_,
-                    SolarFigureRows(*result.value, LengthUnitSymbol(Dish().unit), separator_));
+void PerformanceWindow::ShowSolar(const Outcome<SolarFigures>& result, LengthUnit unit) {
+    // The trace follows the window's own dish, as typed in its boxes.
+    const auto dish = Dish();
+    trace_->SetDish(dish ? std::optional<DishSize>(*dish) : std::nullopt);
+    if (result)
+        FillFigures(solarTable_, SolarFigureRows(*result, LengthUnitSymbol(unit), separator_));
     else
         solarTable_->setRowCount(0);
 }

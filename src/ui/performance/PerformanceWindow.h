@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The Dish Performance window: the antenna budget of the main window's dish
+// The Dish Performance window: the antenna budget of a dish (its diameter
+// and depth or f/D in boxes of their own, filled from the main window's dish
+// when the window opens, decimal and never rounded)
 // (a table of every factor in % and dB down to the gain, the other figures,
 // and a plot of the feed's efficiencies), the feed horn for the frequency,
 // and the sun's spot at the focus. Every figure is worked out again as the
@@ -28,6 +30,7 @@ namespace quorvane {
 class EfficiencyPlot;
 class MainWindowAccess;
 class PatternSection;
+class SolarTraceSection;
 
 class PerformanceWindow : public QDialog {
     Q_OBJECT
@@ -43,6 +46,7 @@ public:
     const std::optional<performance::DishBudget>& Budget() const { return budget_; }
     EfficiencyPlot* Plot() const { return plot_; }
     PatternSection* Pattern() const { return pattern_; }
+    SolarTraceSection* Trace() const { return trace_; }
 
 private:
     void BuildControls();
@@ -52,15 +56,15 @@ private:
     void ConnectRecalculation();
     void UpdateEnabledBoxes();
 
-    performance::DishSize Dish() const;
+    performance::Outcome<performance::DishSize> Dish() const;
     performance::BudgetTexts BudgetInputTexts() const;
-    void ShowBudget(const performance::Checked<performance::DishBudget>& result);
-    void ShowHorn(const performance::Checked<performance::HornFigures>& result);
-    void ShowSolar(const performance::Checked<performance::SolarFigures>& result);
+    void ShowBudget(const performance::Outcome<performance::DishBudget>& result,
+                    const performance::Outcome<performance::DishSize>& dish);
+    void ShowHorn(const performance::Outcome<performance::HornFigures>& result);
+    void ShowSolar(const performance::Outcome<performance::SolarFigures>& result, LengthUnit unit);
     // Each section's message, and the mark on every box a section refuses.
-    void ShowRefusals(
-        const std::vector<std::pair<QLabel*, std::optional<performance::Refusal>>>& sections);
-    QWidget* BoxFor(performance::Field field) const;
+    void ShowRefusals(const std::vector<std::pair<QLabel*, const performance::Refusal*>>& sections);
+    QWidget* BoxFor(const performance::Field& name) const;
 
     MainWindowAccess& main_;
     char separator_ = '.';
@@ -68,6 +72,10 @@ private:
     std::optional<performance::DishBudget> budget_;
 
     QLabel* dishLabel_ = nullptr;
+    QLineEdit* diameterEdit_ = nullptr;
+    QComboBox* dishModeBox_ = nullptr;
+    QLabel* secondCaption_ = nullptr;
+    QLineEdit* secondEdit_ = nullptr;
     QComboBox* unitBox_ = nullptr;
     QList<QLabel*> unitLabels_; // the unit beside every length box
 
@@ -93,6 +101,7 @@ private:
     QComboBox* plotAxisBox_ = nullptr;
     EfficiencyPlot* plot_ = nullptr;
     PatternSection* pattern_ = nullptr;
+    SolarTraceSection* trace_ = nullptr;
 
     QLineEdit* canDiameterEdit_ = nullptr;
     QLabel* hornMessage_ = nullptr;

@@ -15,6 +15,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "core/NumberText.h"
 #include "flows/MainWindowAccess.h"
 #include "ui/templates/TemplatePreview.h"
 #include "ui/templates/TemplatePrinting.h"
@@ -65,11 +66,59 @@ BuildTemplatesDialog::BuildTemplatesDialog(MainWindowAccess& main, QWidget* pare
     Recalculate();
 }
 
+// The dish: its diameter and its depth or f/D, as the main window's
+// calculation took them, then as the user types them here.
+QWidget* BuildTemplatesDialog::BuildDishGroup() {
+    DishTexts texts;
+    if (main_.State().resultsReady) {
+        texts = DishTextsOf(main_.State().results.model, main_.State().inputMode, separator_);
+        if (main_.State().results.model.segmentCount > 0)
+            segments_ = main_.State().results.model.segmentCount;
+    } else {
+        texts = {main_.DiameterDepthChecked() ? InputMode::DiameterDepth
+                                              : InputMode::DiameterFocalRatio,
+                 main_.DiameterText().toStdString(), main_.DepthText().toStdString()};
+    }
+    auto* group = new QGroupBox("Dish");
+    group->setObjectName("fraDish");
+    diameterEdit_ = NumberEdit("txtDiameter", "Diameter", Q(texts.diameter));
+    dishModeBox_ = new QComboBox;
+    dishModeBox_->setObjectName("cboDishBy");
+    dishModeBox_->setAccessibleName("Dish given by");
+    dishModeBox_->addItem("depth", static_cast<int>(InputMode::DiameterDepth));
+    dishModeBox_->addItem("f/D", static_cast<int>(InputMode::DiameterFocalRatio));
+    dishModeBox_->setCurrentIndex(texts.mode == InputMode::DiameterDepth ? 0 : 1);
+    secondEdit_ = NumberEdit("txtDepth", "Depth", Q(texts.second));
+    auto* form = new QFormLayout(group);
+    // Every letter of these captions has its control already: Tab reaches them.
+    lengthCaptions_.push_back({AddRow(form, "Diameter", diameterEdit_), "Diameter"});
+    AddRow(form, "Given by", dishModeBox_);
+    secondCaption_ = AddRow(form, "Depth", secondEdit_);
+    return group;
+}
+
+// The same dish by its other second size: 156.25 deep becomes f/D 0.4.
+void BuildTemplatesDialog::DishModePicked() {
+    const TemplateChoices c = Choices();
+    const bool depth = c.mode == InputMode::DiameterDepth;
+    secondEdit_->setAccessibleName(depth ? "Depth" : "f/D");
+    const auto diameter = ParseNumericText(c.diameter, separator_);
+    const auto second = ParseNumericText(c.second, separator_);
+    if (diameter && second)
+        if (auto other = templates::SecondSizeSwitched(*diameter, *second)) {
+            updating_ = true;
+            secondEdit_->setText(Q(GeneralNumberText(*other, separator_)));
+            updating_ = false;
+        }
+    Recalculate();
+}
+
 void BuildTemplatesDialog::BuildControls() {
     // A row whose caption names the unit of its length.
     auto lengthRow = [this](QFormLayout* form, const QString& caption, QWidget* field) {
         lengthCaptions_.push_back({AddRow(form, caption, field), caption});
     };
+    QWidget* dishGroup = BuildDishGroup();
 
     // The part.
     auto* partGroup = new QGroupBox("Part");
@@ -133,7 +182,7 @@ void BuildTemplatesDialog::BuildControls() {
     unitBox_ = new QComboBox;
     unitBox_->setObjectName("cboUnit");
     unitBox_->setAccessibleName("Unit");
-    for (LengthUnit u : {LengthUnit::Millimetre, LengthUnit::Centimetre, LengthUnit::Inch})
+    for (LengthUnit u : kLengthUnits)
         unitBox_->addItem(UnitSymbol(u), static_cast<int>(u));
     paperBox_ = new QComboBox;
     paperBox_->setObjectName("cboPaper");
@@ -184,7 +233,11 @@ void BuildTemplatesDialog::BuildControls() {
     auto* top = new QHBoxLayout;
     top->addLayout(choices);
     top->addWidget(preview_, 1);
-    top->addWidget(figuresGroup_);
+    // The dish above its key figures, where the column has room to spare.
+    auto* dishAndFigures = new QVBoxLayout;
+    dishAndFigures->addWidget(dishGroup);
+    dishAndFigures->addWidget(figuresGroup_, 1);
+    top->addLayout(dishAndFigures);
 
     saveSvgButton_ = Button("btnSaveSvg", "Save &SVG...", "Save SVG");
     saveDxfButton_ = Button("btnSaveDxf", "Save &DXF...", "Save DXF");
@@ -215,9 +268,13 @@ void BuildTemplatesDialog::BuildControls() {
             if (on)
                 recalculate();
         });
-    for (QLineEdit* edit : {hubEdit_, allowanceEdit_, thicknessEdit_, kerfEdit_, baseEdit_,
-                            ringsEdit_, marginEdit_, overlapEdit_})
+    for (QLineEdit* edit : {diameterEdit_, secondEdit_, hubEdit_, allowanceEdit_, thicknessEdit_,
+                            kerfEdit_, baseEdit_, ringsEdit_, marginEdit_, overlapEdit_})
         connect(edit, &QLineEdit::textChanged, this, recalculate);
+    connect(dishModeBox_, &QComboBox::currentIndexChanged, this, [this] {
+        if (!updating_)
+            DishModePicked();
+    });
     connect(methodBox_, &QComboBox::currentIndexChanged, this, recalculate);
     connect(countBox_, &QSpinBox::valueChanged, this, recalculate);
     connect(paperBox_, &QComboBox::currentIndexChanged, this, recalculate);
@@ -239,6 +296,10 @@ void BuildTemplatesDialog::BuildControls() {
 
 TemplateChoices BuildTemplatesDialog::Choices() const {
     TemplateChoices c;
+    c.mode = static_cast<InputMode>(dishModeBox_->currentData().toInt());
+    c.diameter = diameterEdit_->text().toStdString();
+    c.second = secondEdit_->text().toStdString();
+    c.segments = segments_;
     c.part = ribOption_->isChecked()        ? TemplatePart::Rib
              : onePieceOption_->isChecked() ? TemplatePart::OnePiece
                                             : TemplatePart::Petals;
@@ -259,8 +320,8 @@ TemplateChoices BuildTemplatesDialog::Choices() const {
 
 // The margins and the overlap are lengths on paper: a new unit keeps them
 // as long as they were typed (converted from what the user typed, so that
-// going back to the first unit brings back the very text). The part's
-// numbers are the dish's, typed in the unit; they stay as typed.
+// going back to the first unit brings back the very text). The dish's and
+// the part's numbers are typed in the unit; they stay as typed.
 void BuildTemplatesDialog::UnitPicked() {
     const LengthUnit unit = Choices().unit;
     updating_ = true;
@@ -285,11 +346,16 @@ void BuildTemplatesDialog::Recalculate() {
     methodBox_->setEnabled(c.part == TemplatePart::Petals);
     allowanceEdit_->setEnabled(c.part == TemplatePart::Petals);
     ribGroup_->setEnabled(rib);
-    if (main_.State().resultsReady) {
-        outcome_ = CalculateTemplate(c, main_.State().results, separator_);
-    } else {
-        outcome_ = TemplateOutcome{};
-        outcome_.refusal = "Calculate a dish in the main window first.";
+    const bool depth = c.mode == InputMode::DiameterDepth;
+    secondCaption_->setText(depth ? "Depth (" + unit + ")" : QString("f/D"));
+    secondEdit_->setAccessibleDescription(depth ? unit : QString());
+    outcome_ = CalculateTemplate(c, separator_);
+    // The dish's boxes say which of them is refused, and why.
+    for (const auto& [edit, field] : {std::pair<QLineEdit*, const char*>{diameterEdit_, "diameter"},
+                                      {secondEdit_, depth ? "depth" : "fd"}}) {
+        const bool refused = outcome_.refusalField == field;
+        edit->setToolTip(refused ? Q(outcome_.refusal) : QString());
+        edit->setStyleSheet(refused ? "QLineEdit { background: #ffe4e4; }" : QString());
     }
     ShowOutcome();
 }
@@ -339,7 +405,8 @@ QString BuildTemplatesDialog::PartName() const {
 
 void BuildTemplatesDialog::Save(TemplateFile file) {
     if (outcome_.Calculated())
-        SaveTemplateFile(main_, file, PartName(), outcome_.Drawing(), outcome_.Tiling());
+        SaveTemplateFile(main_, file, PartName(), diameterEdit_->text(), secondEdit_->text(),
+                         outcome_.Drawing(), outcome_.Tiling());
 }
 
 void BuildTemplatesDialog::Print() {

@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The Build Templates window: the main window's current dish cut into
-// petals, a one-piece pattern or a rib. The choices on the left, the part
+// The Build Templates window: a dish cut into petals, a one-piece pattern
+// or a rib. The dish's diameter and depth (or f/D) have boxes of their own,
+// filled from the main window's dish when the window opens, decimal and
+// never rounded. The choices on the left, the part
 // drawn to scale in the middle, its key figures on the right (or the
 // refusal of the choices), recalculated on every change; below, the saves
 // (SVG, DXF, tiled PDF) and the tiled printout. Opened modally from the
@@ -47,6 +49,8 @@ public:
 
 private:
     void BuildControls();
+    QWidget* BuildDishGroup();
+    void DishModePicked();
     void UnitPicked();
     void ShowOutcome();
     QString PartName() const;
@@ -59,12 +63,17 @@ private:
     struct TypedLength {
         QLineEdit* edit = nullptr;
         std::string text;
-        templates::LengthUnit unit = templates::LengthUnit::Millimetre;
+        LengthUnit unit = LengthUnit::Millimetre;
     };
     TypedLength typedMargin_, typedOverlap_;
     // The captions of the boxes that hold lengths, without their unit.
     std::vector<std::pair<QLabel*, QString>> lengthCaptions_;
 
+    QLineEdit* diameterEdit_ = nullptr;
+    QComboBox* dishModeBox_ = nullptr;
+    QLabel* secondCaption_ = nullptr;
+    QLineEdit* secondEdit_ = nullptr;
+    int segments_ = 16; // the main window's straight segments, for the rib's ticks
     QRadioButton* petalsOption_ = nullptr;
     QRadioButton* onePieceOption_ = nullptr;
     QRadioButton* ribOption_ = nullptr;

@@ -15,18 +15,47 @@ using namespace templates;
 
 namespace {
 
-double Number(const std::string& text, const char* name, char separator) {
+// A refusal of the window's request, carried out of the calculation.
+struct Refused {
+    Refusal refusal;
+};
+
+double Number(const std::string& text, const char* field, const char* name, char separator) {
     const auto value = ParseNumericText(text, separator);
     if (!value)
-        throw TemplateError(std::string("Please enter a number for the ") + name + ".");
+        throw Refused{NotANumber(field, name)};
     return *value;
 }
 
-std::vector<double> Numbers(const std::string& text, const char* name, char separator) {
+// A length of the window: a number within the Tools' largest length.
+double LengthNumber(const std::string& text, const char* field, const char* name, LengthUnit unit,
+                    char separator) {
+    const double value = Number(text, field, name, separator);
+    if (auto refusal = CheckLengthLimit({value, unit}, field, name, separator))
+        throw Refused{*refusal};
+    return value;
+}
+
+std::vector<double> Lengths(const std::string& text, const char* field, const char* name,
+                            LengthUnit unit, char separator) {
     std::vector<double> values;
     for (const std::string& word : ListWords(text))
-        values.push_back(Number(word, name, separator));
+        values.push_back(LengthNumber(word, field, name, unit, separator));
     return values;
+}
+
+Dish DishOf(const TemplateChoices& c, char separator) {
+    DishRequest request;
+    request.mode = c.mode;
+    request.diameter = {Number(c.diameter, "diameter", "diameter", separator), c.unit};
+    if (c.mode == InputMode::DiameterDepth)
+        request.depth = {Number(c.second, "depth", "depth", separator), c.unit};
+    else
+        request.focalRatio = Number(c.second, "fd", "f/D", separator);
+    auto dish = CheckDishRequest(request, separator);
+    if (!dish)
+        throw Refused{dish.Why()};
+    return dish->dish;
 }
 
 class FigureList {
@@ -64,8 +93,8 @@ TilingOptions TilingOf(const TemplateChoices& c, char separator) {
     const double mm = MillimetresPerUnit(c.unit);
     TilingOptions t;
     t.paper = c.paper;
-    t.margin = Number(c.margin, "margin", separator) * mm;
-    t.overlap = Number(c.overlap, "overlap", separator) * mm;
+    t.margin = LengthNumber(c.margin, "margin", "margin", c.unit, separator) * mm;
+    t.overlap = LengthNumber(c.overlap, "overlap", "overlap", c.unit, separator) * mm;
     return t;
 }
 
@@ -74,9 +103,9 @@ void CalculatePetalPart(TemplateOutcome& out, const TemplateChoices& c, const Di
     PetalOptions o;
     o.method = c.part == TemplatePart::OnePiece ? PetalMethod::Flower : c.method;
     o.count = c.count;
-    o.hub = Number(c.hub, "hub radius", separator);
+    o.hub = LengthNumber(c.hub, "hub", "hub radius", c.unit, separator);
     if (c.part != TemplatePart::OnePiece)
-        o.allowance = Number(c.allowance, "seam allowance", separator);
+        o.allowance = LengthNumber(c.allowance, "allowance", "seam allowance", c.unit, separator);
     out.petals = CalculatePetals(dish, o, c.unit, tiling, separator);
     out.printout = LayOutTiledPages(out.petals->drawing, out.petals->tiling);
     if (auto why = CheckPrintedPages(out.petals->tiling))
@@ -103,19 +132,20 @@ void CalculatePetalPart(TemplateOutcome& out, const TemplateChoices& c, const Di
     out.warning = PetalFitWarning(r, separator);
 }
 
-void CalculateRibPart(TemplateOutcome& out, const TemplateChoices& c, const ParabolaResults& p,
-                      const Dish& dish, const TilingOptions& tiling, char separator) {
+void CalculateRibPart(TemplateOutcome& out, const TemplateChoices& c, const Dish& dish,
+                      const TilingOptions& tiling, char separator) {
     RibOptions o;
-    o.thickness = Number(c.thickness, "skin thickness", separator);
-    o.kerf = Number(c.kerf, "kerf", separator);
+    o.thickness = LengthNumber(c.thickness, "thickness", "skin thickness", c.unit, separator);
+    o.kerf = LengthNumber(c.kerf, "kerf", "kerf", c.unit, separator);
     if (!c.base.empty())
-        o.base = Number(c.base, "base height", separator);
-    o.hub = Number(c.hub, "hub radius", separator);
-    o.ringRadii = Numbers(c.rings, "ring radii", separator);
-    std::vector<double> radii;
-    for (const Point& point : p.table)
-        radii.push_back(point.x);
-    out.rib = CalculateRib(dish, o, radii, c.unit, tiling, separator);
+        o.base = LengthNumber(c.base, "base", "base height", c.unit, separator);
+    o.hub = LengthNumber(c.hub, "hub", "hub radius", c.unit, separator);
+    o.ringRadii = Lengths(c.rings, "rings", "ring radii", c.unit, separator);
+    auto segments = CheckSegmentCount(c.segments);
+    if (!segments)
+        throw Refused{segments.Why()};
+    out.rib =
+        CalculateRib(dish, o, SegmentEndRadii(dish.diameter, *segments), c.unit, tiling, separator);
     out.printout = LayOutTiledPages(out.rib->drawing, out.rib->tiling);
     if (auto why = CheckPrintedPages(out.rib->tiling))
         out.printRefusal = why->message;
@@ -140,21 +170,33 @@ const PageTiling& TemplateOutcome::Tiling() const {
     return petals ? petals->tiling : rib->tiling;
 }
 
-TemplateOutcome CalculateTemplate(const TemplateChoices& c, const ParabolaResults& p,
-                                  char separator) {
+TemplateOutcome CalculateTemplate(const TemplateChoices& c, char separator) {
     TemplateOutcome out;
     try {
-        const Dish dish = MakeDish(p.model.diameter, p.model.focalLength);
+        const Dish dish = DishOf(c, separator);
         const TilingOptions tiling = TilingOf(c, separator);
         if (c.part == TemplatePart::Rib)
-            CalculateRibPart(out, c, p, dish, tiling, separator);
+            CalculateRibPart(out, c, dish, tiling, separator);
         else
             CalculatePetalPart(out, c, dish, tiling, separator);
+    } catch (const Refused& r) {
+        out = TemplateOutcome{};
+        out.refusal = r.refusal.message;
+        out.refusalField = r.refusal.field;
     } catch (const TemplateError& e) {
         out = TemplateOutcome{};
         out.refusal = e.what();
     }
     return out;
+}
+
+DishTexts DishTextsOf(const ParabolaModel& model, InputMode mode, char separator) {
+    DishTexts texts;
+    texts.mode = mode;
+    texts.diameter = GeneralNumberText(model.diameter, separator);
+    texts.second = GeneralNumberText(
+        mode == InputMode::DiameterDepth ? model.depth : model.focalRatio, separator);
+    return texts;
 }
 
 std::string ConvertedLengthText(const std::string& text, LengthUnit from, LengthUnit to,

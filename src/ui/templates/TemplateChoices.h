@@ -12,6 +12,7 @@
 
 #include "core/Parabola.h"
 #include "export/templates/TiledPdfWriter.h"
+#include "templates/DishRequest.h"
 #include "templates/TemplateResults.h"
 
 namespace quorvane {
@@ -19,6 +20,11 @@ namespace quorvane {
 enum class TemplatePart { Petals, OnePiece, Rib };
 
 struct TemplateChoices {
+    // The dish as typed in the window's own boxes, decimal, in `unit`.
+    InputMode mode = InputMode::DiameterDepth;
+    std::string diameter;
+    std::string second; // the depth, or the f/D in DiameterFocalRatio mode
+    int segments = 16;  // the straight segments the rib is ticked at
     TemplatePart part = TemplatePart::Petals;
     templates::PetalMethod method = templates::PetalMethod::Gore; // gore, chord or cone
     int count = 12;
@@ -29,7 +35,7 @@ struct TemplateChoices {
     std::string kerf = "0";
     std::string base;  // empty: the default base line
     std::string rings; // radii separated by blanks or semicolons
-    templates::LengthUnit unit = templates::LengthUnit::Millimetre;
+    LengthUnit unit = LengthUnit::Millimetre;
     templates::Paper paper = templates::Paper::A4;
     std::string margin = "10";
     std::string overlap = "10";
@@ -46,8 +52,9 @@ struct TemplateOutcome {
     std::optional<templates::RibResults> rib;
     templates::TiledPdfLayout printout; // its pages at true size
     std::vector<KeyFigure> figures;
-    std::string refusal; // the message when nothing was calculated
-    std::string warning; // a calculated part that fits the dish poorly
+    std::string refusal;      // the message when nothing was calculated
+    std::string refusalField; // the field it names ("diameter", "depth", "fd"), if any
+    std::string warning;      // a calculated part that fits the dish poorly
     // Why the part cannot be saved as PDF or printed (too many pages), when
     // it cannot; its SVG and DXF files stay open to it.
     std::string printRefusal;
@@ -57,14 +64,22 @@ struct TemplateOutcome {
     const templates::PageTiling& Tiling() const;
 };
 
-// The dish of a finished Calculate (its model and its table of end points).
-TemplateOutcome CalculateTemplate(const TemplateChoices& c, const ParabolaResults& p,
-                                  char separator);
+// The part for the choices, or the refusal of the first field at fault.
+TemplateOutcome CalculateTemplate(const TemplateChoices& c, char separator);
+
+// The main window's dish as the Tools windows' boxes start: its diameter
+// and its depth or f/D as the calculation took them, in full.
+struct DishTexts {
+    InputMode mode = InputMode::DiameterDepth;
+    std::string diameter;
+    std::string second;
+};
+DishTexts DishTextsOf(const ParabolaModel& model, InputMode mode, char separator);
 
 // A number text of the window with this unit's conversion: the same length
 // in another unit, with two decimals ("10" mm -> "0.39" in); the text as it
 // stands when it is not a number.
-std::string ConvertedLengthText(const std::string& text, templates::LengthUnit from,
-                                templates::LengthUnit to, char separator);
+std::string ConvertedLengthText(const std::string& text, LengthUnit from, LengthUnit to,
+                                char separator);
 
 } // namespace quorvane

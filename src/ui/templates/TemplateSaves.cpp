@@ -45,11 +45,12 @@ std::string TemplateFileBytes(TemplateFile file, const TemplateDrawing& drawing,
 }
 
 void SaveTemplateFile(MainWindowAccess& main, TemplateFile file, const QString& partName,
+                      const QString& diameterText, const QString& depthText,
                       const TemplateDrawing& drawing, const PageTiling& tiling) {
     const QString extension = TemplateFileExtension(file);
     SaveRequest request;
-    request.defaultName = partName + QStringLiteral(" Diameter ") + main.DiameterText() +
-                          QStringLiteral(" Depth ") + main.DepthText() + extension;
+    request.defaultName = partName + QStringLiteral(" Diameter ") + diameterText.trimmed() +
+                          QStringLiteral(" Depth ") + depthText.trimmed() + extension;
     request.extension = extension;
     request.prompt = ComposedPrompt(extension);
     request.afterSave = AfterSave::AskToView;

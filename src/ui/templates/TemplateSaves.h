@@ -25,8 +25,10 @@ std::string TemplateFileBytes(TemplateFile file, const templates::TemplateDrawin
                               const templates::PageTiling& tiling);
 
 // `partName` starts the name box's default text ("Gore Petals 12"), which
-// goes on with the main window's diameter and depth texts.
+// goes on with the dish's diameter and depth (or f/D) texts as the window
+// holds them: "Gore Petals 12 Diameter 1000 Depth 0.4.svg".
 void SaveTemplateFile(MainWindowAccess& main, TemplateFile file, const QString& partName,
+                      const QString& diameterText, const QString& depthText,
                       const templates::TemplateDrawing& drawing,
                       const templates::PageTiling& tiling);
 

@@ -22,8 +22,8 @@ struct FloorPair {
     // A pair whose floor is named in its path text or the program's notes.
     FloorPair(std::string path, std::string project, std::string floor, double goal,
               double perItems = 1, std::string per = {})
-        : FloorPair(std::move(path), std::string(), std::move(project), std::move(floor), goal,
-                    perItems, std::move(per)) {}
+        : FloorPair(std::move(path), "named in the benchmark program", std::move(project),
+                    std::move(floor), goal, perItems, std::move(per)) {}
 
     std::string path;      // what is measured, as the table names it
     std::string floorName; // what its floor does, as the table names it

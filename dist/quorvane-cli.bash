@@ -28,7 +28,7 @@ _quorvane_cli_options()
         performance) echo "$dish --freq --unit --feed-n --edge-taper --at-angle --rms --blockage --defocus --format -o" ;;
         offset-dish) echo '--width --height --depth --deepest --unit --freq --feed-n --edge-taper --at-angle --format -o' ;;
         horn) echo '--freq --can-diameter --unit --format -o' ;;
-        solar) echo "$dish --facet --unit --format -o" ;;
+        solar) echo "$dish --facet --unit --format -o --trace --build --count --ribs --slope-error --sun --csr --tracking-error --reflectivity --receiver-diameter --receiver-height --receiver-offset --rays --seed --irradiance --flux-map" ;;
         pattern) echo "$dish --freq --unit --feed-n --edge-taper --at-angle --rms --blockage --defocus --struts --strut-width --mesh-opening --mesh-wire --mesh-loss --ruze-loss --to-angle --step --format -o" ;;
     esac
 }

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "cli/CliPerformance.h"
+#include "cli/CliSolarTrace.h"
 #include "core/NumberText.h"
 #include "export/performance/PerformanceJson.h"
 #include "export/performance/PerformanceText.h"
@@ -47,6 +48,8 @@ const CliCommandRegistrar reg({"solar",
                                {"--diameter", "--depth", "--fd", "--facet", "--unit", "--format"},
                                {},
                                RunSolar});
+// solar --trace: the ray trace (cmd_solar_trace.cpp) takes over.
+const SolarTraceHook traceHook("solar");
 
 } // namespace
 } // namespace quorvane::cli

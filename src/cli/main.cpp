@@ -154,6 +154,10 @@ int Run(int argc, char** argv) {
     } catch (const UsageError& e) {
         return Usage(e.message);
     }
+    // A string stream that cannot grow sets its bad bit instead of throwing:
+    // what it holds then is cut short, and must never go out as a success.
+    if (out.bad())
+        throw std::bad_alloc();
     return Emit(out.str(), status);
 }
 

@@ -236,7 +236,8 @@ TEST(CliAbuse, SeparatorsBeyondAsciiOrInsideAListAreRefused) {
 // not with an abort. The address space the tool needs just to start differs
 // between builds and machines, so the test finds it first (the smallest
 // limit under which --version runs) and then gives a rib drawing of 2000
-// segments, which needs about a megabyte more, only a little above it.
+// segments, which needs about a megabyte more, only a little above it. The
+// drawing is cut short there, and a cut-short output must not pass as done.
 TEST(CliAbuse, MemoryThatRunsOutIsErrorSeven) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer reserves far more address space than it uses";

@@ -68,7 +68,7 @@ cases=(
     'quorvane-cli performance --unit ' 'cm in m mm'
     'quorvane-cli performance --e' '--edge-taper'
     'quorvane-cli horn --' '--can-diameter --format --freq --help --unit'
-    'quorvane-cli solar --f' '--facet --fd --format'
+    'quorvane-cli solar --f' '--facet --fd --flux-map --format'
     'quorvane-cli pattern --format ' 'csv json text'
     'quorvane-cli pattern --m' '--mesh-loss --mesh-opening --mesh-wire'
 )

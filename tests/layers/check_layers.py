@@ -18,9 +18,10 @@ import sys
 # (layer, folders under src/), lowest first. A file belongs to the longest
 # folder that holds it.
 LAYERS = [
-    ("calculation", ["core", "feed", "templates", "performance", "offsetdish", "beampattern"]),
+    ("calculation", ["core", "feed", "templates", "performance", "solartrace", "offsetdish",
+                     "beampattern"]),
     ("formats", ["export", "settings", "export/templates", "export/performance",
-                 "export/offsetdish", "export/beampattern"]),
+                 "export/png", "export/solartrace", "export/offsetdish", "export/beampattern"]),
     ("platform seam", ["platform"]),
     ("flows", ["flows"]),
     ("windows", ["ui", "ui/main", "ui/feed", "ui/links", "ui/common", "ui/performance",

@@ -83,11 +83,11 @@ TEST(OffsetDish, WorkedFigures) {
 // John A. R. Legon, "Calculation of the Focal Length of an Offset Satellite
 // Dish Antenna" (john-legon.co.uk/offsetdish.htm): f = W^3 / (16 d H) and
 // cos(offset angle) = W / H. His example, after the appendix of Paul Wade's
-// (N1BWT) offset-dish chapter: 500 mm high, 460 mm wide, 43 mm deep at a
+// offset-dish chapter: 500 mm high, 460 mm wide, 43 mm deep at a
 // point 228 mm up the chord; with the bottom edge at the origin the top edge
 // lies at (196, 460), sqrt(500^2 - 460^2) = 195.96 mm along the axis. 460^3 / (16 * 43 * 500) =
 // 282.95 mm; acos(460 / 500) = 23.07 degrees.
-TEST(OffsetDish, PublishedDishOfLegon) {
+TEST(OffsetDish, PublishedOffsetDishExample) {
     OffsetDishRequest request = Dish(460, 500, 43);
     request.deepest = Length{228, LengthUnit::Millimetre};
     const OffsetDishResult r = Figures(request);

@@ -31,6 +31,7 @@
 #include "ui/performance/EfficiencyPlot.h"
 #include "ui/performance/FigureRows.h"
 #include "ui/performance/PatternSection.h"
+#include "ui/performance/SolarTraceSection.h"
 
 namespace quorvane {
 
@@ -252,6 +253,8 @@ void PerformanceWindow::BuildControls() {
     pages->addTab(BuildBudgetSection(), "Antenna budget");
     pattern_ = new PatternSection(main_, separator_);
     pages->addTab(pattern_, "Beam pattern");
+    trace_ = new SolarTraceSection(separator_);
+    pages->addTab(trace_, "Sun ray trace");
     top->addWidget(pages, 1);
     auto* lower = new QHBoxLayout;
     lower->addWidget(BuildHornSection(), 1);
@@ -607,6 +610,9 @@ void PerformanceWindow::ShowHorn(const Outcome<HornFigures>& result) {
 }
 
 void PerformanceWindow::ShowSolar(const Outcome<SolarFigures>& result, LengthUnit unit) {
+    // The trace follows the window's own dish, as typed in its boxes.
+    const auto dish = Dish();
+    trace_->SetDish(dish ? std::optional<DishSize>(*dish) : std::nullopt);
     if (result)
         FillFigures(solarTable_, SolarFigureRows(*result, LengthUnitSymbol(unit), separator_));
     else

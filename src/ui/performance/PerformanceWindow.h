@@ -31,6 +31,7 @@ class EfficiencyPlot;
 class LengthBoxes;
 class MainWindowAccess;
 class PatternSection;
+class SolarTraceSection;
 
 class PerformanceWindow : public QDialog {
     Q_OBJECT
@@ -46,6 +47,7 @@ public:
     const std::optional<performance::DishBudget>& Budget() const { return budget_; }
     EfficiencyPlot* Plot() const { return plot_; }
     PatternSection* Pattern() const { return pattern_; }
+    SolarTraceSection* Trace() const { return trace_; }
 
 private:
     void BuildControls();
@@ -114,6 +116,7 @@ private:
     QComboBox* plotAxisBox_ = nullptr;
     EfficiencyPlot* plot_ = nullptr;
     PatternSection* pattern_ = nullptr;
+    SolarTraceSection* trace_ = nullptr;
 
     QLineEdit* canDiameterEdit_ = nullptr;
     QLabel* hornMessage_ = nullptr;

@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The flux map as a picture: false colour from black (no light) through
+// purple, red and orange to pale yellow (the peak), the receiver's outline
+// in white, a scale in mm under and beside the map, and the colour bar in
+// suns on the right.
+#include "export/png/PngWriter.h"
+#include "solartrace/SolarTrace.h"
+
+namespace quorvane::solartrace {
+
+// The colour of a share (0..1) of the peak.
+png::Rgb FluxColour(double share);
+
+// A round step of at least `span` / 5: 1, 2 or 5 times a power of ten.
+double RoundStep(double span);
+
+png::Image FluxMapPicture(const TraceResult& result);
+
+} // namespace quorvane::solartrace

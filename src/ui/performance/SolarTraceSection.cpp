@@ -1,0 +1,406 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/performance/SolarTraceSection.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <atomic>
+#include <cmath>
+#include <thread>
+
+#include "core/NumberText.h"
+#include "solartrace/SolarTrace.h"
+#include "ui/performance/SolarTracePlot.h"
+
+namespace quorvane {
+
+namespace {
+
+using solartrace::Build;
+using solartrace::TraceResult;
+
+QLineEdit* NewBox(const char* name, const QString& accessibleName, const QString& text,
+                  const QString& placeholder = {}) {
+    auto* box = new QLineEdit(text);
+    box->setObjectName(name);
+    box->setAccessibleName(accessibleName);
+    box->setPlaceholderText(placeholder);
+    box->setMinimumWidth(70);
+    return box;
+}
+
+QLabel* NewCaption(const QString& caption, QWidget* buddy) {
+    auto* label = new QLabel(caption);
+    label->setBuddy(buddy);
+    return label;
+}
+
+// The number in a box; `fallback` for an empty box, nullopt for no number.
+std::optional<double> NumberIn(const QLineEdit* box, double fallback, char sep) {
+    const std::string text = box->text().toStdString();
+    if (TrimBlanks(text).empty())
+        return fallback;
+    return ParseNumericText(text, sep);
+}
+
+QString Fixed(double value, int decimals, char sep) {
+    if (!std::isfinite(value))
+        return "beyond reach";
+    return QString::fromStdString(performance::FixedNumber(value, decimals, sep));
+}
+
+constexpr Build kBuilds[] = {Build::Smooth, Build::Segments, Build::ChordPetals, Build::Gores};
+
+} // namespace
+
+struct SolarTraceSection::Job {
+    solartrace::TraceRequest request;
+    std::atomic<bool> cancel{false};
+    std::atomic<long long> raysDone{0};
+    std::atomic<bool> finished{false};
+    std::optional<Outcome<TraceResult>> outcome;
+    std::thread thread;
+};
+
+SolarTraceSection::SolarTraceSection(char separator, QWidget* parent)
+    : QWidget(parent), separator_(separator) {
+    setObjectName("pagSolarTrace");
+    auto* outer = new QVBoxLayout(this);
+    auto* in = new QGridLayout;
+    int r = 0;
+    auto add = [&](const QString& caption, QWidget* box, int column, bool unit = false) {
+        in->addWidget(NewCaption(caption, box), r, column);
+        in->addWidget(box, r, column + 1);
+        if (unit) {
+            auto* label = new QLabel;
+            unitLabels_.append(label);
+            in->addWidget(label, r, column + 2);
+        }
+    };
+    build_ = new QComboBox;
+    build_->setObjectName("cboTraceBuild");
+    build_->setAccessibleName("How the dish is built");
+    build_->addItems({"Smooth dish", "Straight segments on ribs", "Chord petals", "Gore petals"});
+    add("Built as:", build_, 0);
+    count_ = new QSpinBox;
+    count_->setObjectName("spnTraceCount");
+    count_->setAccessibleName("Segments or petals");
+    count_->setRange(2, 2000);
+    count_->setValue(16);
+    add("Segments or petals:", count_, 4);
+    ++r;
+    ribs_ = new QSpinBox;
+    ribs_->setObjectName("spnTraceRibs");
+    ribs_->setAccessibleName("Ribs");
+    ribs_->setRange(3, 360);
+    ribs_->setValue(16);
+    add("Ribs:", ribs_, 0);
+    slopeError_ = NewBox("txtSlopeError", "Slope error (mrad)", "0");
+    add("Slope error (mrad):", slopeError_, 4);
+    ++r;
+    sun_ = new QComboBox;
+    sun_->setObjectName("cboSun");
+    sun_->setAccessibleName("The sun");
+    sun_->addItems({"Disc of 4.65 mrad", "With aureole (Buie 2003)"});
+    add("Sun:", sun_, 0);
+    csr_ = NewBox("txtCircumsolarRatio", "Circumsolar ratio", "0.1");
+    add("Circumsolar ratio:", csr_, 4);
+    ++r;
+    trackingError_ = NewBox("txtTrackingError", "Tracking error (mrad)", "0");
+    add("Tracking error (mrad):", trackingError_, 0);
+    reflectivity_ = NewBox("txtReflectivity", "Reflectivity", "0.85");
+    add("Reflectivity:", reflectivity_, 4);
+    ++r;
+    receiverDiameter_ = NewBox("txtReceiverDiameter", "Receiver diameter", "", "the spot");
+    add("Receiver diameter:", receiverDiameter_, 0, true);
+    receiverHeight_ = NewBox("txtReceiverHeight", "Pot height", "0", "0: a flat disc");
+    add("Pot height:", receiverHeight_, 4, true);
+    ++r;
+    receiverOffset_ = NewBox("txtReceiverOffset", "Receiver moved along the axis", "0");
+    add("Moved along the axis:", receiverOffset_, 0, true);
+    irradiance_ = NewBox("txtIrradiance", "Direct irradiance (W/m2)", "700");
+    add("Direct irradiance (W/m²):", irradiance_, 4);
+    ++r;
+    rays_ = new QSpinBox;
+    rays_->setObjectName("spnTraceRays");
+    rays_->setAccessibleName("Rays");
+    rays_->setRange(1000, 20000000);
+    rays_->setSingleStep(100000);
+    rays_->setValue(200000);
+    add("Rays:", rays_, 0);
+    in->setColumnStretch(3, 1);
+    in->setColumnStretch(7, 1);
+    outer->addLayout(in);
+
+    auto* status = new QHBoxLayout;
+    message_ = new QLabel;
+    message_->setObjectName("lblTraceMessage");
+    message_->setAccessibleName("Trace message");
+    message_->setStyleSheet("color: #b00000;");
+    message_->setWordWrap(true);
+    progress_ = new QProgressBar;
+    progress_->setObjectName("prgTrace");
+    progress_->setAccessibleName("Trace progress");
+    progress_->setRange(0, 1000);
+    cancel_ = new QPushButton("Cancel");
+    cancel_->setAccessibleName("Cancel the trace");
+    cancel_->setObjectName("cmdCancelTrace");
+    cancel_->setEnabled(false);
+    status->addWidget(message_, 1);
+    status->addWidget(progress_);
+    status->addWidget(cancel_);
+    outer->addLayout(status);
+
+    auto* results = new QHBoxLayout;
+    figures_ = new QTableWidget(0, 2);
+    figures_->setObjectName("tblTraceFigures");
+    figures_->setAccessibleName("Trace figures");
+    figures_->setHorizontalHeaderLabels({"Figure", "Value"});
+    figures_->verticalHeader()->hide();
+    figures_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    figures_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    figures_->horizontalHeader()->setStretchLastSection(true);
+    figures_->setMinimumWidth(420);
+    plots_ = new SolarTracePlots;
+    results->addWidget(figures_);
+    results->addWidget(plots_, 1);
+    outer->addLayout(results, 1);
+
+    delay_ = new QTimer(this);
+    delay_->setSingleShot(true);
+    delay_->setInterval(150);
+    poll_ = new QTimer(this);
+    poll_->setInterval(40);
+    connect(delay_, &QTimer::timeout, this, [this] { StartTrace(); });
+    connect(poll_, &QTimer::timeout, this, [this] { Poll(); });
+    connect(cancel_, &QPushButton::clicked, this, [this] { Cancel(); });
+    for (QLineEdit* box : {slopeError_, csr_, trackingError_, reflectivity_, receiverDiameter_,
+                           receiverHeight_, receiverOffset_, irradiance_})
+        connect(box, &QLineEdit::textChanged, this, [this] { ScheduleTrace(); });
+    for (QSpinBox* box : {count_, ribs_, rays_})
+        connect(box, &QSpinBox::valueChanged, this, [this] { ScheduleTrace(); });
+    for (QComboBox* box : {build_, sun_})
+        connect(box, &QComboBox::currentIndexChanged, this, [this] { ScheduleTrace(); });
+    connect(build_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        ribs_->setEnabled(kBuilds[index] == Build::Segments);
+        count_->setEnabled(kBuilds[index] != Build::Smooth);
+    });
+    connect(sun_, &QComboBox::currentIndexChanged, this,
+            [this](int index) { csr_->setEnabled(index == 1); });
+    ribs_->setEnabled(false);
+    count_->setEnabled(false);
+    csr_->setEnabled(false);
+}
+
+SolarTraceSection::~SolarTraceSection() {
+    if (job_)
+        retiring_.push_back(job_);
+    for (auto& job : retiring_) {
+        job->cancel = true;
+        if (job->thread.joinable())
+            job->thread.join();
+    }
+}
+
+void SolarTraceSection::SetDish(std::optional<performance::DishSize> dish) {
+    const bool same = dish && dish_ && dish->diameter == dish_->diameter &&
+                      dish->focalLength == dish_->focalLength && dish->unit == dish_->unit;
+    if (same || (!dish && !dish_))
+        return;
+    dish_ = dish;
+    const QString unit = dish_ ? performance::LengthUnitSymbol(dish_->unit) : "";
+    for (QLabel* label : unitLabels_)
+        label->setText(unit);
+    ScheduleTrace();
+}
+
+void SolarTraceSection::ScheduleTrace() {
+    delay_->start();
+}
+
+void SolarTraceSection::StartTrace() {
+    Cancel();
+    for (QWidget* box : std::initializer_list<QWidget*>{
+             slopeError_, csr_, trackingError_, reflectivity_, receiverDiameter_, receiverHeight_,
+             receiverOffset_, irradiance_, count_, ribs_, rays_}) {
+        box->setProperty("refused", false);
+        box->setStyleSheet({});
+    }
+    if (!dish_ || !(dish_->diameter > 0)) {
+        message_->setText("Calculate a dish in the main window first.");
+        return;
+    }
+    const LengthUnit unit = LengthUnitFromSymbol(performance::LengthUnitSymbol(dish_->unit))
+                                .value_or(LengthUnit::Millimetre);
+    struct Typed {
+        QLineEdit* box;
+        double fallback;
+        const char* what;
+        double value = 0;
+    };
+    Typed typed[] = {{slopeError_, 0, "slope error"},
+                     {csr_, 0.1, "circumsolar ratio"},
+                     {trackingError_, 0, "tracking error"},
+                     {reflectivity_, 0.85, "reflectivity"},
+                     {receiverDiameter_, 0, "receiver diameter"},
+                     {receiverHeight_, 0, "pot height"},
+                     {receiverOffset_, 0, "receiver's move along the axis"},
+                     {irradiance_, 700, "direct irradiance"}};
+    for (Typed& t : typed) {
+        const auto value = NumberIn(t.box, t.fallback, separator_);
+        if (!value) {
+            message_->setText(QString("Please enter a number for the ") + t.what + ".");
+            t.box->setStyleSheet("background: #ffe4e4; border: 1px solid #b00000;");
+            t.box->setProperty("refused", true);
+            return;
+        }
+        t.value = *value;
+    }
+    auto job = std::make_shared<Job>();
+    solartrace::TraceRequest& q = job->request;
+    q.diameter = {dish_->diameter, unit};
+    q.focalLength = {dish_->focalLength, unit};
+    q.build = kBuilds[build_->currentIndex()];
+    q.count = count_->value();
+    q.ribs = ribs_->value();
+    q.slopeErrorMrad = typed[0].value;
+    q.sun = sun_->currentIndex() == 1 ? solartrace::SunModel::Circumsolar
+                                      : solartrace::SunModel::Pillbox;
+    q.circumsolarRatio = typed[1].value;
+    q.trackingErrorMrad = typed[2].value;
+    q.reflectivity = typed[3].value;
+    q.receiverDiameter = {typed[4].value, unit};
+    q.receiverHeight = {typed[5].value, unit};
+    q.receiverOffset = {typed[6].value, unit};
+    q.irradiance = typed[7].value;
+    q.rays = rays_->value();
+    if (auto refusal = solartrace::CheckTraceRequest(q)) {
+        ShowRefusal(refusal->message, refusal->field);
+        return;
+    }
+    q.cancel = &job->cancel;
+    q.raysDone = &job->raysDone;
+    message_->clear();
+    progress_->setValue(0);
+    cancel_->setEnabled(true);
+    job_ = job;
+    Job* raw = job.get();
+    job->thread = std::thread([raw] {
+        raw->outcome.emplace(solartrace::TraceSun(raw->request));
+        raw->finished = true;
+    });
+    poll_->start();
+}
+
+void SolarTraceSection::Poll() {
+    // Cancelled traces end within a block; their results are dropped.
+    for (auto it = retiring_.begin(); it != retiring_.end();) {
+        if ((*it)->finished) {
+            (*it)->thread.join();
+            it = retiring_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (job_) {
+        const double done = static_cast<double>(job_->raysDone) / job_->request.rays;
+        progress_->setValue(static_cast<int>(1000 * std::min(done, 1.0)));
+        if (job_->finished) {
+            job_->thread.join();
+            auto job = std::move(job_);
+            cancel_->setEnabled(false);
+            if (job->outcome->Refused())
+                ShowRefusal(job->outcome->Why().message, job->outcome->Why().field);
+            else
+                ShowResult(std::make_shared<const TraceResult>(std::move(job->outcome->Result())));
+        }
+    }
+    if (!job_ && retiring_.empty())
+        poll_->stop();
+}
+
+void SolarTraceSection::Cancel() {
+    if (!job_)
+        return;
+    job_->cancel = true;
+    retiring_.push_back(std::move(job_));
+    cancel_->setEnabled(false);
+    message_->setText("The trace was cancelled.");
+    poll_->start();
+}
+
+void SolarTraceSection::MarkRefused(const std::string& field) {
+    const std::pair<const char*, QWidget*> boxes[] = {{"slope_error", slopeError_},
+                                                      {"csr", csr_},
+                                                      {"tracking_error", trackingError_},
+                                                      {"reflectivity", reflectivity_},
+                                                      {"receiver_diameter", receiverDiameter_},
+                                                      {"receiver_height", receiverHeight_},
+                                                      {"receiver_offset", receiverOffset_},
+                                                      {"irradiance", irradiance_},
+                                                      {"count", count_},
+                                                      {"ribs", ribs_},
+                                                      {"rays", rays_}};
+    for (const auto& [name, box] : boxes)
+        if (field == name) {
+            box->setStyleSheet("background: #ffe4e4; border: 1px solid #b00000;");
+            box->setProperty("refused", true);
+        }
+}
+
+void SolarTraceSection::ShowRefusal(const std::string& message, const std::string& field) {
+    message_->setText(QString::fromStdString(message));
+    MarkRefused(field);
+}
+
+void SolarTraceSection::ShowResult(std::shared_ptr<const TraceResult> result) {
+    result_ = std::move(result);
+    const TraceResult& t = *result_;
+    const double per =
+        MillimetresPer(LengthUnitFromSymbol(performance::LengthUnitSymbol(dish_->unit))
+                           .value_or(LengthUnit::Millimetre));
+    const QString unit = QString(" ") + performance::LengthUnitSymbol(dish_->unit);
+    const int decimals = per < 2 ? 1 : 3;
+    auto length = [&](double mm) {
+        return std::isfinite(mm) ? Fixed(mm / per, decimals, separator_) + unit
+                                 : Fixed(mm, 0, separator_);
+    };
+    const std::pair<QString, QString> rows[] = {
+        {"Intercept", Fixed(100 * t.intercept, 1, separator_) + " %"},
+        {"Receiver diameter", length(t.receiverDiameter)},
+        {"50 % of the light within", length(t.diameter50)},
+        {"90 % of the light within", length(t.diameter90)},
+        {"95 % of the light within", length(t.diameter95)},
+        {"Peak concentration", Fixed(t.peakConcentration, 0, separator_) + " suns"},
+        {"Mean concentration", Fixed(t.meanConcentration, 0, separator_) + " suns"},
+        {"Power on the receiver", Fixed(t.powerW, 0, separator_) + " W"},
+        {"Blocked by the receiver",
+         Fixed(t.rays ? 100.0 * t.blocked / t.rays : 0, 1, separator_) + " %"},
+        {"Sun's image from the rim (budget)", length(t.theory.imageRim)},
+        {"Spot with facets (budget)", length(t.theory.spotWithFacets)},
+        {"Largest concentration (budget)",
+         Fixed(t.theory.maxConcentration, 0, separator_) + " suns"},
+    };
+    figures_->setRowCount(static_cast<int>(std::size(rows)));
+    for (int i = 0; i < figures_->rowCount(); ++i) {
+        figures_->setItem(i, 0, new QTableWidgetItem(rows[i].first));
+        auto* value = new QTableWidgetItem(rows[i].second);
+        value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        figures_->setItem(i, 1, value);
+    }
+    progress_->setValue(1000);
+    message_->clear();
+    plots_->SetResult(result_, separator_);
+}
+
+} // namespace quorvane

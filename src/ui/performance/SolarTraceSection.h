@@ -1,0 +1,92 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The sun ray trace page of the Dish Performance window: how the dish is
+// built, its slope error, the sun, the receiver; the trace runs on worker
+// threads as the inputs change (a progress bar, a Cancel button), and its
+// figures, flux map and intercept curve appear when it is done. The window
+// never waits for it: a change while a trace runs cancels that trace and
+// starts the next.
+#include <QWidget>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "performance/PerformanceTexts.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+class QTimer;
+
+namespace quorvane {
+
+namespace solartrace {
+struct TraceResult;
+}
+class SolarTracePlots;
+
+class SolarTraceSection : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SolarTraceSection(char separator, QWidget* parent = nullptr);
+    ~SolarTraceSection() override;
+
+    // The main window's dish, in its unit; none before a calculation.
+    void SetDish(std::optional<performance::DishSize> dish);
+
+    // Is a trace running?
+    bool Tracing() const { return static_cast<bool>(job_); }
+    // The last trace finished; null while none is, or its inputs are refused.
+    const solartrace::TraceResult* Result() const { return result_.get(); }
+    SolarTracePlots* Plots() const { return plots_; }
+
+private:
+    struct Job; // one trace on its worker thread
+
+    // A trace of the inputs as they stand, soon after the last change.
+    void ScheduleTrace();
+    void StartTrace();
+    void Poll();
+    void Cancel();
+    void ShowRefusal(const std::string& message, const std::string& field);
+    void ShowResult(std::shared_ptr<const solartrace::TraceResult> result);
+    void MarkRefused(const std::string& field);
+
+    char separator_;
+    std::optional<performance::DishSize> dish_;
+    std::shared_ptr<Job> job_;
+    std::vector<std::shared_ptr<Job>> retiring_; // cancelled, finishing their block
+    std::shared_ptr<const solartrace::TraceResult> result_;
+
+    QComboBox* build_ = nullptr;
+    QSpinBox* count_ = nullptr;
+    QSpinBox* ribs_ = nullptr;
+    QLineEdit* slopeError_ = nullptr;
+    QComboBox* sun_ = nullptr;
+    QLineEdit* csr_ = nullptr;
+    QLineEdit* trackingError_ = nullptr;
+    QLineEdit* reflectivity_ = nullptr;
+    QLineEdit* receiverDiameter_ = nullptr;
+    QLineEdit* receiverHeight_ = nullptr;
+    QLineEdit* receiverOffset_ = nullptr;
+    QSpinBox* rays_ = nullptr;
+    QLineEdit* irradiance_ = nullptr;
+    QList<QLabel*> unitLabels_;
+    QLabel* message_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    QTableWidget* figures_ = nullptr;
+    SolarTracePlots* plots_ = nullptr;
+    QTimer* delay_ = nullptr;
+    QTimer* poll_ = nullptr;
+};
+
+} // namespace quorvane

@@ -414,6 +414,28 @@ TEST_F(PerformanceWindowTest, KeyboardAndScreenReader) {
             << c->metaObject()->className() << " " << c->objectName().toStdString() << " in "
             << c->parentWidget()->metaObject()->className();
 
+    // A figure's cell is read with its figure and unit; a refusal with its
+    // reason, on the message and on the box it refuses.
+    auto spoken = [&](const char* table, const QString& figure, int column) {
+        auto* t = w.findChild<QTableWidget*>(table);
+        for (int r = 0; r < t->rowCount(); ++r)
+            if (t->item(r, 0)->text() == figure)
+                return t->item(r, column)->data(Qt::AccessibleTextRole).toString();
+        return QString();
+    };
+    EXPECT_EQ(spoken("tblBudgetFigures", "Wavelength", 1), "Wavelength: 122.77 mm");
+    EXPECT_EQ(spoken("tblBudget", "Edge taper", 2),
+              "Edge taper: " + Cell(w, "tblBudget", "Edge taper", 2) + " dB");
+    Type(w, "txtBlockage", "-5");
+    const QString why = Message(w, "lblBudgetMessage");
+    ASSERT_FALSE(why.isEmpty());
+    EXPECT_EQ(w.findChild<QLabel*>("lblBudgetMessage")->accessibleName(),
+              "Antenna budget message: " + why);
+    EXPECT_EQ(w.findChild<QLineEdit*>("txtBlockage")->accessibleDescription(), why);
+    EXPECT_EQ(spoken("tblBudget", "Edge taper", 2), QString());
+    Type(w, "txtBlockage", "");
+    EXPECT_EQ(w.findChild<QLabel*>("lblBudgetMessage")->accessibleName(), "Antenna budget message");
+
     // Tab from the frequency visits every enabled input once round.
     Choose(w, "optFeedTaper");
     Choose(w, "optSurfaceTyped");

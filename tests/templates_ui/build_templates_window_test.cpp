@@ -68,11 +68,16 @@ void Apply(QDialog& dialog, const std::vector<Edit>& edits) {
     }
 }
 
-// The key figures as the window shows them, by name.
+// The key figures as the window shows them, by name; a screen reader
+// reads each with its value ("Petal length: 530.87 mm").
 std::map<std::string, std::string> Figures(const QWidget& dialog) {
     std::map<std::string, std::string> figures;
-    for (const QLabel* l : dialog.findChildren<QLabel*>("lblFigure"))
-        figures[l->accessibleName().toStdString()] = l->text().toStdString();
+    for (const QLabel* l : dialog.findChildren<QLabel*>("lblFigure")) {
+        const QString spoken = l->accessibleName();
+        const auto colon = spoken.indexOf(": ");
+        EXPECT_EQ(spoken.mid(colon + 2), l->text());
+        figures[spoken.left(colon).toStdString()] = l->text().toStdString();
+    }
     return figures;
 }
 
@@ -275,6 +280,9 @@ TEST_F(BuildTemplatesWindow, ShowsRefusalsInTheWindow) {
         auto* refusal = dialog.findChild<QLabel*>("lblRefusal");
         EXPECT_TRUE(refusal->isVisible());
         EXPECT_EQ(refusal->text().toStdString(), row.message);
+        // A screen reader reads the reason, not only "Refusal".
+        EXPECT_EQ(refusal->accessibleName().toStdString(), "Refusal: " + row.message);
+        EXPECT_EQ(refusal->accessibleDescription().toStdString(), row.message);
         EXPECT_TRUE(Figures(dialog).empty());
         for (const char* button : kOutputButtons)
             EXPECT_FALSE(dialog.findChild<QPushButton*>(button)->isEnabled()) << button;

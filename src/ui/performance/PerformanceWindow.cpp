@@ -28,6 +28,7 @@
 #include "flows/MainWindowAccess.h"
 #include "templates/DishRequest.h"
 #include "ui/common/LengthBoxes.h"
+#include "ui/common/Spoken.h"
 #include "ui/performance/EfficiencyPlot.h"
 #include "ui/performance/FigureRows.h"
 #include "ui/performance/PatternSection.h"
@@ -104,6 +105,7 @@ QLabel* NewMessage(const char* name, const QString& accessibleName) {
     auto* label = new QLabel;
     label->setObjectName(name);
     label->setAccessibleName(accessibleName);
+    label->setProperty("title", accessibleName);
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     label->setFocusPolicy(Qt::NoFocus);
@@ -164,6 +166,13 @@ void SetCell(QTableWidget* table, int row, int column, const std::string& text,
     }
     item->setText(Q(text));
     item->setTextAlignment(align);
+    // A screen reader reads a value with its figure (and the column's unit).
+    if (column > 0 && table->item(row, 0)) {
+        const QString head = table->horizontalHeaderItem(column)->text();
+        const QString value =
+            text.empty() || head == "Value" ? Q(text) : Q(text) + QStringLiteral(" ") + head;
+        item->setData(Qt::AccessibleTextRole, SpokenFigure(table->item(row, 0)->text(), value));
+    }
 }
 
 void FillFigures(QTableWidget* table, const std::vector<FigureRow>& rows) {
@@ -179,12 +188,15 @@ void FillFigures(QTableWidget* table, const std::vector<FigureRow>& rows) {
 void ClearValues(QTableWidget* table) {
     for (int r = 0; r < table->rowCount(); ++r)
         for (int c = 1; c < table->columnCount(); ++c)
-            if (auto* item = table->item(r, c))
+            if (auto* item = table->item(r, c)) {
                 item->setText(QString());
+                item->setData(Qt::AccessibleTextRole, QVariant());
+            }
 }
 
 void MarkRefused(QWidget* box, bool refused, const QString& message) {
     box->setToolTip(message);
+    box->setAccessibleDescription(message); // the reason, for a screen reader
     if (box->property("refused").toBool() == refused)
         return;
     box->setProperty("refused", refused);
@@ -548,7 +560,8 @@ void PerformanceWindow::ShowRefusals(
     // two); its tip says why.
     std::map<QWidget*, QString> refused;
     for (const auto& [message, refusal] : sections) {
-        message->setText(refusal ? Q(refusal->message) : QString());
+        ShowSpokenMessage(message, message->property("title").toString(),
+                          refusal ? Q(refusal->message) : QString());
         if (refusal)
             if (QWidget* box = BoxFor(refusal->field); box && !refused.count(box))
                 refused[box] = Q(refusal->message);

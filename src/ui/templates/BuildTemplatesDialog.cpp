@@ -18,6 +18,7 @@
 #include "core/NumberText.h"
 #include "flows/MainWindowAccess.h"
 #include "ui/common/LengthBoxes.h"
+#include "ui/common/Spoken.h"
 #include "ui/templates/TemplatePreview.h"
 #include "ui/templates/TemplatePrinting.h"
 
@@ -358,6 +359,8 @@ void BuildTemplatesDialog::Recalculate() {
                                       {secondEdit_, depth ? "depth" : "fd"}}) {
         const bool refused = outcome_.refusalField == field;
         edit->setToolTip(refused ? Q(outcome_.refusal) : QString());
+        if (refused)
+            edit->setAccessibleDescription(Q(outcome_.refusal));
         edit->setStyleSheet(refused ? "QLineEdit { background: #ffe4e4; }" : QString());
     }
     ShowOutcome();
@@ -432,16 +435,16 @@ void BuildTemplatesDialog::ShowOutcome() {
     for (const KeyFigure& f : outcome_.figures) {
         auto* value = new QLabel(Q(f.value));
         value->setObjectName("lblFigure");
-        value->setAccessibleName(Q(f.name));
+        value->setAccessibleName(SpokenFigure(Q(f.name), Q(f.value)));
         value->setWordWrap(true);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         figuresLayout_->addRow(Q(f.name), value);
     }
     // A part too large to print still saves as SVG or DXF: the reason
     // stands where a refusal does, and only PDF and Print are off.
-    refusalLabel_->setText(Q(ok ? outcome_.printRefusal : outcome_.refusal));
+    ShowSpokenMessage(refusalLabel_, "Refusal", Q(ok ? outcome_.printRefusal : outcome_.refusal));
     refusalLabel_->setVisible(!refusalLabel_->text().isEmpty());
-    warningLabel_->setText(Q(outcome_.warning));
+    ShowSpokenMessage(warningLabel_, "Warning", Q(outcome_.warning));
     warningLabel_->setVisible(!outcome_.warning.empty());
     if (ok)
         preview_->ShowPart(outcome_.Drawing(), outcome_.Tiling());

@@ -416,6 +416,7 @@ TEST_F(BuildTemplatesWindow, SavesWriteTheBytesOfTheCommandLine) {
                   "Please Enter the Filename (ending with \"" + extension + "\")");
         ASSERT_EQ(platform.boxes.size(), 1u);
         EXPECT_EQ(platform.boxes[0].caption, "View Saved File?");
+        EXPECT_TRUE(platform.boxes[0].text.startsWith("The template of "));
         std::vector<std::string> args = {"--decimal-separator", "."};
         args.insert(args.end(), row.cli.begin(), row.cli.end());
         args.insert(args.end(), row.dish.begin(), row.dish.end());
@@ -425,6 +426,35 @@ TEST_F(BuildTemplatesWindow, SavesWriteTheBytesOfTheCommandLine) {
     }
     EXPECT_TRUE(platform.unexpected.empty());
     EXPECT_TRUE(platform.shellOpened.empty());
+}
+
+TEST_F(BuildTemplatesWindow, TheSaveConfirmationNamesThePart) {
+    struct Row {
+        std::vector<Edit> edits;
+        QString part;
+    };
+    const Row rows[] = {
+        {{}, "template of 12 gore petals"},
+        {{{"cboMethod", "chord"}, {"spnCount", "24"}}, "template of 24 chord petals"},
+        {{{"optOnePiece", ""}, {"spnCount", "8"}}, "template of the one-piece pattern of 8 wedges"},
+        {{{"optRib", ""}}, "template of the rib"},
+    };
+    ScratchFolder folder;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.part.toStdString());
+        main.state.toolChoices.clear();
+        BuildTemplatesDialog dialog(main);
+        Apply(dialog, row.edits);
+        platform.folderAnswers = {QString::fromStdString(folder.path().string())};
+        platform.inputAnswers = {QStringLiteral("part.svg")};
+        platform.boxAnswers = {BoxAnswer::No};
+        platform.boxes.clear();
+        dialog.Save(TemplateFile::Svg);
+        ASSERT_EQ(platform.boxes.size(), 1u);
+        EXPECT_EQ(platform.boxes[0].text,
+                  "The " + row.part + " was saved to \r\n" +
+                      QString::fromStdString((folder / "part.svg").string()));
+    }
 }
 
 TEST_F(BuildTemplatesWindow, PrintsTheTiledPagesAtTrueSize) {

@@ -48,9 +48,9 @@ for entry in "${accepted[@]}"; do
     status=1
   fi
   if [ -n "${QUORVANE_BENCH_TABLE:-}" ]; then
-    printf 'quorvane-cli %s PDF, %s pages: wall time, peak memory\t%s s, %.1f MB\t100 MB\t%.2f\t< 1 (memory)\n' \
+    printf 'quorvane-cli %s PDF, %s pages: wall time, peak memory\tthe memory budget\t%s s, %.1f MB\t100 MB\t%.2f\t< 1 (memory)\t%s\n' \
       "$name" "$pages" "$median" "$(awk -v k="$peak" 'BEGIN{print k/1024}')" "$(awk -v k="$peak" -v b="$budget_kb" 'BEGIN{print k/b}')" \
-      >>"$QUORVANE_BENCH_TABLE"
+      "$( ((peak < budget_kb)) && echo met || echo "not met")" >>"$QUORVANE_BENCH_TABLE"
   fi
 done
 for entry in "${refused[@]}"; do

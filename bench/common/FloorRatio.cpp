@@ -112,7 +112,7 @@ int RunWithFloors(int argc, char** argv, const std::vector<FloorPair>& pairs) {
 
     const char* tablePath = std::getenv("QUORVANE_BENCH_TABLE");
     std::FILE* table = tablePath && *tablePath ? std::fopen(tablePath, "a") : nullptr;
-    std::printf("\n%-50s %14s %14s %8s %6s\n", "path against its floor", "project", "floor",
+    std::printf("\n%-50s %14s %26s %8s %6s\n", "path against its floor", "project", "floor",
                 "ratio", "goal");
     for (const FloorPair& p : pairs) {
         const double project = reporter.MedianOf(p.project);
@@ -125,14 +125,20 @@ int RunWithFloors(int argc, char** argv, const std::vector<FloorPair>& pairs) {
             pt += "/" + p.per;
             ft += "/" + p.per;
         }
+        if (p.floorBytes > 0) {
+            char speed[48];
+            std::snprintf(speed, sizeof speed, " (%.1f B/ns)", p.floorBytes / (floor * 1e9));
+            ft += speed;
+        }
         char ratio[32], goal[32];
         std::snprintf(ratio, sizeof ratio, "%.2f×", project / floor);
         std::snprintf(goal, sizeof goal, "≤ %.3g×", p.goal);
-        std::printf("%-50s %14s %14s %8s %6s\n", p.path.c_str(), pt.c_str(), ft.c_str(), ratio,
+        std::printf("%-50s %14s %26s %8s %6s\n", p.path.c_str(), pt.c_str(), ft.c_str(), ratio,
                     goal);
         if (table)
-            std::fprintf(table, "%s\t%s\t%s\t%s\t%s\n", p.path.c_str(), pt.c_str(), ft.c_str(),
-                         ratio, goal);
+            std::fprintf(table, "%s\t%s\t%s\t%s\t%s\t%s\t%s\n", p.path.c_str(), p.floorName.c_str(),
+                         pt.c_str(), ft.c_str(), ratio, goal,
+                         project / floor <= p.goal ? "met" : "not met");
     }
     if (table)
         std::fclose(table);

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The parabola calculation with its report, as one Calculate runs it,
-// against its floor: copying the report's bytes into room already there.
+// against its floor: copying the report's bytes into room already there,
+// from and to buffers that are warm in the cache as the path's are (the
+// report is written into room that the last calculation freed).
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -65,8 +67,17 @@ BENCHMARK(BM_CalculateFromTexts)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
+    ParabolaResults results;
+    CalculateParabola(results, 100, InputMode::DiameterDepth, 10, 2000, "100", "10", '.');
+    const double bytes = static_cast<double>(results.model.resultReport.size());
     return quorvane::bench::RunWithFloors(
         argc, argv,
-        {{"calculation + report, 2000 segments", "BM_CalculateParabola/2000", "BM_CopyReport/2000",
-          30}});
+        {{"calculation + report, 2000 segments",
+          "memcpy of the report's bytes, both buffers warm as the path's",
+          "BM_CalculateParabola/2000",
+          "BM_CopyReport/2000",
+          30,
+          1,
+          {},
+          bytes}});
 }

@@ -3,7 +3,7 @@
 
 // Writing the seven coordinate exports for the largest table a calculation
 // makes (diameter 100, depth 10, 2000 segments: 2003 rows), against their
-// floor: writing the same bytes to a file that is already open.
+// floor: the same bytes copied in memory, as the path builds them there.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -81,37 +81,32 @@ BENCHMARK(BM_OneExport)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 
-// The floor: the finished bytes of the formats from `first` to `last`
-// written with fwrite to an open file, from its start, and flushed.
-void WriteBytes(benchmark::State& st, size_t first, size_t last) {
+// The floor: the finished bytes of the formats from `first` to `last`, each
+// copied into a string of its own, as the path hands each file over (both
+// in memory: the path builds bytes and the file is written elsewhere).
+void CopyBytes(benchmark::State& st, size_t first, size_t last) {
     std::vector<std::string> files;
     for (size_t k = first; k <= last; ++k)
         files.push_back(ExportBytes(kAllExportFormats[k], Table().source));
-    std::FILE* f = std::tmpfile();
-    if (!f) {
-        st.SkipWithError("no temporary file");
-        return;
-    }
     for (auto _ : st) {
-        std::rewind(f);
-        for (const std::string& bytes : files)
-            std::fwrite(bytes.data(), 1, bytes.size(), f);
-        std::fflush(f);
+        for (const std::string& bytes : files) {
+            std::string out(bytes);
+            benchmark::DoNotOptimize(out.data());
+        }
     }
-    std::fclose(f);
 }
-void BM_WriteAllSeven(benchmark::State& st) {
-    WriteBytes(st, 0, 6);
+void BM_CopyAllSeven(benchmark::State& st) {
+    CopyBytes(st, 0, 6);
 }
-void BM_WriteOne(benchmark::State& st) {
-    WriteBytes(st, size_t(st.range(0)), size_t(st.range(0)));
+void BM_CopyOne(benchmark::State& st) {
+    CopyBytes(st, size_t(st.range(0)), size_t(st.range(0)));
 }
-BENCHMARK(BM_WriteAllSeven)
+BENCHMARK(BM_CopyAllSeven)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
-BENCHMARK(BM_WriteOne)
-    ->Arg(0)
+BENCHMARK(BM_CopyOne)
+    ->DenseRange(0, 6)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
@@ -168,11 +163,35 @@ BENCHMARK(BM_LongestAcceptedTexts)
     ->DenseRange(0, int(std::size(kLongTexts)) - 1)
     ->Unit(benchmark::kMillisecond);
 
+const char* const kFormatNames[] = {"text",   "excel text", "stream", "tabular",
+                                    "HPGL/2", "plotter",    "DXF"};
+
 } // namespace
 
 int main(int argc, char** argv) {
-    return quorvane::bench::RunWithFloors(
-        argc, argv,
-        {{"all seven exports, 2003 rows", "BM_AllSevenExports", "BM_WriteAllSeven", 10},
-         {"text export alone", "BM_OneExport/0", "BM_WriteOne/0", 5}});
+    const char* floorName = "the same bytes copied into a new string";
+    std::vector<quorvane::bench::FloorPair> pairs;
+    size_t all = 0;
+    for (ExportFormat f : kAllExportFormats)
+        all += ExportBytes(f, Table().source).size();
+    pairs.push_back({"all seven exports, 2003 rows",
+                     floorName,
+                     "BM_AllSevenExports",
+                     "BM_CopyAllSeven",
+                     10,
+                     1,
+                     {},
+                     double(all)});
+    for (size_t k = 0; k < std::size(kAllExportFormats); ++k) {
+        const std::string arg = "/" + std::to_string(k);
+        pairs.push_back({std::string(kFormatNames[k]) + " export, 2003 rows",
+                         floorName,
+                         "BM_OneExport" + arg,
+                         "BM_CopyOne" + arg,
+                         k == 0 ? 3.0 : 10.0,
+                         1,
+                         {},
+                         double(ExportBytes(kAllExportFormats[k], Table().source).size())});
+    }
+    return quorvane::bench::RunWithFloors(argc, argv, pairs);
 }

@@ -116,6 +116,8 @@ BENCHMARK(BM_CentredFeedExample);
 int main(int argc, char** argv) {
     return quorvane::bench::RunWithFloors(
         argc, argv,
-        {{"offset search held to 150001 iterations", "BM_OffsetSearchFullLimit",
-          "BM_SineCosineOfSearchAngles", 1.5, double(kSearchIterationLimit + 1), "iteration"}});
+        {{"offset search held to 150001 iterations",
+          "the same sin and cos calls over the angles the search visits",
+          "BM_OffsetSearchFullLimit", "BM_SineCosineOfSearchAngles", 1.5,
+          double(kSearchIterationLimit + 1), "iteration"}});
 }

@@ -80,6 +80,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     return quorvane::bench::RunWithFloors(
         argc, argv,
-        {{"whole Calculate action in the window", "BM_CalculateAction/2000",
-          "BM_SetReportText/2000", 1.1}});
+        {{"whole Calculate action in the window, 2000 segments",
+          "setPlainText of the same report in the same box", "BM_CalculateAction/2000",
+          "BM_SetReportText/2000", 1.05}});
 }

@@ -3,9 +3,14 @@
 
 // The dish-performance figures a window recalculates on every keystroke.
 // Goal: the whole antenna budget, integrals and best-feed search included,
-// well under 1 ms (the window then recalculates while the user types).
+// well under 1 ms (the window then recalculates while the user types), and
+// within 1.5 times the maths library calls it makes.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
+#include "FloorRatio.h"
+#include "LibmCalls.h"
 #include "performance/DishBudget.h"
 #include "performance/FeedHorn.h"
 #include "performance/Illumination.h"
@@ -35,7 +40,20 @@ void BM_BudgetFromTexts(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(BudgetFromTexts(texts, dish));
 }
-BENCHMARK(BM_BudgetFromTexts)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BudgetFromTexts)->Unit(benchmark::kMicrosecond)->Repetitions(9);
+
+// The floor: the maths library calls one budget from the same texts makes,
+// with the same arguments, in the same order.
+void BM_BudgetLibmCalls(benchmark::State& state) {
+    quorvane::bench::ClearLibmCalls();
+    quorvane::bench::Recording() = true;
+    benchmark::DoNotOptimize(BudgetFromTexts(Texts(), {1000, 400, LengthUnit::Millimetre}));
+    quorvane::bench::Recording() = false;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(quorvane::bench::ReplayLibmCalls());
+    state.counters["calls"] = static_cast<double>(quorvane::bench::LibmCallCount());
+}
+BENCHMARK(BM_BudgetLibmCalls)->Unit(benchmark::kMicrosecond)->Repetitions(9);
 
 // The surface error from the build: 12 chord petals, or the main
 // calculation's largest segment count (2000).
@@ -76,4 +94,9 @@ BENCHMARK(BM_HornAndSolar);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return quorvane::bench::RunWithFloors(
+        argc, argv,
+        {{"dish budget from the typed texts", "the same maths library calls, same arguments",
+          "BM_BudgetFromTexts", "BM_BudgetLibmCalls", 1.5}});
+}

@@ -14,6 +14,9 @@
 #include <string>
 
 #include "FloorRatio.h"
+#include "core/Parabola.h"
+#include "export/templates/DxfTemplateWriter.h"
+#include "export/templates/SvgTemplateWriter.h"
 #include "export/templates/TiledPdfWriter.h"
 #include "templates/TemplateResults.h"
 
@@ -71,13 +74,119 @@ void BM_CopyPdfBytes(benchmark::State& st) {
 }
 BENCHMARK(BM_CopyPdfBytes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// A template as the command line makes it, calculation and file: the rib
+// of a dish 1000 mm across with f/D 0.4 ticked at `n` segments, or `n`
+// gore petals of the same dish; written as SVG, DXF or a tiled PDF.
+enum Kind { kRibs, kPetals };
+enum Format { kSvg, kDxf, kPdf };
+const char* const kFormatNames[] = {"SVG", "DXF", "PDF"};
+
+std::string TemplateBytes(Kind kind, Format format, int n) {
+    const Dish dish = MakeDish(1000, 400);
+    TemplateDrawing drawing;
+    PageTiling tiling;
+    if (kind == kRibs) {
+        quorvane::ParabolaResults results;
+        quorvane::CalculateParabola(results, 1000, quorvane::InputMode::DiameterFocalRatio, 0.4, n,
+                                    "1000", "0.4", '.');
+        std::vector<double> radii;
+        radii.reserve(results.table.size());
+        for (const quorvane::Point& p : results.table)
+            radii.push_back(p.x);
+        RibResults r =
+            CalculateRib(dish, RibOptions{}, radii, LengthUnit::Millimetre, TilingOptions{}, '.');
+        drawing = std::move(r.drawing);
+        tiling = std::move(r.tiling);
+    } else {
+        PetalOptions o;
+        o.count = n;
+        PetalResults r = CalculatePetals(dish, o, LengthUnit::Millimetre, TilingOptions{}, '.');
+        drawing = std::move(r.drawing);
+        tiling = std::move(r.tiling);
+    }
+    std::ostringstream out;
+    if (format == kSvg)
+        WriteTemplateSvg(out, drawing);
+    else if (format == kDxf)
+        WriteTemplateDxf(out, drawing);
+    else
+        WriteTiledPdf(out, drawing, tiling);
+    return out.str();
+}
+
+void BM_Template(benchmark::State& st) {
+    const auto kind = static_cast<Kind>(st.range(0));
+    const auto format = static_cast<Format>(st.range(1));
+    const int n = static_cast<int>(st.range(2));
+    size_t bytes = 0;
+    for (auto _ : st) {
+        std::string out = TemplateBytes(kind, format, n);
+        bytes = out.size();
+        benchmark::DoNotOptimize(out.data());
+    }
+    st.counters["bytes"] = double(bytes);
+}
+
+// The floor: the same bytes written into a stream.
+void BM_WriteTemplateBytes(benchmark::State& st) {
+    const std::string bytes =
+        TemplateBytes(static_cast<Kind>(st.range(0)), static_cast<Format>(st.range(1)),
+                      static_cast<int>(st.range(2)));
+    for (auto _ : st) {
+        std::ostringstream out;
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        benchmark::DoNotOptimize(out.tellp());
+    }
+}
+
+constexpr int kRibSegments = 2000;
+constexpr int kPetalCount = 360;
+
+void TemplateArgs(benchmark::internal::Benchmark* b) {
+    for (int format = kSvg; format <= kPdf; ++format) {
+        b->Args({kRibs, format, kRibSegments});
+        b->Args({kRibs, format, kRibSegments / 2});
+        b->Args({kPetals, format, kPetalCount});
+        b->Args({kPetals, format, kPetalCount / 2});
+    }
+}
+BENCHMARK(BM_Template)->Apply(TemplateArgs)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_WriteTemplateBytes)
+    ->Apply(TemplateArgs)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5);
+
+std::string Arg3(int kind, int format, int n) {
+    return "/" + std::to_string(kind) + "/" + std::to_string(format) + "/" + std::to_string(n);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    return quorvane::bench::RunWithFloors(
-        argc, argv,
-        {{"tiled PDF, 12 petals, 91 mm overlap, 484 pages", "BM_TiledPdf/0", "BM_CopyPdfBytes/0",
-          40, static_cast<double>(PrintedPages(PartOf(0).petals.tiling)), "page"},
-         {"tiled PDF, 4 petals, 496 pages", "BM_TiledPdf/1", "BM_CopyPdfBytes/1", 40,
-          static_cast<double>(PrintedPages(PartOf(1).petals.tiling)), "page"}});
+    std::vector<quorvane::bench::FloorPair> pairs = {
+        {"tiled PDF, 12 petals, 91 mm overlap, 484 pages", "the same bytes written into a stream",
+         "BM_TiledPdf/0", "BM_CopyPdfBytes/0", 40,
+         static_cast<double>(PrintedPages(PartOf(0).petals.tiling)), "page"},
+        {"tiled PDF, 4 petals, 496 pages", "the same bytes written into a stream", "BM_TiledPdf/1",
+         "BM_CopyPdfBytes/1", 40, static_cast<double>(PrintedPages(PartOf(1).petals.tiling)),
+         "page"}};
+    for (int format = kSvg; format <= kPdf; ++format) {
+        const struct {
+            int kind, n;
+            std::string name;
+        } rows[] = {{kRibs, kRibSegments, "rib, " + std::to_string(kRibSegments) + " segments"},
+                    {kPetals, kPetalCount, std::to_string(kPetalCount) + " petals"}};
+        for (const auto& r : rows) {
+            const std::string name = r.name + ", " + kFormatNames[format];
+            pairs.push_back({name + ", calculated and written",
+                             "the same bytes written into a stream",
+                             "BM_Template" + Arg3(r.kind, format, r.n),
+                             "BM_WriteTemplateBytes" + Arg3(r.kind, format, r.n), 5});
+            pairs.push_back({name + ", growth from half the count",
+                             "the same path at half the count (linear: 2×)",
+                             "BM_Template" + Arg3(r.kind, format, r.n),
+                             "BM_Template" + Arg3(r.kind, format, r.n / 2), 2.2});
+        }
+    }
+    return quorvane::bench::RunWithFloors(argc, argv, pairs);
 }

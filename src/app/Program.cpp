@@ -20,8 +20,11 @@ int RunProgram(int argc, char** argv, const ShownHook& shown) {
     QApplication::setApplicationName("Quorvane");
     QApplication::setApplicationVersion(QUORVANE_VERSION);
     QApplication::setDesktopFileName("quorvane");
+    // The sizes a title bar and a task bar draw; the larger ones come from
+    // the icon theme the installed program's desktop file names (decoding
+    // them for every window took a tenth of the start-up's CPU time).
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
+    for (int size : {16, 32, 48, 64})
         icon.addFile(QString(":/icons/%1/quorvane.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
 

@@ -82,20 +82,45 @@ void CalculateShape(ParabolaModel& m, char separator, CalculateStage& reached) {
     // The running x is accumulated in single precision: the row count near
     // the largest segment counts depends on that drift.
     PointTable& table = results.table;
+    // The room of the last calculation is reused unless it is far too large.
+    const size_t room = static_cast<size_t>(segmentCount) + 8;
+    if (table.capacity() / 4 > room)
+        PointTable().swap(table);
     table.clear();
-    table.shrink_to_fit();
-    table.reserve(static_cast<size_t>(segmentCount) + 8);
+    table.reserve(room);
     results.hasTable = true;
     reached = CalculateStage::Table;
     float x = static_cast<float>(m.anchorPoints[0].x);
     const float bound = static_cast<float>(1.002 * m.anchorPoints[2].x);
     PolynomialFit& fit = *m.fit;
+    int degree = 0;
+    const double* solved = fit.SolvedCoefficients(degree);
+    if (!solved || degree != 2) {
+        while (x <= bound) {
+            if (table.size() >= static_cast<size_t>(kPointTableRoom))
+                throw RuntimeError(errors::kSubscriptOutOfRange, errors::kSubscriptOutOfRangeText);
+            double xd = static_cast<double>(x);
+            table.push_back(Point{xd, checked::Finite(fit.ValueAt(xd))});
+            x = x + m.xStep;
+        }
+        return;
+    }
+    // Three anchor points: the fit is a quadratic, evaluated here as ValueAt
+    // does it (the same operations in the same order, so the same bits).
+    const double c0 = solved[0], c1 = solved[1], c2 = solved[2];
+    const float step = m.xStep;
     while (x <= bound) {
         if (table.size() >= static_cast<size_t>(kPointTableRoom))
             throw RuntimeError(errors::kSubscriptOutOfRange, errors::kSubscriptOutOfRangeText);
-        double xd = static_cast<double>(x);
-        table.push_back(Point{xd, checked::Finite(fit.ValueAt(xd))});
-        x = x + m.xStep;
+        const double xd = static_cast<double>(x);
+        double sum = 0.0;
+        sum += c0 * 1.0;
+        double power = 1.0 * xd;
+        sum += c1 * power;
+        power *= xd;
+        sum += c2 * power;
+        table.push_back(Point{xd, checked::Finite(sum)});
+        x = x + step;
     }
 }
 

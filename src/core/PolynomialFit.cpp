@@ -84,6 +84,13 @@ double PolynomialFit::ValueAt(double x) {
     return sum;
 }
 
+const double* PolynomialFit::SolvedCoefficients(int& degree) {
+    if (!solved_)
+        Solve();
+    degree = EffectiveDegree();
+    return solved_ ? coefficients_.data() : nullptr;
+}
+
 void PolynomialFit::Solve() {
     int n = EffectiveDegree();
     if (n < 0)

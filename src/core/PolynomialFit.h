@@ -25,6 +25,11 @@ public:
     void AddPoint(double x, double y);
     double Coefficient(int exponent);
     double ValueAt(double x);
+    // The coefficients from the constant term up, solving first when
+    // needed; null while the points leave the system unsolved. `degree`
+    // is then the highest exponent. ValueAt(x) is the sum, from the
+    // constant term up, of each coefficient times the running power of x.
+    const double* SolvedCoefficients(int& degree);
 
 private:
     int EffectiveDegree() const;

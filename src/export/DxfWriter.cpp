@@ -40,7 +40,11 @@ std::string_view Handle(char (&text)[24], size_t k) {
 } // namespace
 
 void AppendDxfFile(std::string& out, const PointTable& table, char separator) {
-    out.reserve(out.size() + 80 + table.size() * 190);
+    // Room for the longest entity a row can make (its fixed groups take 120
+    // bytes, then the handle and four number texts), so the file never
+    // grows by copying; pages of the room never written are never touched.
+    constexpr size_t kEntityRoom = 120 + 16 + 4 * static_cast<size_t>(kNumberTextRoom);
+    out.reserve(out.size() + 80 + table.size() * kEntityRoom);
     AppendDxfGroup(out, 999, "This DXF saved by the Quorvane program");
     AppendDxfGroup(out, 0, "SECTION");
     AppendDxfGroup(out, 2, "ENTITIES");

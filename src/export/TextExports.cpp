@@ -5,6 +5,9 @@
 
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/TextCodec.h"
 #include "export/LineBuffer.h"
@@ -43,9 +46,56 @@ bool HasBareLineFeed(std::string_view text) {
     return false;
 }
 
+#if defined(__SSE2__)
+// Copies `text` to `to` when every byte is plain ASCII and every line break
+// has its CR in front of it (the file is then the text itself), 32 bytes
+// a step; returns false, having copied some of it, otherwise.
+bool CopyPlainAsciiWithCrLf(std::string_view text, char* to) {
+    const char* p = text.data();
+    const size_t n = text.size();
+    size_t i = 0;
+    unsigned crBefore = 0; // bit 0: the byte before the block is a CR
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    auto mask = [](__m128i a, __m128i b) {
+        return static_cast<unsigned>(_mm_movemask_epi8(a)) |
+               static_cast<unsigned>(_mm_movemask_epi8(b)) << 16;
+    };
+    for (; i + 32 <= n; i += 32) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 16));
+        const unsigned high = mask(a, b);
+        const unsigned lfs = mask(_mm_cmpeq_epi8(a, lf), _mm_cmpeq_epi8(b, lf));
+        const unsigned crs = mask(_mm_cmpeq_epi8(a, cr), _mm_cmpeq_epi8(b, cr));
+        if (high | (lfs & ~((crs << 1) | crBefore)))
+            return false;
+        crBefore = crs >> 31;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), a);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i + 16), b);
+    }
+    for (; i < n; ++i) {
+        if (static_cast<unsigned char>(p[i]) >= 0x80)
+            return false;
+        if (p[i] == '\n' && (i == 0 || p[i - 1] != '\r'))
+            return false;
+        to[i] = p[i];
+    }
+    return true;
+}
+#endif
+
 } // namespace
 
 void AppendTextFile(std::string& out, std::string_view reportText) {
+#if defined(__SSE2__)
+    const size_t start = out.size();
+    out.resize(start + reportText.size() + 2);
+    if (CopyPlainAsciiWithCrLf(reportText, out.data() + start)) { // the report as written
+        std::memcpy(out.data() + start + reportText.size(), "\r\n", 2);
+        return;
+    }
+    out.resize(start);
+#endif
     if (!HasBareLineFeed(reportText)) { // the report as the program writes it
         out.reserve(out.size() + reportText.size() + 2);
         AppendWindows1252(out, reportText);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <dlfcn.h>
 #include <locale.h>
 
 #include "core/NumberText.h"
@@ -60,6 +61,48 @@ private:
     locale_t previous_ = nullptr;
 };
 
+// The spreadsheet library is opened when the first workbook is written, not
+// at start: with the zip and crypto libraries it needs, linking it made
+// every start bind a few thousand more symbols and map 2 MB more.
+struct XlsxLibrary {
+    decltype(&::workbook_new) workbookNew = nullptr;
+    decltype(&::workbook_validate_sheet_name) validateSheetName = nullptr;
+    decltype(&::lxw_workbook_free) workbookFree = nullptr;
+    decltype(&::workbook_add_worksheet) addWorksheet = nullptr;
+    decltype(&::worksheet_set_column) setColumn = nullptr;
+    decltype(&::worksheet_write_number) writeNumber = nullptr;
+    decltype(&::workbook_close) workbookClose = nullptr;
+    decltype(&::lxw_strerror) strerror = nullptr;
+    std::string failure; // why it could not be opened; empty when it was
+};
+
+template <typename F> bool Bind(void* handle, const char* name, F& function) {
+    function = reinterpret_cast<F>(dlsym(handle, name));
+    return function != nullptr;
+}
+
+const XlsxLibrary& Xlsx() {
+    static const XlsxLibrary library = [] {
+        XlsxLibrary l;
+        void* handle = dlopen(QUORVANE_XLSXWRITER_SONAME, RTLD_NOW | RTLD_LOCAL);
+        if (handle && Bind(handle, "workbook_new", l.workbookNew) &&
+            Bind(handle, "workbook_validate_sheet_name", l.validateSheetName) &&
+            Bind(handle, "lxw_workbook_free", l.workbookFree) &&
+            Bind(handle, "workbook_add_worksheet", l.addWorksheet) &&
+            Bind(handle, "worksheet_set_column", l.setColumn) &&
+            Bind(handle, "worksheet_write_number", l.writeNumber) &&
+            Bind(handle, "workbook_close", l.workbookClose) &&
+            Bind(handle, "lxw_strerror", l.strerror))
+            return l;
+        const char* why = dlerror();
+        l.failure = std::string("The spreadsheet library " QUORVANE_XLSXWRITER_SONAME
+                                " could not be loaded") +
+                    (why ? std::string(": ") + why : std::string());
+        return l;
+    }();
+    return library;
+}
+
 } // namespace
 
 std::optional<std::string> SheetNameProblem(std::string_view name) {
@@ -88,37 +131,39 @@ void WriteXlsxWorkbook(const WorkbookSheet& sheet, const std::string& path) {
     if (auto problem = SheetNameProblem(sheet.name))
         Refuse(*problem);
 
-    lxw_workbook* workbook = workbook_new(path.c_str());
+    const XlsxLibrary& x = Xlsx();
+    if (!x.failure.empty())
+        Refuse(x.failure);
+    lxw_workbook* workbook = x.workbookNew(path.c_str());
     if (!workbook)
         FileAccessFailed();
-    if (lxw_error e = workbook_validate_sheet_name(workbook, sheet.name.c_str());
-        e != LXW_NO_ERROR) {
-        lxw_workbook_free(workbook);
-        Refuse(lxw_strerror(e));
+    if (lxw_error e = x.validateSheetName(workbook, sheet.name.c_str()); e != LXW_NO_ERROR) {
+        x.workbookFree(workbook);
+        Refuse(x.strerror(e));
     }
-    lxw_worksheet* worksheet = workbook_add_worksheet(workbook, sheet.name.c_str());
+    lxw_worksheet* worksheet = x.addWorksheet(workbook, sheet.name.c_str());
     if (!worksheet) {
-        lxw_workbook_free(workbook);
+        x.workbookFree(workbook);
         FileAccessFailed();
     }
     for (const auto& [column, width] : sheet.columnWidths) {
         const auto c = static_cast<lxw_col_t>(column - 1);
-        worksheet_set_column(worksheet, c, c, width, nullptr);
+        x.setColumn(worksheet, c, c, width, nullptr);
     }
     lxw_error written = LXW_NO_ERROR;
     for (const auto& [cell, value] : sheet.cells) {
-        written = worksheet_write_number(worksheet, static_cast<lxw_row_t>(cell.first - 1),
-                                         static_cast<lxw_col_t>(cell.second - 1), value, nullptr);
+        written = x.writeNumber(worksheet, static_cast<lxw_row_t>(cell.first - 1),
+                                static_cast<lxw_col_t>(cell.second - 1), value, nullptr);
         if (written != LXW_NO_ERROR)
             break;
     }
     lxw_error closed;
     {
         CNumericLocale numbers;
-        closed = workbook_close(workbook); // frees the workbook
+        closed = x.workbookClose(workbook); // frees the workbook
     }
     if (written != LXW_NO_ERROR)
-        Refuse(lxw_strerror(written));
+        Refuse(x.strerror(written));
     if (closed != LXW_NO_ERROR)
         FileAccessFailed();
 }

@@ -79,13 +79,12 @@ RibResults CalculateRib(const Dish& dish, RibOptions options,
     res.unit = unit;
     // One tick per end point on the rib's side of the axis.
     options.tickRadii.clear();
-    for (double x : segmentRadii) {
-        const double r = std::abs(x);
-        if (std::find(options.tickRadii.begin(), options.tickRadii.end(), r) ==
-            options.tickRadii.end())
-            options.tickRadii.push_back(r);
-    }
+    options.tickRadii.reserve(segmentRadii.size());
+    for (double x : segmentRadii)
+        options.tickRadii.push_back(std::abs(x));
     std::sort(options.tickRadii.begin(), options.tickRadii.end());
+    options.tickRadii.erase(std::unique(options.tickRadii.begin(), options.tickRadii.end()),
+                            options.tickRadii.end());
     res.rib = MakeRib(dish, options, separator);
     res.segments = segmentRadii.empty() ? 0 : static_cast<int>(segmentRadii.size()) - 1;
     res.segmentDeviation = SegmentDeviation(dish, segmentRadii);

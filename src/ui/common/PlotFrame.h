@@ -76,7 +76,7 @@ public:
     // Where a legend of these names stands: in the box's lower right corner,
     // or its upper right corner.
     QRectF LegendRect(const std::vector<LegendEntry>& entries, bool upper = false) const;
-    void PaintLegend(QPainter& painter, const QRectF& where,
+    void PaintLegend(QPainter& p, const QRectF& legend,
                      const std::vector<LegendEntry>& entries) const;
 
 private:
@@ -87,8 +87,8 @@ private:
     NumberWriter number_;
 };
 
-// A diamond of half-width `size` around `centre`.
-void PaintDiamond(QPainter& painter, QPointF centre, double size);
+// A diamond of half-width `size` around the point `m`.
+void PaintDiamond(QPainter& p, QPointF m, double size);
 
 // A text box placed at the first of `candidates` that stays inside `inside`
 // and clear of everything in `taken` (held inside horizontally; the first

@@ -78,7 +78,7 @@ private:
     void ShowSolar(const performance::Outcome<performance::SolarFigures>& result, LengthUnit unit);
     // Each section's message, and the mark on every box a section refuses.
     void ShowRefusals(const std::vector<std::pair<QLabel*, const performance::Refusal*>>& sections);
-    QWidget* BoxFor(const performance::Field& field) const;
+    QWidget* BoxFor(const performance::Field& name) const;
 
     MainWindowAccess& main_;
     char separator_ = '.';

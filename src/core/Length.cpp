@@ -26,6 +26,20 @@ std::optional<LengthUnit> LengthUnitFromSymbol(std::string_view symbol) {
     return std::nullopt;
 }
 
+int LengthDecimals(int millimetreDecimals, LengthUnit unit) {
+    switch (unit) {
+    case LengthUnit::Centimetre:
+        return millimetreDecimals + 1;
+    case LengthUnit::Inch:
+        return millimetreDecimals + 2;
+    case LengthUnit::Metre:
+        return millimetreDecimals + 3;
+    case LengthUnit::Millimetre:
+        break;
+    }
+    return millimetreDecimals;
+}
+
 double MillimetresPer(LengthUnit unit) {
     switch (unit) {
     case LengthUnit::Centimetre:

@@ -372,6 +372,17 @@ std::string FormatFixed0(double value, char separator) {
 std::string FormatWhole(double value) {
     return FormatFixed(value, 0, 1, '.');
 }
+std::string FormatFixedDecimals(double value, int decimals, char separator) {
+    decimals = decimals < 0 ? 0 : decimals > 15 ? 15 : decimals;
+    if (decimals <= 2)
+        return FormatFixed(value, decimals, 1, separator);
+    // Past two decimals only the decimal form rounds.
+    if (!std::isfinite(value))
+        RaiseOverflow();
+    return FixedFromDecimal(value == 0.0 ? Decimal15{"000000000000000", 0, false}
+                                         : ToDecimal15(value),
+                            decimals, 1, separator);
+}
 
 std::string FixedDecimalsText(double value, int decimals, char separator) {
     char buffer[400];

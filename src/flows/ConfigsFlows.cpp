@@ -15,6 +15,7 @@
 #include "settings/ConfigsFile.h"
 #include "settings/FileIntoString.h"
 #include "settings/SafeSave.h"
+#include "settings/ToolChoicesFile.h"
 
 namespace quorvane {
 
@@ -25,8 +26,8 @@ std::optional<ConfigsFolders>& OverriddenFolders() {
     return folders;
 }
 
-QString FileIn(const QString& folder) {
-    return QDir(folder).filePath(QString::fromLatin1(kConfigsFileName));
+QString FileIn(const QString& folder, const char* name = kConfigsFileName) {
+    return QDir(folder).filePath(QString::fromLatin1(name));
 }
 
 // The program's folder is the settings' home when the program is a portable
@@ -176,6 +177,46 @@ void SaveConfigs(const AppState& state, const ConfigsFolders& folders) {
     }
     if (failure)
         ShowSettingsError("SaveConfigs", *failure);
+}
+
+// The Tools windows' choices live where the colours do: beside a portable
+// copy, else in the user's folder.
+void LoadToolChoices(AppState& state, const ConfigsFolders& folders) {
+    QStringList candidates;
+    if (ProgramFolderUsable(folders.programFolder))
+        candidates << FileIn(folders.programFolder, kToolChoicesFileName);
+    if (!folders.userFolder.isEmpty())
+        candidates << FileIn(folders.userFolder, kToolChoicesFileName);
+    for (const QString& path : candidates) {
+        const QFileInfo file(path);
+        if (!file.isFile() || !file.isReadable())
+            continue;
+        try {
+            state.toolChoices = ReadToolChoices(ReadFileIntoString(LocalPathBytes(path)));
+        } catch (const RuntimeError&) {
+            // Unreadable: the windows start with their own defaults.
+        }
+        return;
+    }
+}
+
+void SaveToolChoices(const AppState& state, const ConfigsFolders& folders) {
+    if (state.toolChoices.empty())
+        return;
+    const std::string bytes = FormatToolChoices(state.toolChoices);
+    QStringList targets;
+    if (ProgramFolderUsable(folders.programFolder))
+        targets << folders.programFolder;
+    if (!folders.userFolder.isEmpty())
+        targets << folders.userFolder;
+    for (const QString& folder : targets) {
+        if (folder == folders.userFolder)
+            QDir().mkpath(folder);
+        // Choices that cannot be kept cost the next run its defaults only:
+        // no box at exit beyond the colours' own.
+        if (!TrySaveFile(LocalPathBytes(FileIn(folder, kToolChoicesFileName)), bytes))
+            return;
+    }
 }
 
 } // namespace quorvane

@@ -26,13 +26,13 @@ void WriteContent(const QString& path, const FileContent& content) {
     WriteFileBytes(path, bytes);
 }
 
-QString SavedMessage(const QString& path) {
-    return QStringLiteral("The Parabola Data was saved to \r\n") + path;
+QString SavedMessage(const QString& what, const QString& path) {
+    return QStringLiteral("The ") + what + QStringLiteral(" was saved to \r\n") + path;
 }
 
 void TellUser(const SaveRequest& request, const QString& path) {
     Platform& p = ThePlatform();
-    const QString text = SavedMessage(path);
+    const QString text = SavedMessage(request.savedWhat, path);
     switch (request.afterSave) {
     case AfterSave::Confirm:
         p.MessageBox(text, QString(), BoxIcon::None, BoxButtons::Ok);

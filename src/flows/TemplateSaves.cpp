@@ -44,16 +44,24 @@ std::string TemplateFileBytes(TemplateFile file, const TemplateDrawing& drawing,
     return bytes.str();
 }
 
-void SaveTemplateFile(MainWindowAccess& main, TemplateFile file, const QString& partName,
-                      const QString& diameterText, const QString& depthText,
-                      const TemplateDrawing& drawing, const PageTiling& tiling) {
+QString TemplateFileStem(const QString& partName, const QString& diameterText,
+                         const QString& secondText, bool byDepth, const QString& unit) {
+    QString stem = partName + QStringLiteral(" Diameter ") + diameterText.trimmed() + ' ' + unit;
+    if (byDepth)
+        return stem + QStringLiteral(" Depth ") + secondText.trimmed() + ' ' + unit;
+    return stem + QStringLiteral(" f-D ") + secondText.trimmed();
+}
+
+void SaveTemplateFile(MainWindowAccess& main, TemplateFile file, const QString& stem,
+                      const QString& partDescription, const TemplateDrawing& drawing,
+                      const PageTiling& tiling) {
     const QString extension = TemplateFileExtension(file);
     SaveRequest request;
-    request.defaultName = partName + QStringLiteral(" Diameter ") + diameterText.trimmed() +
-                          QStringLiteral(" Depth ") + depthText.trimmed() + extension;
+    request.defaultName = stem + extension;
     request.extension = extension;
     request.prompt = ComposedPrompt(extension);
     request.afterSave = AfterSave::AskToView;
+    request.savedWhat = partDescription;
     RunSaveSequence(main, request,
                     [&](std::string& out) { out = TemplateFileBytes(file, drawing, tiling); });
 }

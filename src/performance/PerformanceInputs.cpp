@@ -9,20 +9,6 @@
 
 namespace quorvane::performance {
 
-int LengthDecimals(int millimetreDecimals, LengthUnit unit) {
-    switch (unit) {
-    case LengthUnit::Centimetre:
-        return millimetreDecimals + 1;
-    case LengthUnit::Inch:
-        return millimetreDecimals + 2;
-    case LengthUnit::Metre:
-        return millimetreDecimals + 3;
-    case LengthUnit::Millimetre:
-        break;
-    }
-    return millimetreDecimals;
-}
-
 double FrequencyMhz(double wavelength, LengthUnit unit) {
     const double metres = wavelength * MillimetresPer(unit) / 1000.0;
     return kSpeedOfLight / metres / 1e6;

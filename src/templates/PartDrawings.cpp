@@ -20,6 +20,10 @@ std::string Number(double value, char separator) {
     return FormatFixed00(value, separator);
 }
 
+std::string LengthNumber(double value, LengthUnit unit, char separator) {
+    return LengthNumberText(value, unit, separator);
+}
+
 // The label height that fits `chars` characters into `width`, capped.
 double FittingHeight(size_t chars, double width, LengthUnit unit) {
     const double cap = kLargestLabelMm / MillimetresPerUnit(unit);
@@ -38,8 +42,8 @@ void AddLines(TemplateDrawing& d, const std::vector<std::string>& lines, Vec2 at
 }
 
 std::string DishLine(const Dish& dish, LengthUnit unit, char separator) {
-    return "D " + Number(dish.diameter, separator) + "  f " + Number(dish.focalLength, separator) +
-           " " + UnitSymbol(unit);
+    return "D " + LengthNumber(dish.diameter, unit, separator) + "  f " +
+           LengthNumber(dish.focalLength, unit, separator) + " " + UnitSymbol(unit);
 }
 
 } // namespace
@@ -90,7 +94,8 @@ TemplateDrawing DrawFlower(const Dish& dish, const FlowerPattern& flower, Length
 TemplateDrawing DrawRib(const Dish& dish, const RibPattern& rib, LengthUnit unit, char separator) {
     TemplateDrawing d;
     d.unit = unit;
-    d.title = "rib, skin " + Number(rib.options.thickness, separator) + " " + UnitSymbol(unit);
+    d.title = "rib, skin " + LengthNumber(rib.options.thickness, unit, separator) + " " +
+              UnitSymbol(unit);
     d.outlines.push_back(rib.outline);
     const double tick = std::min(dish.diameter / 100, (rib.topEdge.front().y - rib.baseY) / 3);
     // A mark near an end stops at the end line rather than cross it.

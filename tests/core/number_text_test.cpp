@@ -221,3 +221,29 @@ TEST(NumberText, WholeNumberConversion) {
     ExpectRuntimeError(errors::kTypeMismatch, [] { ToWholeNumber("x", '.'); });
     ExpectRuntimeError(errors::kOverflow, [] { ToWholeNumber("1e12", '.'); });
 }
+
+TEST(NumberTextFixedDecimals, RoundsHalvesAwayAtAnyNumberOfDecimals) {
+    struct Case {
+        double value;
+        int decimals;
+        char separator;
+        const char* text;
+    };
+    const Case cases[] = {
+        {530.8703 / 25.4, 4, '.', "20.9004"},
+        {2.5, 5, ',', "2,50000"},
+        {0.0, 3, '.', "0.000"},
+        {1234.56785, 4, '.', "1234.5679"},
+        {-0.00001, 3, '.', "0.000"},
+        {0.530865, 5, '.', "0.53087"},
+        {999.99995, 4, '.', "1000.0000"},
+        {12.5, 0, '.', "13"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(FormatFixedDecimals(c.value, c.decimals, c.separator), c.text);
+    }
+    // Two decimals are the "0.00" form, digit for digit.
+    for (double v : {2.675, 0.005, 530.87, -1.005, 1e10 + 0.125})
+        EXPECT_EQ(FormatFixedDecimals(v, 2, '.'), FormatFixed00(v, '.')) << v;
+}

@@ -221,13 +221,13 @@ TEST_F(PerformanceWindowTest, TypingRecalculatesEveryFigure) {
     dishBy->setCurrentIndex(0);
     EXPECT_EQ(w.findChild<QLineEdit*>("txtDepth")->text(), "125");
 
-    // Choices and the unit recalculate too: the same numbers in centimetres
-    // make a dish 1000 cm across, its lengths shown to a tenth of a millimetre.
+    // Choices and the unit recalculate too: the same dish in centimetres
+    // (100 cm across), its lengths shown to a hundredth of a millimetre.
     Choose(w, "optFeedExponent");
     EXPECT_EQ(Cell(w, "tblBudgetFigures", "Feed"), "cos^n, n = 2.00");
     w.findChild<QComboBox*>("cboUnit")->setCurrentIndex(1);
     EXPECT_EQ(Cell(w, "tblBudgetFigures", "Wavelength"), "5.169 cm");
-    EXPECT_EQ(Cell(w, "tblSolar", "Focus to rim"), "625.000 cm");
+    EXPECT_EQ(Cell(w, "tblSolar", "Focus to rim"), "62.500 cm");
     Choose(w, "optSurfaceSegments");
     EXPECT_EQ(w.Budget()->inputs.pieceCount, 16);
     Choose(w, "optSurfacePetals");
@@ -414,6 +414,28 @@ TEST_F(PerformanceWindowTest, KeyboardAndScreenReader) {
             << c->metaObject()->className() << " " << c->objectName().toStdString() << " in "
             << c->parentWidget()->metaObject()->className();
 
+    // A figure's cell is read with its figure and unit; a refusal with its
+    // reason, on the message and on the box it refuses.
+    auto spoken = [&](const char* table, const QString& figure, int column) {
+        auto* t = w.findChild<QTableWidget*>(table);
+        for (int r = 0; r < t->rowCount(); ++r)
+            if (t->item(r, 0)->text() == figure)
+                return t->item(r, column)->data(Qt::AccessibleTextRole).toString();
+        return QString();
+    };
+    EXPECT_EQ(spoken("tblBudgetFigures", "Wavelength", 1), "Wavelength: 122.77 mm");
+    EXPECT_EQ(spoken("tblBudget", "Edge taper", 2),
+              "Edge taper: " + Cell(w, "tblBudget", "Edge taper", 2) + " dB");
+    Type(w, "txtBlockage", "-5");
+    const QString why = Message(w, "lblBudgetMessage");
+    ASSERT_FALSE(why.isEmpty());
+    EXPECT_EQ(w.findChild<QLabel*>("lblBudgetMessage")->accessibleName(),
+              "Antenna budget message: " + why);
+    EXPECT_EQ(w.findChild<QLineEdit*>("txtBlockage")->accessibleDescription(), why);
+    EXPECT_EQ(spoken("tblBudget", "Edge taper", 2), QString());
+    Type(w, "txtBlockage", "");
+    EXPECT_EQ(w.findChild<QLabel*>("lblBudgetMessage")->accessibleName(), "Antenna budget message");
+
     // Tab from the frequency visits every enabled input once round.
     Choose(w, "optFeedTaper");
     Choose(w, "optSurfaceTyped");
@@ -490,6 +512,44 @@ TEST_F(PerformanceWindowTest, FitsASmallScreenWithUniqueShortcuts) {
 
 // The Tools menu's item waits for a calculated dish, then opens the window
 // over the main window with that dish; Esc closes it.
+TEST_F(PerformanceWindowTest, KeepsItsChoicesAndConvertsLengthsToANewUnit) {
+    test::FakeMainWindow main("1000", "125", 16);
+    auto text = [](const QWidget& w, const char* box) {
+        return w.findChild<QLineEdit*>(box)->text();
+    };
+    {
+        PerformanceWindow w(main);
+        w.show();
+        Type(w, "txtBlockage", "100");
+        Type(w, "txtCanDiameter", "80.5");
+        Choose(w, "optFeedTaper");
+        Type(w, "txtFeedTaper", "-12");
+        w.findChild<QComboBox*>("cboUnit")->setCurrentText("cm");
+        // Every length in the new unit; the taper in dB stays.
+        const std::pair<const char*, const char*> shown[] = {{"txtDiameter", "100"},
+                                                             {"txtDepth", "12.5"},
+                                                             {"txtBlockage", "10"},
+                                                             {"txtCanDiameter", "8.05"},
+                                                             {"txtFeedTaper", "-12"}};
+        for (const auto& [box, value] : shown)
+            EXPECT_EQ(text(w, box), value) << box;
+        ASSERT_TRUE(w.Budget());
+        EXPECT_EQ(w.Budget()->inputs.unit, LengthUnit::Centimetre);
+        EXPECT_EQ(Cell(w, "tblBudgetFigures", "Wavelength"), "12.277 cm");
+    }
+    // Opened again: the choices are back, and the main window's dish is in
+    // the unit the Tools windows share.
+    PerformanceWindow w(main);
+    EXPECT_EQ(w.findChild<QComboBox*>("cboUnit")->currentText(), "cm");
+    EXPECT_EQ(text(w, "txtDiameter"), "1000");
+    EXPECT_EQ(text(w, "txtBlockage"), "10");
+    EXPECT_EQ(text(w, "txtCanDiameter"), "8.05");
+    EXPECT_TRUE(w.findChild<QRadioButton*>("optFeedTaper")->isChecked());
+    EXPECT_EQ(text(w, "txtFeedTaper"), "-12");
+    EXPECT_EQ(main.state.toolChoices.at("unit"), "cm");
+    EXPECT_EQ(main.state.toolChoices.at("performance.blockage"), "100\tmm");
+}
+
 TEST(PerformanceInMainWindow, ToolsMenuOpensTheWindowAfterCalculate) {
     ScriptedPlatform platform;
     MainWindow window;

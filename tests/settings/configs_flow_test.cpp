@@ -331,3 +331,26 @@ TEST(SettingsConfigsFlow, StartRemovesStaleTemporariesOfKilledSaves) {
     EXPECT_EQ(ReadBytes(f.user / "victim.txt"), "keep");
     EXPECT_TRUE(platform.boxes.empty());
 }
+
+TEST(SettingsConfigsFlow, TheToolsChoicesLiveBesideTheColours) {
+    ScriptedPlatform platform;
+    Folders f;
+    AppState state;
+    state.toolChoices = {{"unit", "in"}, {"templates.kerf", "3\tmm"}};
+    SaveToolChoices(state, f.Get());
+    EXPECT_EQ(ReadBytes(f.program / "tools.txt"), "templates.kerf\t3\tmm\r\nunit\tin\r\n");
+    AppState next;
+    LoadToolChoices(next, f.Get());
+    EXPECT_EQ(next.toolChoices, state.toolChoices);
+    // A file that is no file, or holds nothing sound, leaves the defaults
+    // and shows no box.
+    std::filesystem::remove(f.program / "tools.txt");
+    std::filesystem::create_directory(f.program / "tools.txt");
+    AppState none;
+    LoadToolChoices(none, f.Get());
+    EXPECT_TRUE(none.toolChoices.empty());
+    SaveToolChoices(state, f.Get()); // goes to the user's folder instead
+    EXPECT_EQ(ReadBytes(f.user.path() / "sub" / "Quorvane" / "tools.txt"),
+              "templates.kerf\t3\tmm\r\nunit\tin\r\n");
+    EXPECT_TRUE(platform.boxes.empty());
+}

@@ -15,6 +15,7 @@
 #include "settings/FileIntoString.h"
 #include "settings/InputValuesFile.h"
 #include "settings/SafeSave.h"
+#include "settings/ToolChoicesFile.h"
 #include "settings_test_support.h"
 
 using namespace quorvane;
@@ -279,4 +280,37 @@ TEST(SettingsFileIntoString, NeverCreatesTheTargetOfADanglingLink) {
               errors::kPathFileAccess);
     EXPECT_FALSE(std::filesystem::exists(dir / "nowhere.txt"));
     EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.txt"));
+}
+
+TEST(SettingsToolChoicesFile, WritesKeyTabValueLinesAndReadsThemBack) {
+    const ToolChoices choices = {{"unit", "in"},
+                                 {"templates.kerf", "0,5\tcm"},
+                                 {"templates.rings", "200 350"},
+                                 {"performance.feed", "taper"}};
+    const std::string bytes = FormatToolChoices(choices);
+    EXPECT_EQ(bytes, "performance.feed\ttaper\r\ntemplates.kerf\t0,5\tcm\r\n"
+                     "templates.rings\t200 350\r\nunit\tin\r\n");
+    EXPECT_EQ(ReadToolChoices(bytes), choices);
+}
+
+TEST(SettingsToolChoicesFile, ADamagedFileCostsOnlyItsDamagedLines) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        ToolChoices read;
+    };
+    const Case cases[] = {
+        {"empty", "", {}},
+        {"no tab", "unit in\r\nunit2\tcm\r\n", {{"unit2", "cm"}}},
+        {"bad key", "un it\tin\r\n\tmm\r\nunit\tm\r\n", {{"unit", "m"}}},
+        {"control character", std::string("unit\tm\x01\r\nkerf\t3\tmm"), {{"kerf", "3\tmm"}}},
+        {"bare LF and a later line wins", "unit\tmm\nunit\tcm\n", {{"unit", "cm"}}},
+        {"value too long", "unit\t" + std::string(5000, '9') + "\r\n", {}},
+        {"Windows-1252", "note\t\xb0\r\n", {{"note", "\u00b0"}}},
+        {"binary", std::string("\0\xff\t\r\n\t", 6), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ReadToolChoices(c.bytes), c.read);
+    }
 }

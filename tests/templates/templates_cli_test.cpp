@@ -340,3 +340,39 @@ TEST(TemplatesCli, DecimalSeparatorInTextAndNumbers) {
     EXPECT_NE(run.out.find("Seam length                 518,41 mm\r\n"), std::string::npos);
     EXPECT_NE(run.out.find("Meridian length             518,37 mm\r\n"), std::string::npos);
 }
+
+// The same 1 m dish in every unit: the report and the drawing's labels show
+// it to 0.01 mm or finer (mm 2 decimals, cm 3, in 4, m 5), never to the
+// centimetre a metre's two decimals would give.
+TEST(TemplatesCli, LengthsShowAsFinelyInEveryUnit) {
+    struct Row {
+        std::string unit, diameter;
+        std::string petalLength; // in the report
+        std::string label;       // the dish on the drawing
+    };
+    const Row rows[] = {
+        {"mm", "1000", "530.87 mm", "D 1000.00  f 400.00 mm"},
+        {"cm", "100", "53.087 cm", "D 100.000  f 40.000 cm"},
+        {"m", "1", "0.53087 m", "D 1.00000  f 0.40000 m"},
+        {"in", "39.37", "20.9003 in", "D 39.3700  f 15.7480 in"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.unit);
+        const std::vector<std::string> dish = {"petals",     "--count",    "12",
+                                               "--diameter", row.diameter, "--fd",
+                                               "0.4",        "--unit",     row.unit};
+        const CliRun report = RunCli(dish);
+        ASSERT_EQ(report.status, 0) << report.err;
+        EXPECT_NE(report.out.find(" " + row.petalLength + "\r\nSeam length"), std::string::npos)
+            << report.out;
+        auto svg = dish;
+        svg.insert(svg.end(), {"--format", "svg"});
+        EXPECT_NE(RunCli(svg).out.find(">" + row.label + "<"), std::string::npos);
+        // JSON keeps every digit.
+        auto json = dish;
+        json.insert(json.end(), {"--format", "json"});
+        const auto j = nlohmann::json::parse(RunCli(json).out);
+        EXPECT_NE(j["petal_length"].get<double>(),
+                  std::round(j["petal_length"].get<double>() * 1e5) / 1e5);
+    }
+}

@@ -68,11 +68,16 @@ void Apply(QDialog& dialog, const std::vector<Edit>& edits) {
     }
 }
 
-// The key figures as the window shows them, by name.
+// The key figures as the window shows them, by name; a screen reader
+// reads each with its value ("Petal length: 530.87 mm").
 std::map<std::string, std::string> Figures(const QWidget& dialog) {
     std::map<std::string, std::string> figures;
-    for (const QLabel* l : dialog.findChildren<QLabel*>("lblFigure"))
-        figures[l->accessibleName().toStdString()] = l->text().toStdString();
+    for (const QLabel* l : dialog.findChildren<QLabel*>("lblFigure")) {
+        const QString spoken = l->accessibleName();
+        const auto colon = spoken.indexOf(": ");
+        EXPECT_EQ(spoken.mid(colon + 2), l->text());
+        figures[spoken.left(colon).toStdString()] = l->text().toStdString();
+    }
     return figures;
 }
 
@@ -156,6 +161,7 @@ TEST_F(BuildTemplatesWindow, ShowsTheWorkedFiguresBesideThePreview) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
+        main.state.toolChoices.clear(); // each row as on a fresh start
         BuildTemplatesDialog dialog(main);
         dialog.show();
         Apply(dialog, row.edits);
@@ -195,6 +201,7 @@ TEST_F(BuildTemplatesWindow, WarnsOfPetalsThatFitPoorly) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
+        main.state.toolChoices.clear(); // each row as on a fresh start
         BuildTemplatesDialog dialog(main);
         dialog.show();
         Apply(dialog, row.edits);
@@ -266,12 +273,16 @@ TEST_F(BuildTemplatesWindow, ShowsRefusalsInTheWindow) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         main.separator = row.separator;
+        main.state.toolChoices.clear(); // each row as on a fresh start
         BuildTemplatesDialog dialog(main);
         dialog.show();
         Apply(dialog, row.edits);
         auto* refusal = dialog.findChild<QLabel*>("lblRefusal");
         EXPECT_TRUE(refusal->isVisible());
         EXPECT_EQ(refusal->text().toStdString(), row.message);
+        // A screen reader reads the reason, not only "Refusal".
+        EXPECT_EQ(refusal->accessibleName().toStdString(), "Refusal: " + row.message);
+        EXPECT_EQ(refusal->accessibleDescription().toStdString(), row.message);
         EXPECT_TRUE(Figures(dialog).empty());
         for (const char* button : kOutputButtons)
             EXPECT_FALSE(dialog.findChild<QPushButton*>(button)->isEnabled()) << button;
@@ -293,6 +304,7 @@ TEST_F(BuildTemplatesWindow, ShowsRefusalsInTheWindow) {
 // refused size marks its box.
 TEST_F(BuildTemplatesWindow, TheDishHasBoxesOfItsOwn) {
     {
+        main.state.toolChoices.clear(); // each row as on a fresh start
         BuildTemplatesDialog dialog(main);
         EXPECT_EQ(dialog.findChild<QLineEdit*>("txtDiameter")->text(), "1000");
         EXPECT_EQ(dialog.findChild<QComboBox*>("cboDishBy")->currentText(), "f/D");
@@ -350,20 +362,21 @@ TEST_F(BuildTemplatesWindow, SavesWriteTheBytesOfTheCommandLine) {
     const Row rows[] = {
         {"btnSaveSvg",
          {},
-         "Gore Petals 12 Diameter 1000 Depth 0.4.svg",
+         "Gore Petals 12 Diameter 1000 mm f-D 0.4.svg",
          {"petals", "--count", "12", "--format", "svg"}},
         {"btnSaveDxf",
          {{"cboMethod", "chord"}, {"cboUnit", "cm"}, {"txtAllowance", "1.5"}},
-         "Chord Petals 12 Diameter 1000 Depth 0.4.dxf",
+         "Chord Petals 12 Diameter 100 cm f-D 0.4.dxf",
          {"petals", "--count", "12", "--method", "chord", "--unit", "cm", "--allowance", "1.5",
-          "--format", "dxf"}},
+          "--format", "dxf"},
+         {"--diameter", "100", "--fd", "0.4"}},
         {"btnSavePdf",
          {{"optOnePiece", ""}, {"spnCount", "8"}, {"cboPaper", "Letter"}},
-         "One-piece Pattern 8 Diameter 1000 Depth 0.4.pdf",
+         "One-piece Pattern 8 Diameter 1000 mm f-D 0.4.pdf",
          {"petals", "--count", "8", "--method", "flower", "--paper", "letter", "--format", "pdf"}},
         {"btnSavePdf",
          {{"optRib", ""}, {"txtKerf", "0.5"}, {"txtRings", "200 350"}, {"txtMargin", "15"}},
-         "Rib Diameter 1000 Depth 0.4.pdf",
+         "Rib Diameter 1000 mm f-D 0.4.pdf",
          {"ribs", "--kerf", "0.5", "--rings", "200 350", "--margin", "15", "--format", "pdf"}},
         // The window's own dish: decimal, in metres, by its depth.
         {"btnSaveDxf",
@@ -372,18 +385,20 @@ TEST_F(BuildTemplatesWindow, SavesWriteTheBytesOfTheCommandLine) {
           {"cboDishBy", "depth"},
           {"txtDepth", "0.09375"},
           {"cboMethod", "chord"}},
-         "Chord Petals 12 Diameter 0.6 Depth 0.09375.dxf",
+         "Chord Petals 12 Diameter 0.6 m Depth 0.09375 m.dxf",
          {"petals", "--count", "12", "--method", "chord", "--unit", "m", "--format", "dxf"},
          {"--diameter", "0.6", "--depth", "0.09375"}},
         {"btnSaveSvg",
          {{"optRib", ""}, {"cboUnit", "cm"}, {"txtDiameter", "380"}, {"txtDepth", "0.5947"}},
-         "Rib Diameter 380 Depth 0.5947.svg",
-         {"ribs", "--unit", "cm", "--thickness", "3", "--format", "svg"},
+         "Rib Diameter 380 cm f-D 0.5947.svg",
+         // The skin's 3 mm is 0.3 cm, as the command line's default.
+         {"ribs", "--unit", "cm", "--format", "svg"},
          {"--diameter", "380", "--fd", "0.5947"}},
     };
     ScratchFolder folder;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.defaultName.toStdString());
+        main.state.toolChoices.clear(); // each row as on a fresh start
         BuildTemplatesDialog dialog(main);
         dialog.show();
         Apply(dialog, row.edits);
@@ -401,6 +416,7 @@ TEST_F(BuildTemplatesWindow, SavesWriteTheBytesOfTheCommandLine) {
                   "Please Enter the Filename (ending with \"" + extension + "\")");
         ASSERT_EQ(platform.boxes.size(), 1u);
         EXPECT_EQ(platform.boxes[0].caption, "View Saved File?");
+        EXPECT_TRUE(platform.boxes[0].text.startsWith("The template of "));
         std::vector<std::string> args = {"--decimal-separator", "."};
         args.insert(args.end(), row.cli.begin(), row.cli.end());
         args.insert(args.end(), row.dish.begin(), row.dish.end());
@@ -410,6 +426,35 @@ TEST_F(BuildTemplatesWindow, SavesWriteTheBytesOfTheCommandLine) {
     }
     EXPECT_TRUE(platform.unexpected.empty());
     EXPECT_TRUE(platform.shellOpened.empty());
+}
+
+TEST_F(BuildTemplatesWindow, TheSaveConfirmationNamesThePart) {
+    struct Row {
+        std::vector<Edit> edits;
+        QString part;
+    };
+    const Row rows[] = {
+        {{}, "template of 12 gore petals"},
+        {{{"cboMethod", "chord"}, {"spnCount", "24"}}, "template of 24 chord petals"},
+        {{{"optOnePiece", ""}, {"spnCount", "8"}}, "template of the one-piece pattern of 8 wedges"},
+        {{{"optRib", ""}}, "template of the rib"},
+    };
+    ScratchFolder folder;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.part.toStdString());
+        main.state.toolChoices.clear();
+        BuildTemplatesDialog dialog(main);
+        Apply(dialog, row.edits);
+        platform.folderAnswers = {QString::fromStdString(folder.path().string())};
+        platform.inputAnswers = {QStringLiteral("part.svg")};
+        platform.boxAnswers = {BoxAnswer::No};
+        platform.boxes.clear();
+        dialog.Save(TemplateFile::Svg);
+        ASSERT_EQ(platform.boxes.size(), 1u);
+        EXPECT_EQ(platform.boxes[0].text,
+                  "The " + row.part + " was saved to \r\n" +
+                      QString::fromStdString((folder / "part.svg").string()));
+    }
 }
 
 TEST_F(BuildTemplatesWindow, PrintsTheTiledPagesAtTrueSize) {
@@ -496,22 +541,74 @@ TEST_F(BuildTemplatesWindow, EveryShortcutReachesOneControl) {
     EXPECT_GT(keys.count, 15u);
 }
 
-TEST_F(BuildTemplatesWindow, UnitKeepsThePaperLengthsAndLabelsTheNumbers) {
+TEST_F(BuildTemplatesWindow, ANewUnitConvertsEveryLength) {
     BuildTemplatesDialog dialog(main);
     dialog.show();
     auto text = [&](const char* name) {
         return dialog.findChild<QLineEdit*>(name)->text().toStdString();
     };
-    Apply(dialog, {{"txtMargin", "12"}, {"cboUnit", "in"}});
-    EXPECT_EQ(text("txtMargin"), "0.47");
-    EXPECT_EQ(text("txtOverlap"), "0.39");
-    EXPECT_EQ(text("txtHub"), "0"); // the dish's numbers stay as typed
+    Apply(dialog,
+          {{"optRib", ""}, {"txtMargin", "12"}, {"txtRings", "200 350.5"}, {"cboUnit", "in"}});
+    // As finely as typed, and at least to 0.0001 in; 3 mm never becomes 3 in.
+    const std::pair<const char*, const char*> shown[] = {
+        {"txtDiameter", "39.3701"},    {"txtDepth", "0.4"},
+        {"txtThickness", "0.1181"},    {"txtKerf", "0"},
+        {"txtRings", "7.874 13.7992"}, {"txtMargin", "0.4724"},
+        {"txtOverlap", "0.3937"},      {"txtHub", "0"}};
+    for (const auto& [box, value] : shown)
+        EXPECT_EQ(text(box), value) << box;
     EXPECT_EQ(dialog.findChild<QLineEdit*>("txtHub")->accessibleDescription(), "in");
-    EXPECT_EQ(Figures(dialog)["Petal length"], "530.87 in");
-    // Back in millimetres the typed texts return, not a rounded 11.94.
+    // The calculation takes the typed lengths exactly, not the shown digits.
+    ASSERT_TRUE(dialog.Outcome().rib);
+    EXPECT_DOUBLE_EQ(dialog.Outcome().rib->dish.diameter, 1000 / 25.4);
+    EXPECT_DOUBLE_EQ(dialog.Outcome().rib->rib.options.thickness, 3 / 25.4);
+    EXPECT_EQ(Figures(dialog)["Rib length"], "19.7476 in");
+    // A length typed in inches is an inch.
+    Apply(dialog, {{"txtKerf", "0.01"}});
+    EXPECT_DOUBLE_EQ(dialog.Outcome().rib->rib.options.kerf, 0.01);
+    // Back in millimetres the typed texts return, not a rounded 11.9888.
     Apply(dialog, {{"cboUnit", "mm"}});
-    EXPECT_EQ(text("txtMargin"), "12");
-    EXPECT_EQ(text("txtOverlap"), "10");
+    for (const auto& [box, value] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"txtDiameter", "1000"},
+                                                                    {"txtMargin", "12"},
+                                                                    {"txtOverlap", "10"},
+                                                                    {"txtThickness", "3"},
+                                                                    {"txtRings", "200 350.5"},
+                                                                    {"txtKerf", "0.254"}})
+        EXPECT_EQ(text(box), value) << box;
+    EXPECT_EQ(Figures(dialog)["Rib length"], "501.84 mm"); // with the kerf of 0.254 mm
+}
+
+TEST_F(BuildTemplatesWindow, KeepsItsChoicesAndSharesTheUnit) {
+    {
+        BuildTemplatesDialog dialog(main);
+        dialog.show();
+        Apply(dialog, {{"cboUnit", "in"},
+                       {"optRib", ""},
+                       {"txtKerf", "0.01"},
+                       {"txtRings", "5 10"},
+                       {"cboPaper", "Letter"},
+                       {"cboMethod", "cone"},
+                       {"spnCount", "9"}});
+    }
+    // Opened again, the window has every choice back, and the main window's
+    // dish (1000, f/D 0.4) is in inches: the unit the user works in.
+    BuildTemplatesDialog dialog(main);
+    EXPECT_EQ(dialog.findChild<QComboBox*>("cboUnit")->currentText(), "in");
+    EXPECT_TRUE(dialog.findChild<QRadioButton*>("optRib")->isChecked());
+    EXPECT_EQ(dialog.findChild<QLineEdit*>("txtKerf")->text(), "0.01");
+    EXPECT_EQ(dialog.findChild<QLineEdit*>("txtRings")->text(), "5 10");
+    EXPECT_EQ(dialog.findChild<QLineEdit*>("txtThickness")->text(), "0.1181");
+    EXPECT_EQ(dialog.findChild<QComboBox*>("cboPaper")->currentText(), "Letter");
+    EXPECT_EQ(dialog.findChild<QComboBox*>("cboMethod")->currentText(), "cone: tangent cones");
+    EXPECT_EQ(dialog.findChild<QSpinBox*>("spnCount")->value(), 9);
+    EXPECT_EQ(dialog.findChild<QLineEdit*>("txtDiameter")->text(), "1000");
+    ASSERT_TRUE(dialog.Outcome().rib);
+    EXPECT_EQ(dialog.Outcome().rib->unit, LengthUnit::Inch);
+    EXPECT_DOUBLE_EQ(dialog.Outcome().rib->rib.options.kerf, 0.01);
+    EXPECT_EQ(main.state.toolChoices.at("unit"), "in");
+    EXPECT_EQ(main.state.toolChoices.at("templates.kerf"), "0.01\tin");
+    EXPECT_EQ(main.state.toolChoices.at("templates.thickness"), "3\tmm");
 }
 
 TEST_F(BuildTemplatesWindow, PaperFollowsTheLocale) {
@@ -524,6 +621,7 @@ TEST_F(BuildTemplatesWindow, PaperFollowsTheLocale) {
     for (const auto& [locale, paper] : rows) {
         SCOPED_TRACE(locale.name().toStdString());
         QLocale::setDefault(locale);
+        main.state.toolChoices.clear(); // each row as on a fresh start
         BuildTemplatesDialog dialog(main);
         EXPECT_EQ(dialog.findChild<QComboBox*>("cboPaper")->currentText(), paper);
         EXPECT_EQ(dialog.findChild<QComboBox*>("cboUnit")->currentText(), "mm");

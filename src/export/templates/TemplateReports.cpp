@@ -31,12 +31,12 @@ public:
              (unit.empty() ? "" : " " + unit));
     }
     void Length(const std::string& name, double value) {
-        Figure(name, FormatFixed00(value, sep_), UnitSymbol(unit_));
+        Figure(name, LengthNumberText(value, unit_, sep_), UnitSymbol(unit_));
     }
     void Row(std::initializer_list<double> values) {
         std::string line;
         for (double v : values)
-            line += Padded(FormatFixed00(v, sep_), kColumnWidth, true);
+            line += Padded(LengthNumberText(v, unit_, sep_), kColumnWidth, true);
         Line(line);
     }
     void Heads(std::initializer_list<const char*> names) {
@@ -49,8 +49,8 @@ public:
         const double mm = MillimetresPerUnit(unit_);
         Figure("Pages (" + std::string(t.options.paper == Paper::Letter ? "Letter" : "A4") + ")",
                std::to_string(t.across) + " x " + std::to_string(t.down),
-               "(across x down; margin " + FormatFixed00(t.options.margin / mm, sep_) +
-                   ", overlap " + FormatFixed00(t.options.overlap / mm, sep_) + " " +
+               "(across x down; margin " + LengthNumberText(t.options.margin / mm, unit_, sep_) +
+                   ", overlap " + LengthNumberText(t.options.overlap / mm, unit_, sep_) + " " +
                    UnitSymbol(unit_) + ")");
     }
     void Dish(const templates::Dish& d) {

@@ -35,11 +35,13 @@ void MainWindow::LoadWebSites() {
 // Called at load after the default colours are set; may replace both.
 void MainWindow::LoadConfigs() {
     ::quorvane::LoadConfigs(State());
+    ::quorvane::LoadToolChoices(State());
 }
 
 // Called once when the window unloads (Exit or the close box).
 void MainWindow::SaveConfigs() {
     ::quorvane::SaveConfigs(State());
+    ::quorvane::SaveToolChoices(State());
 }
 
 void MainWindow::ConnectFeatureActions() {

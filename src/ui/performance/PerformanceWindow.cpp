@@ -27,6 +27,8 @@
 #include "core/NumberText.h"
 #include "flows/MainWindowAccess.h"
 #include "templates/DishRequest.h"
+#include "ui/common/LengthBoxes.h"
+#include "ui/common/Spoken.h"
 #include "ui/performance/EfficiencyPlot.h"
 #include "ui/performance/FigureRows.h"
 #include "ui/performance/PatternSection.h"
@@ -61,10 +63,6 @@ DishTexts StartingDish(MainWindowAccess& main, char separator) {
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-std::string S(const QLineEdit* box) {
-    return box->text().toStdString();
 }
 
 QLineEdit* NewBox(const char* name, const QString& accessibleName, const QString& text = {},
@@ -107,6 +105,7 @@ QLabel* NewMessage(const char* name, const QString& accessibleName) {
     auto* label = new QLabel;
     label->setObjectName(name);
     label->setAccessibleName(accessibleName);
+    label->setProperty("title", accessibleName);
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     label->setFocusPolicy(Qt::NoFocus);
@@ -167,6 +166,13 @@ void SetCell(QTableWidget* table, int row, int column, const std::string& text,
     }
     item->setText(Q(text));
     item->setTextAlignment(align);
+    // A screen reader reads a value with its figure (and the column's unit).
+    if (column > 0 && table->item(row, 0)) {
+        const QString head = table->horizontalHeaderItem(column)->text();
+        const QString value =
+            text.empty() || head == "Value" ? Q(text) : Q(text) + QStringLiteral(" ") + head;
+        item->setData(Qt::AccessibleTextRole, SpokenFigure(table->item(row, 0)->text(), value));
+    }
 }
 
 void FillFigures(QTableWidget* table, const std::vector<FigureRow>& rows) {
@@ -182,12 +188,15 @@ void FillFigures(QTableWidget* table, const std::vector<FigureRow>& rows) {
 void ClearValues(QTableWidget* table) {
     for (int r = 0; r < table->rowCount(); ++r)
         for (int c = 1; c < table->columnCount(); ++c)
-            if (auto* item = table->item(r, c))
+            if (auto* item = table->item(r, c)) {
                 item->setText(QString());
+                item->setData(Qt::AccessibleTextRole, QVariant());
+            }
 }
 
 void MarkRefused(QWidget* box, bool refused, const QString& message) {
     box->setToolTip(message);
+    box->setAccessibleDescription(message); // the reason, for a screen reader
     if (box->property("refused").toBool() == refused)
         return;
     box->setProperty("refused", refused);
@@ -204,6 +213,7 @@ PerformanceWindow::PerformanceWindow(MainWindowAccess& main, QWidget* parent)
     setStyleSheet("QLineEdit[refused=\"true\"], QSpinBox[refused=\"true\"] "
                   "{ background: #ffe4e4; border: 1px solid #b00000; }");
     BuildControls();
+    SetUpChoices();
     ConnectRecalculation();
     building_ = false;
     UpdateEnabledBoxes();
@@ -452,16 +462,19 @@ void PerformanceWindow::ConnectRecalculation() {
             Recalculate();
         });
     connect(petalCount_, &QSpinBox::valueChanged, this, [this] { Recalculate(); });
-    connect(unitBox_, &QComboBox::currentIndexChanged, this, [this] { Recalculate(); });
+    // A new unit shows every length in it: 3 mm becomes 0.1181 in, never 3 in.
+    connect(unitBox_, &QComboBox::currentIndexChanged, this, [this] {
+        lengths_->SetUnit(Unit());
+        Recalculate();
+    });
     // The same dish by its other second size: 156.25 deep becomes f/D 0.4.
     connect(dishModeBox_, &QComboBox::currentIndexChanged, this, [this] {
-        const auto diameter = ParseNumericText(S(diameterEdit_), separator_);
-        const auto second = ParseNumericText(S(secondEdit_), separator_);
+        const auto diameter = ParseNumericText(Typed(diameterEdit_), separator_);
+        const auto second = ParseNumericText(Typed(secondEdit_), separator_);
+        lengths_->SetHoldsLength(secondEdit_, dishModeBox_->currentIndex() == 0);
         if (diameter && second)
-            if (auto other = templates::SecondSizeSwitched(*diameter, *second)) {
-                const QSignalBlocker quiet(secondEdit_);
-                secondEdit_->setText(Q(GeneralNumberText(*other, separator_)));
-            }
+            if (auto other = templates::SecondSizeSwitched(*diameter, *second))
+                lengths_->Fill(secondEdit_, Q(GeneralNumberText(*other, separator_)));
         Recalculate();
     });
     connect(plotAxisBox_, &QComboBox::currentIndexChanged, this, [this] { Recalculate(); });
@@ -478,30 +491,30 @@ void PerformanceWindow::UpdateEnabledBoxes() {
 Outcome<DishSize> PerformanceWindow::Dish() const {
     DishTexts texts;
     texts.mode = static_cast<InputMode>(dishModeBox_->currentData().toInt());
-    texts.diameter = S(diameterEdit_);
-    texts.second = S(secondEdit_);
+    texts.diameter = Typed(diameterEdit_);
+    texts.second = Typed(secondEdit_);
     texts.unit = kLengthUnits[std::clamp(unitBox_->currentIndex(), 0, 3)];
     return ReadDishTexts(texts, separator_);
 }
 
 BudgetTexts PerformanceWindow::BudgetInputTexts() const {
     BudgetTexts t;
-    t.frequency = S(frequencyEdit_);
+    t.frequency = Typed(frequencyEdit_);
     t.feed = feedExponent_->isChecked() ? FeedChoice::Exponent
              : feedTaper_->isChecked()  ? FeedChoice::TaperAtAngle
                                         : FeedChoice::Best;
-    t.feedExponent = S(exponentEdit_);
-    t.feedTaper = S(taperEdit_);
-    t.taperAngle = S(taperAngleEdit_);
+    t.feedExponent = Typed(exponentEdit_);
+    t.feedTaper = Typed(taperEdit_);
+    t.taperAngle = Typed(taperAngleEdit_);
     t.surface = surfacePetals_->isChecked()     ? SurfaceChoice::ChordPetals
                 : surfaceSegments_->isChecked() ? SurfaceChoice::StraightSegments
                                                 : SurfaceChoice::Typed;
-    t.surfaceRms = S(rmsEdit_);
+    t.surfaceRms = Typed(rmsEdit_);
     t.pieceCount = t.surface == SurfaceChoice::ChordPetals
                        ? petalCount_->value()
                        : main_.State().results.model.segmentCount;
-    t.blockage = S(blockageEdit_);
-    t.defocus = S(defocusEdit_);
+    t.blockage = Typed(blockageEdit_);
+    t.defocus = Typed(defocusEdit_);
     return t;
 }
 
@@ -529,15 +542,16 @@ void PerformanceWindow::Recalculate() {
     const auto budget = dish ? BudgetFromTexts(BudgetInputTexts(), *dish, separator_)
                              : Outcome<DishBudget>(dish.Why());
     const auto horn =
-        HornFromTexts({S(frequencyEdit_), S(canDiameterEdit_), lengthUnit}, separator_);
-    const auto solar =
-        dish ? SolarFromTexts(*dish, S(facetEdit_), separator_) : Outcome<SolarFigures>(dish.Why());
+        HornFromTexts({Typed(frequencyEdit_), Typed(canDiameterEdit_), lengthUnit}, separator_);
+    const auto solar = dish ? SolarFromTexts(*dish, Typed(facetEdit_), separator_)
+                            : Outcome<SolarFigures>(dish.Why());
     auto why = [](const auto& outcome) { return outcome ? nullptr : &outcome.Why(); };
     ShowRefusals(
         {{budgetMessage_, why(budget)}, {hornMessage_, why(horn)}, {solarMessage_, why(solar)}});
     ShowBudget(budget, dish);
     ShowHorn(horn);
     ShowSolar(solar, lengthUnit);
+    KeepChoices();
 }
 
 void PerformanceWindow::ShowRefusals(
@@ -546,7 +560,8 @@ void PerformanceWindow::ShowRefusals(
     // two); its tip says why.
     std::map<QWidget*, QString> refused;
     for (const auto& [message, refusal] : sections) {
-        message->setText(refusal ? Q(refusal->message) : QString());
+        ShowSpokenMessage(message, message->property("title").toString(),
+                          refusal ? Q(refusal->message) : QString());
         if (refusal)
             if (QWidget* box = BoxFor(refusal->field); box && !refused.count(box))
                 refused[box] = Q(refusal->message);

@@ -18,6 +18,8 @@
 #include "TemplatePrinting.h"
 #include "core/NumberText.h"
 #include "flows/MainWindowAccess.h"
+#include "ui/common/LengthBoxes.h"
+#include "ui/common/Spoken.h"
 #include "ui/templates/TemplatePreview.h"
 
 namespace quorvane {
@@ -62,6 +64,7 @@ BuildTemplatesDialog::BuildTemplatesDialog(MainWindowAccess& main, QWidget* pare
     setWindowTitle("Build Templates");
     setAccessibleName("Build Templates");
     BuildControls();
+    RestoreChoices();
     resize(980, 600);
     Recalculate();
 }
@@ -102,6 +105,7 @@ void BuildTemplatesDialog::DishModePicked() {
     const TemplateChoices c = Choices();
     const bool depth = c.mode == InputMode::DiameterDepth;
     secondEdit_->setAccessibleName(depth ? "Depth" : "f/D");
+    lengths_->SetHoldsLength(secondEdit_, depth);
     const auto diameter = ParseNumericText(c.diameter, separator_);
     const auto second = ParseNumericText(c.second, separator_);
     if (diameter && second)
@@ -258,6 +262,22 @@ void BuildTemplatesDialog::BuildControls() {
     layout->addLayout(top, 1);
     layout->addLayout(buttons);
 
+    // The lengths first: their record of what was typed is up to date
+    // before any recalculation reads them.
+    // The main window's dish is in the unit the Tools windows share; the
+    // other boxes' first texts are millimetres, shown in that unit.
+    const LengthUnit unit = KeptUnit(main_.State().toolChoices);
+    unitBox_->setCurrentIndex(unitBox_->findData(static_cast<int>(unit)));
+    lengths_ = new LengthBoxes(unit, separator_, this);
+    for (QLineEdit* edit : {diameterEdit_, secondEdit_, hubEdit_, allowanceEdit_, thicknessEdit_,
+                            kerfEdit_, baseEdit_, ringsEdit_, marginEdit_, overlapEdit_})
+        lengths_->Add(edit);
+    for (QLineEdit* edit : {hubEdit_, allowanceEdit_, thicknessEdit_, kerfEdit_, baseEdit_,
+                            ringsEdit_, marginEdit_, overlapEdit_})
+        lengths_->Restore(edit, edit->text().toStdString() + "\tmm");
+    lengths_->SetHoldsLength(secondEdit_, dishModeBox_->currentData().toInt() ==
+                                              static_cast<int>(InputMode::DiameterDepth));
+
     // Every change recalculates.
     auto recalculate = [this] {
         if (!updating_)
@@ -279,13 +299,6 @@ void BuildTemplatesDialog::BuildControls() {
     connect(countBox_, &QSpinBox::valueChanged, this, recalculate);
     connect(paperBox_, &QComboBox::currentIndexChanged, this, recalculate);
     connect(unitBox_, &QComboBox::currentIndexChanged, this, [this] { UnitPicked(); });
-    typedMargin_ = {marginEdit_, "10", LengthUnit::Millimetre};
-    typedOverlap_ = {overlapEdit_, "10", LengthUnit::Millimetre};
-    for (TypedLength* typed : {&typedMargin_, &typedOverlap_})
-        connect(typed->edit, &QLineEdit::textChanged, this, [this, typed](const QString& text) {
-            if (!updating_)
-                *typed = {typed->edit, text.toStdString(), Choices().unit};
-        });
 
     connect(saveSvgButton_, &QPushButton::clicked, this, [this] { Save(TemplateFile::Svg); });
     connect(saveDxfButton_, &QPushButton::clicked, this, [this] { Save(TemplateFile::Dxf); });
@@ -297,39 +310,30 @@ void BuildTemplatesDialog::BuildControls() {
 TemplateChoices BuildTemplatesDialog::Choices() const {
     TemplateChoices c;
     c.mode = static_cast<InputMode>(dishModeBox_->currentData().toInt());
-    c.diameter = diameterEdit_->text().toStdString();
-    c.second = secondEdit_->text().toStdString();
+    c.diameter = lengths_->Text(diameterEdit_);
+    c.second = lengths_->Text(secondEdit_);
     c.segments = segments_;
     c.part = ribOption_->isChecked()        ? TemplatePart::Rib
              : onePieceOption_->isChecked() ? TemplatePart::OnePiece
                                             : TemplatePart::Petals;
     c.method = static_cast<PetalMethod>(methodBox_->currentData().toInt());
     c.count = countBox_->value();
-    c.hub = hubEdit_->text().toStdString();
-    c.allowance = allowanceEdit_->text().toStdString();
-    c.thickness = thicknessEdit_->text().toStdString();
-    c.kerf = kerfEdit_->text().toStdString();
-    c.base = baseEdit_->text().trimmed().toStdString();
-    c.rings = ringsEdit_->text().toStdString();
+    c.hub = lengths_->Text(hubEdit_);
+    c.allowance = lengths_->Text(allowanceEdit_);
+    c.thickness = lengths_->Text(thicknessEdit_);
+    c.kerf = lengths_->Text(kerfEdit_);
+    c.base = QString::fromStdString(lengths_->Text(baseEdit_)).trimmed().toStdString();
+    c.rings = lengths_->Text(ringsEdit_);
     c.unit = static_cast<LengthUnit>(unitBox_->currentData().toInt());
     c.paper = static_cast<Paper>(paperBox_->currentData().toInt());
-    c.margin = marginEdit_->text().toStdString();
-    c.overlap = overlapEdit_->text().toStdString();
+    c.margin = lengths_->Text(marginEdit_);
+    c.overlap = lengths_->Text(overlapEdit_);
     return c;
 }
 
-// The margins and the overlap are lengths on paper: a new unit keeps them
-// as long as they were typed (converted from what the user typed, so that
-// going back to the first unit brings back the very text). The dish's and
-// the part's numbers are typed in the unit; they stay as typed.
+// A new unit shows every length in it: 3 mm becomes 0.1181 in, never 3 in.
 void BuildTemplatesDialog::UnitPicked() {
-    const LengthUnit unit = Choices().unit;
-    updating_ = true;
-    for (const TypedLength* typed : {&typedMargin_, &typedOverlap_})
-        typed->edit->setText(Q(
-            typed->unit == unit ? typed->text
-                                : ConvertedLengthText(typed->text, typed->unit, unit, separator_)));
-    updating_ = false;
+    lengths_->SetUnit(Choices().unit);
     Recalculate();
 }
 
@@ -355,9 +359,73 @@ void BuildTemplatesDialog::Recalculate() {
                                       {secondEdit_, depth ? "depth" : "fd"}}) {
         const bool refused = outcome_.refusalField == field;
         edit->setToolTip(refused ? Q(outcome_.refusal) : QString());
+        if (refused)
+            edit->setAccessibleDescription(Q(outcome_.refusal));
         edit->setStyleSheet(refused ? "QLineEdit { background: #ffe4e4; }" : QString());
     }
     ShowOutcome();
+    KeepChoices();
+}
+
+namespace {
+
+// The kept choices' keys and the names their values take.
+constexpr const char* kPartKey = "templates.part";
+constexpr const char* kMethodKey = "templates.method";
+constexpr const char* kCountKey = "templates.count";
+constexpr const char* kPaperKey = "templates.paper";
+const std::pair<const char*, TemplatePart> kPartNames[] = {{"petals", TemplatePart::Petals},
+                                                           {"one-piece", TemplatePart::OnePiece},
+                                                           {"rib", TemplatePart::Rib}};
+
+} // namespace
+
+// The part, its method and count, the paper and every length of the part
+// and the paper come back as they were left; the dish comes from the main
+// window in the shared unit.
+void BuildTemplatesDialog::RestoreChoices() {
+    const ToolChoices& kept = main_.State().toolChoices;
+    auto value = [&kept](const std::string& key) {
+        const auto it = kept.find(key);
+        return it == kept.end() ? std::string() : it->second;
+    };
+    updating_ = true;
+    for (const auto& [name, part] : kPartNames)
+        if (value(kPartKey) == name)
+            (part == TemplatePart::Rib        ? ribOption_
+             : part == TemplatePart::OnePiece ? onePieceOption_
+                                              : petalsOption_)
+                ->setChecked(true);
+    for (int i = 0; i < methodBox_->count(); ++i)
+        if (value(kMethodKey) ==
+            MethodName(static_cast<PetalMethod>(methodBox_->itemData(i).toInt())))
+            methodBox_->setCurrentIndex(i);
+    if (const auto count = ParseNumericText(value(kCountKey), '.'))
+        if (*count >= kFewestPetals && *count <= kMostPetals && *count == static_cast<int>(*count))
+            countBox_->setValue(static_cast<int>(*count));
+    if (const int paper = paperBox_->findText(Q(value(kPaperKey))); paper >= 0)
+        paperBox_->setCurrentIndex(paper);
+    for (QLineEdit* edit : {hubEdit_, allowanceEdit_, thicknessEdit_, kerfEdit_, baseEdit_,
+                            ringsEdit_, marginEdit_, overlapEdit_})
+        lengths_->Restore(edit,
+                          value("templates." + edit->objectName().mid(3).toLower().toStdString()));
+    updating_ = false;
+}
+
+void BuildTemplatesDialog::KeepChoices() const {
+    ToolChoices& kept = main_.State().toolChoices;
+    const TemplateChoices c = Choices();
+    kept[kUnitChoice] = UnitSymbol(c.unit);
+    for (const auto& [name, part] : kPartNames)
+        if (part == c.part)
+            kept[kPartKey] = name;
+    kept[kMethodKey] = MethodName(c.method);
+    kept[kCountKey] = std::to_string(c.count);
+    kept[kPaperKey] = paperBox_->currentText().toStdString();
+    for (const QLineEdit* edit : {hubEdit_, allowanceEdit_, thicknessEdit_, kerfEdit_, baseEdit_,
+                                  ringsEdit_, marginEdit_, overlapEdit_})
+        kept["templates." + edit->objectName().mid(3).toLower().toStdString()] =
+            lengths_->Kept(edit);
 }
 
 void BuildTemplatesDialog::ShowOutcome() {
@@ -367,16 +435,16 @@ void BuildTemplatesDialog::ShowOutcome() {
     for (const KeyFigure& f : outcome_.figures) {
         auto* value = new QLabel(Q(f.value));
         value->setObjectName("lblFigure");
-        value->setAccessibleName(Q(f.name));
+        value->setAccessibleName(SpokenFigure(Q(f.name), Q(f.value)));
         value->setWordWrap(true);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         figuresLayout_->addRow(Q(f.name), value);
     }
     // A part too large to print still saves as SVG or DXF: the reason
     // stands where a refusal does, and only PDF and Print are off.
-    refusalLabel_->setText(Q(ok ? outcome_.printRefusal : outcome_.refusal));
+    ShowSpokenMessage(refusalLabel_, "Refusal", Q(ok ? outcome_.printRefusal : outcome_.refusal));
     refusalLabel_->setVisible(!refusalLabel_->text().isEmpty());
-    warningLabel_->setText(Q(outcome_.warning));
+    ShowSpokenMessage(warningLabel_, "Warning", Q(outcome_.warning));
     warningLabel_->setVisible(!outcome_.warning.empty());
     if (ok)
         preview_->ShowPart(outcome_.Drawing(), outcome_.Tiling());
@@ -403,10 +471,28 @@ QString BuildTemplatesDialog::PartName() const {
     return QString("%1 Petals %2").arg(method).arg(c.count);
 }
 
+// "template of 12 gore petals", "template of the rib".
+QString BuildTemplatesDialog::PartDescription() const {
+    const TemplateChoices c = Choices();
+    switch (c.part) {
+    case TemplatePart::Rib:
+        return "template of the rib";
+    case TemplatePart::OnePiece:
+        return QString("template of the one-piece pattern of %1 wedges").arg(c.count);
+    case TemplatePart::Petals:
+        break;
+    }
+    return QString("template of %1 %2 petals").arg(c.count).arg(MethodName(c.method));
+}
+
 void BuildTemplatesDialog::Save(TemplateFile file) {
-    if (outcome_.Calculated())
-        SaveTemplateFile(main_, file, PartName(), diameterEdit_->text(), secondEdit_->text(),
-                         outcome_.Drawing(), outcome_.Tiling());
+    if (!outcome_.Calculated())
+        return;
+    const TemplateChoices c = Choices();
+    SaveTemplateFile(main_, file,
+                     TemplateFileStem(PartName(), diameterEdit_->text(), secondEdit_->text(),
+                                      c.mode == InputMode::DiameterDepth, UnitSymbol(c.unit)),
+                     PartDescription(), outcome_.Drawing(), outcome_.Tiling());
 }
 
 void BuildTemplatesDialog::Print() {

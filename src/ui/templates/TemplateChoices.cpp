@@ -64,7 +64,7 @@ public:
         : out_(out), unit_(unit), sep_(separator) {}
 
     void Length(const char* name, double value) {
-        out_.push_back({name, FormatFixed00(value, sep_) + " " + UnitSymbol(unit_)});
+        out_.push_back({name, LengthNumberText(value, unit_, sep_) + " " + UnitSymbol(unit_)});
     }
     void Text(const char* name, std::string value) { out_.push_back({name, std::move(value)}); }
     void Deviation(const std::optional<templates::Deviation>& d, const char* without) {

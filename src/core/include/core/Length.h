@@ -19,6 +19,10 @@ const char* LengthUnitSymbol(LengthUnit unit);
 std::optional<LengthUnit> LengthUnitFromSymbol(std::string_view symbol);
 // How many millimetres one `unit` is (exact: 25.4 for the inch).
 double MillimetresPer(LengthUnit unit);
+// The decimals that show a length in `unit` as finely as
+// `millimetreDecimals` show millimetres: one more for cm, two more for
+// inches (0.0001 in is finer than 0.01 mm), three more for metres.
+int LengthDecimals(int millimetreDecimals, LengthUnit unit);
 // The units in the order menus and help texts list them.
 inline constexpr LengthUnit kLengthUnits[] = {LengthUnit::Millimetre, LengthUnit::Centimetre,
                                               LengthUnit::Metre, LengthUnit::Inch};

@@ -37,6 +37,8 @@ std::string FormatFixed00(double value, char separator);   // "0.00"
 std::string FormatFixed0000(double value, char separator); // "00.00"
 std::string FormatFixed0(double value, char separator);    // "0.0"
 std::string FormatWhole(double value);                     // "0"
+// The same fixed form with `decimals` decimals (0 to 15): 2 gives FormatFixed00.
+std::string FormatFixedDecimals(double value, int decimals, char separator);
 // The "0.00" form written into `out`, reusing its storage (for long tables).
 void FormatFixed00Into(std::string& out, double value, char separator);
 // The "0.00" form into a buffer of at least 32 characters; returns the length,

@@ -9,6 +9,7 @@
 #include "core/InputRules.h"
 #include "core/Parabola.h"
 #include "settings/ConfigsFile.h"
+#include "settings/ToolChoicesFile.h"
 
 namespace quorvane {
 
@@ -26,6 +27,8 @@ struct AppState {
     std::int32_t foregroundColor = kDefaultForegroundColor;
     std::int32_t backgroundColor = kDefaultBackgroundColor;
     double feedFOverD = 0;
+    // The Tools windows' choices while the program runs, kept in tools.txt.
+    ToolChoices toolChoices;
 };
 
 } // namespace quorvane

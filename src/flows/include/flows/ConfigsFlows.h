@@ -57,6 +57,13 @@ void LoadConfigs(AppState& state, const ConfigsFolders& folders = CurrentConfigs
 // "Error in Sub SaveConfigs" box.
 void SaveConfigs(const AppState& state, const ConfigsFolders& folders = CurrentConfigsFolders());
 
+// The Tools windows' choices (unit, part, sizes) from tools.txt beside
+// configs.txt, and back at exit; both pass over a file that cannot be read
+// or written without a box.
+void LoadToolChoices(AppState& state, const ConfigsFolders& folders = CurrentConfigsFolders());
+void SaveToolChoices(const AppState& state,
+                     const ConfigsFolders& folders = CurrentConfigsFolders());
+
 // Removes the temporary files that a save of configs.txt killed midway left
 // in the settings folders (see RemoveStaleTemporaries); the program calls it
 // at start. Returns how many were removed.

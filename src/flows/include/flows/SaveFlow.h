@@ -36,6 +36,8 @@ struct SaveRequest {
     bool processEventsBeforeMessage = true;
     QString folderTitle = QStringLiteral("Select the Folder for the File");
     QString nameTitle = QStringLiteral("Filename");
+    // What the confirmation says was saved: "The <it> was saved to ...".
+    QString savedWhat = QStringLiteral("Parabola Data");
 };
 
 // Appends the file's bytes (Windows-1252, CR LF after every line) to `out`.

@@ -24,12 +24,18 @@ QString TemplateFileExtension(TemplateFile file);
 std::string TemplateFileBytes(TemplateFile file, const templates::TemplateDrawing& drawing,
                               const templates::PageTiling& tiling);
 
-// `partName` starts the name box's default text ("Gore Petals 12"), which
-// goes on with the dish's diameter and depth (or f/D) texts as the window
-// holds them: "Gore Petals 12 Diameter 1000 Depth 0.4.svg".
-void SaveTemplateFile(MainWindowAccess& main, TemplateFile file, const QString& partName,
-                      const QString& diameterText, const QString& depthText,
-                      const templates::TemplateDrawing& drawing,
+// The name box's default text without its extension: the part, then the
+// dish's diameter and its depth (or f/D) as the window's boxes hold them,
+// with the unit: "Gore Petals 12 Diameter 1000 mm f-D 0.4" (a file name
+// holds no '/').
+QString TemplateFileStem(const QString& partName, const QString& diameterText,
+                         const QString& secondText, bool byDepth, const QString& unit);
+
+// Runs the save sequence for the part: `stem` plus the extension is the
+// default name, and the confirmation names `partDescription` ("the
+// template of 12 gore petals").
+void SaveTemplateFile(MainWindowAccess& main, TemplateFile file, const QString& stem,
+                      const QString& partDescription, const templates::TemplateDrawing& drawing,
                       const templates::PageTiling& tiling);
 
 } // namespace quorvane

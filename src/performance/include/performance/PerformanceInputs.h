@@ -22,9 +22,8 @@ using quorvane::LengthUnitSymbol;
 using quorvane::MillimetresPer;
 
 // The decimals that show a length in `unit` as finely as
-// `millimetreDecimals` show millimetres: one more for cm, two more for
-// inches, three more for metres.
-int LengthDecimals(int millimetreDecimals, LengthUnit unit);
+// `millimetreDecimals` show millimetres (quorvane::LengthDecimals).
+using quorvane::LengthDecimals;
 
 // The frequency (MHz) whose wavelength is `wavelength` in `unit`.
 double FrequencyMhz(double wavelength, LengthUnit unit);

@@ -8,7 +8,10 @@
 #include <optional>
 #include <string_view>
 
+#include <string>
+
 #include "core/Length.h"
+#include "core/NumberText.h"
 
 namespace quorvane::templates {
 
@@ -21,6 +24,13 @@ inline double MillimetresPerUnit(LengthUnit unit) {
 // "mm", "cm", "m", "in".
 inline const char* UnitSymbol(LengthUnit unit) {
     return LengthUnitSymbol(unit);
+}
+
+// A length's number as the templates show it (key figures, reports,
+// labels): as fine as 0.01 mm in every unit, so 2 decimals for mm, 3 for
+// cm, 4 for inches and 5 for metres. Files for machines keep every digit.
+inline std::string LengthNumberText(double value, LengthUnit unit, char separator) {
+    return FormatFixedDecimals(value, LengthDecimals(2, unit), separator);
 }
 
 inline std::optional<LengthUnit> UnitFromSymbol(std::string_view symbol) {

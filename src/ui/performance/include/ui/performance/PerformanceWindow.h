@@ -28,6 +28,7 @@ class QTableWidget;
 namespace quorvane {
 
 class EfficiencyPlot;
+class LengthBoxes;
 class MainWindowAccess;
 class PatternSection;
 class SolarTraceSection;
@@ -54,6 +55,19 @@ private:
     QWidget* BuildHornSection();
     QWidget* BuildSolarSection();
     void ConnectRecalculation();
+    // The choices from the last window of the run (or of the last run) in
+    // the unit the Tools windows share, and back after every change.
+    void SetUpChoices();
+    void KeepChoices() const;
+    LengthUnit Unit() const;
+    struct ChoiceBox {
+        const char* key;
+        QLineEdit* box;
+        bool isLength;
+    };
+    std::vector<ChoiceBox> ChoiceBoxes() const;
+    // A box's text for the calculation: a converted length in full.
+    std::string Typed(const QLineEdit* box) const;
     void UpdateEnabledBoxes();
 
     performance::Outcome<performance::DishSize> Dish() const;
@@ -70,6 +84,7 @@ private:
     char separator_ = '.';
     bool building_ = true;
     std::optional<performance::DishBudget> budget_;
+    LengthBoxes* lengths_ = nullptr; // every box of a length, in the unit
 
     QLabel* dishLabel_ = nullptr;
     QLineEdit* diameterEdit_ = nullptr;

@@ -29,6 +29,7 @@ class QSpinBox;
 
 namespace quorvane {
 
+class LengthBoxes;
 class MainWindowAccess;
 class TemplatePreview;
 
@@ -52,20 +53,20 @@ private:
     QWidget* BuildDishGroup();
     void DishModePicked();
     void UnitPicked();
+    // The choices from the last window of the run (or of the last run), and
+    // back after every change.
+    void RestoreChoices();
+    void KeepChoices() const;
     void ShowOutcome();
     QString PartName() const;
+    QString PartDescription() const;
 
     MainWindowAccess& main_;
     char separator_;
     TemplateOutcome outcome_;
     bool updating_ = false; // texts rewritten by the window itself
-    // A length on paper as the user last typed it, and the unit it was typed in.
-    struct TypedLength {
-        QLineEdit* edit = nullptr;
-        std::string text;
-        LengthUnit unit = LengthUnit::Millimetre;
-    };
-    TypedLength typedMargin_, typedOverlap_;
+    // Every box of a length, shown in the unit; a new unit converts them.
+    LengthBoxes* lengths_ = nullptr;
     // The captions of the boxes that hold lengths, without their unit.
     std::vector<std::pair<QLabel*, QString>> lengthCaptions_;
 

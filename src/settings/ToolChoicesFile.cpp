@@ -3,8 +3,8 @@
 
 #include "settings/ToolChoicesFile.h"
 
-#include "core/TextCodec.h"
 #include "TextSplit.h"
+#include "core/TextCodec.h"
 
 namespace quorvane {
 

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "core/LabelledLine.h"
 #include "core/NumberText.h"
 #include "core/PlotTicks.h"
 #include "performance/PerformanceInputs.h"
@@ -24,13 +25,7 @@ constexpr size_t kLabelWidth = 30;
 
 void Line(std::ostream& out, const std::string& label, const std::string& value,
           const std::string& unit = "") {
-    std::string text = label;
-    if (text.size() < kLabelWidth)
-        text.append(kLabelWidth - text.size(), ' ');
-    text += value;
-    if (!unit.empty())
-        text += " " + unit;
-    out << text << "\n";
+    WriteLabelledLine(out, kLabelWidth, label, value, unit);
 }
 
 std::string Figure(double value, int decimals, char sep) {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "export/offsetdish/OffsetDishWriters.h"
+#include "core/LabelledLine.h"
 
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -20,13 +21,7 @@ constexpr size_t kLabelWidth = 38;
 
 void Line(std::ostream& out, const std::string& label, const std::string& value,
           const std::string& unit = "") {
-    std::string text = label;
-    if (text.size() < kLabelWidth)
-        text.append(kLabelWidth - text.size(), ' ');
-    text += value;
-    if (!unit.empty())
-        text += " " + unit;
-    out << text << "\n";
+    WriteLabelledLine(out, kLabelWidth, label, value, unit);
 }
 
 std::string UnitOf(const FigureRow& row, LengthUnit unit) {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "export/performance/PerformanceText.h"
+#include "core/LabelledLine.h"
 
 #include <cmath>
 #include <ostream>
@@ -18,13 +19,7 @@ constexpr size_t kLabelWidth = 28;
 
 void Line(std::ostream& out, const std::string& label, const std::string& value,
           const std::string& unit = "") {
-    std::string text = label;
-    if (text.size() < kLabelWidth)
-        text.append(kLabelWidth - text.size(), ' ');
-    text += value;
-    if (!unit.empty())
-        text += " " + unit;
-    out << text << "\n";
+    WriteLabelledLine(out, kLabelWidth, label, value, unit);
 }
 
 // Right-aligned in `width` characters after at least one blank, so that a
@@ -38,9 +33,7 @@ std::string Padded(std::string text, size_t width) {
 // One row of the budget table: the factor in % and in dB.
 void FactorRow(std::ostream& out, const std::string& label, double efficiency, double db, char sep,
                const std::string& note = "") {
-    std::string text = label;
-    if (text.size() < kLabelWidth)
-        text.append(kLabelWidth - text.size(), ' ');
+    std::string text = PaddedLabel(label, kLabelWidth);
     text += Padded(FixedNumber(100.0 * efficiency, 2, sep), 7) + " %";
     text += Padded(FixedNumber(db, 2, sep), 9) + " dB";
     if (!note.empty())

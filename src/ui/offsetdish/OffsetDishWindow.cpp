@@ -20,6 +20,7 @@
 #include "core/NumberText.h"
 #include "flows/MainWindowAccess.h"
 #include "offsetdish/OffsetDishTexts.h"
+#include "ui/common/FormControls.h"
 #include "ui/offsetdish/OffsetDishDrawing.h"
 
 namespace quorvane {
@@ -30,22 +31,6 @@ namespace {
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-QLineEdit* NewBox(const char* name, const QString& accessibleName,
-                  const QString& placeholder = {}) {
-    auto* box = new QLineEdit;
-    box->setObjectName(name);
-    box->setAccessibleName(accessibleName);
-    box->setPlaceholderText(placeholder);
-    box->setMinimumWidth(90);
-    return box;
-}
-
-QLabel* NewCaption(const QString& caption, QWidget* buddy) {
-    auto* label = new QLabel(caption);
-    label->setBuddy(buddy);
-    return label;
 }
 
 QRadioButton* NewOption(const char* name, const QString& caption, QButtonGroup* group) {
@@ -107,51 +92,51 @@ void OffsetDishWindow::BuildControls() {
         return l;
     };
     auto row = [&](QLineEdit* box, const QString& caption, QLabel* after) {
-        grid->addWidget(NewCaption(caption, box), r, 0);
+        grid->addWidget(NewBuddyCaption(caption, box), r, 0);
         grid->addWidget(box, r, 1);
         grid->addWidget(after, r++, 2);
     };
-    widthEdit_ = NewBox("txtWidth", "Width (small axis)");
+    widthEdit_ = NewFormBox("txtWidth", "Width (small axis)");
     row(widthEdit_, "&Width (small axis):", unitLabel());
-    heightEdit_ = NewBox("txtHeight", "Height (large axis)");
+    heightEdit_ = NewFormBox("txtHeight", "Height (large axis)");
     row(heightEdit_, "&Height (large axis):", unitLabel());
-    depthEdit_ = NewBox("txtDepth", "Depth at the deepest point");
+    depthEdit_ = NewFormBox("txtDepth", "Depth at the deepest point");
     row(depthEdit_, "&Depth at the deepest point:", unitLabel());
     deepestEdit_ =
-        NewBox("txtDeepest", "Deepest point from the bottom edge (optional)", "optional");
+        NewFormBox("txtDeepest", "Deepest point from the bottom edge (optional)", {}, "optional");
     row(deepestEdit_, "Deepest point from the &bottom edge:", unitLabel());
     unitBox_ = new QComboBox;
     unitBox_->setObjectName("cboUnit");
     unitBox_->setAccessibleName("Unit of all lengths");
     for (LengthUnit u : kLengthUnits)
         unitBox_->addItem(LengthUnitSymbol(u));
-    grid->addWidget(NewCaption("&Unit:", unitBox_), r, 0);
+    grid->addWidget(NewBuddyCaption("&Unit:", unitBox_), r, 0);
     grid->addWidget(unitBox_, r++, 1);
     auto* hint = new QLabel("The depth is measured square to a straightedge laid along the large "
                             "axis, from the bottom edge to the top edge.");
     hint->setWordWrap(true);
     grid->addWidget(hint, r++, 0, 1, 3);
 
-    frequencyEdit_ = NewBox("txtFrequency", "Frequency (MHz), optional", "optional");
+    frequencyEdit_ = NewFormBox("txtFrequency", "Frequency (MHz), optional", {}, "optional");
     row(frequencyEdit_, "&Frequency:", new QLabel("MHz"));
     feedGroup_ = new QButtonGroup(this);
     feedBest_ = NewOption("optFeedBest", "Best feed for this &dish", feedGroup_);
     feedBest_->setChecked(true);
     grid->addWidget(feedBest_, r++, 0, 1, 3);
     feedExponent_ = NewOption("optFeedExponent", "Feed cos^n, &n:", feedGroup_);
-    exponentEdit_ = NewBox("txtFeedExponent", "Feed exponent n");
+    exponentEdit_ = NewFormBox("txtFeedExponent", "Feed exponent n");
     exponentEdit_->setText("2");
     grid->addWidget(feedExponent_, r, 0);
     grid->addWidget(exponentEdit_, r++, 1);
     feedTaper_ = NewOption("optFeedTaper", "Feed &taper:", feedGroup_);
-    taperEdit_ = NewBox("txtFeedTaper", "Feed's taper (dB)");
+    taperEdit_ = NewFormBox("txtFeedTaper", "Feed's taper (dB)");
     taperEdit_->setText("-10");
     grid->addWidget(feedTaper_, r, 0);
     grid->addWidget(taperEdit_, r, 1);
     grid->addWidget(new QLabel("dB"), r++, 2);
-    taperAngleEdit_ = NewBox("txtTaperAngle", "Angle of the feed's taper (degrees)");
+    taperAngleEdit_ = NewFormBox("txtTaperAngle", "Angle of the feed's taper (degrees)");
     taperAngleEdit_->setText("60");
-    grid->addWidget(NewCaption("  at an&gle:", taperAngleEdit_), r, 0);
+    grid->addWidget(NewBuddyCaption("  at an&gle:", taperAngleEdit_), r, 0);
     grid->addWidget(taperAngleEdit_, r, 1);
     grid->addWidget(new QLabel("\u00b0 off its axis"), r++, 2);
 

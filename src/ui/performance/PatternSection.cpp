@@ -24,6 +24,7 @@
 #include "export/beampattern/PatternWriters.h"
 #include "flows/SaveFlow.h"
 #include "performance/PerformanceInputs.h"
+#include "ui/common/FormControls.h"
 #include "ui/performance/PatternPlot.h"
 
 namespace quorvane {
@@ -41,29 +42,6 @@ std::string Degrees(double value, char sep) {
 
 std::string Db(double value, char sep) {
     return FixedNumber(value, 2, sep) + " dB";
-}
-
-QLineEdit* NewBox(const char* name, const QString& accessibleName, const QString& placeholder) {
-    auto* box = new QLineEdit;
-    box->setObjectName(name);
-    box->setAccessibleName(accessibleName);
-    box->setPlaceholderText(placeholder);
-    box->setMinimumWidth(70);
-    return box;
-}
-
-QLabel* NewCaption(const QString& caption, QWidget* buddy) {
-    auto* label = new QLabel(caption);
-    label->setBuddy(buddy);
-    return label;
-}
-
-// The number in a box; `fallback` for an empty box, nullopt for no number.
-std::optional<double> NumberIn(const QLineEdit* box, double fallback, char sep) {
-    const std::string text = box->text().toStdString();
-    if (TrimBlanks(text).empty())
-        return fallback;
-    return ParseNumericText(text, sep);
 }
 
 } // namespace
@@ -106,7 +84,7 @@ PatternSection::PatternSection(MainWindowAccess& main, char separator, QWidget* 
     auto* in = new QGridLayout;
     int r = 0;
     auto addLength = [&](QLineEdit* box, const QString& caption) {
-        in->addWidget(NewCaption(caption, box), r, 0);
+        in->addWidget(NewBuddyCaption(caption, box), r, 0);
         in->addWidget(box, r, 1);
         auto* unit = new QLabel;
         unitLabels_.append(unit);
@@ -117,23 +95,23 @@ PatternSection::PatternSection(MainWindowAccess& main, char separator, QWidget* 
     strutCount_->setObjectName("spnStruts");
     strutCount_->setAccessibleName("Struts from the rim to the feed");
     strutCount_->setRange(0, 64);
-    in->addWidget(NewCaption("Struts fr&om the rim:", strutCount_), r, 0);
+    in->addWidget(NewBuddyCaption("Struts fr&om the rim:", strutCount_), r, 0);
     in->addWidget(strutCount_, r++, 1);
-    strutWidth_ = NewBox("txtStrutWidth", "Width of a strut", "0");
+    strutWidth_ = NewFormBox("txtStrutWidth", "Width of a strut", {}, "0", 70);
     addLength(strutWidth_, "Widt&h of a strut:");
-    meshOpening_ = NewBox("txtMeshOpening", "Mesh opening", "solid");
+    meshOpening_ = NewFormBox("txtMeshOpening", "Mesh opening", {}, "solid", 70);
     addLength(meshOpening_, "&Mesh opening:");
-    meshWire_ = NewBox("txtMeshWire", "Mesh wire diameter", "");
+    meshWire_ = NewFormBox("txtMeshWire", "Mesh wire diameter", {}, "", 70);
     addLength(meshWire_, "Mesh wire diam&eter:");
-    toAngle_ = NewBox("txtPatternTo", "Pattern to angle (degrees)", "30 beamwidths");
-    in->addWidget(NewCaption("Angle a&xis up to:", toAngle_), r, 0);
+    toAngle_ = NewFormBox("txtPatternTo", "Pattern to angle (degrees)", {}, "30 beamwidths", 70);
+    in->addWidget(NewBuddyCaption("Angle a&xis up to:", toAngle_), r, 0);
     in->addWidget(toAngle_, r, 1);
     in->addWidget(new QLabel("\u00b0"), r++, 2);
     view_ = new QComboBox;
     view_->setObjectName("cboPatternView");
     view_->setAccessibleName("Kind of plot");
     view_->addItems({"linear", "polar"});
-    in->addWidget(NewCaption("&Kind of plot:", view_), r, 0);
+    in->addWidget(NewBuddyCaption("&Kind of plot:", view_), r, 0);
     in->addWidget(view_, r++, 1);
     left->addLayout(in);
 
@@ -169,7 +147,7 @@ PatternSection::PatternSection(MainWindowAccess& main, char separator, QWidget* 
     save->setObjectName("btnSavePattern");
     save->setAccessibleName("Save the pattern");
     save->setAutoDefault(false);
-    saveRow->addWidget(NewCaption("File t&ype:", fileType_));
+    saveRow->addWidget(NewBuddyCaption("File t&ype:", fileType_));
     saveRow->addWidget(fileType_);
     saveRow->addWidget(save);
     saveRow->addStretch(1);
@@ -215,10 +193,10 @@ void PatternSection::Recalculate() {
         label->setText(unit);
     const LengthUnit lengthUnit =
         LengthUnitFromSymbol(unit.toStdString()).value_or(LengthUnit::Millimetre);
-    const auto width = NumberIn(strutWidth_, 0, separator_);
-    const auto opening = NumberIn(meshOpening_, 0, separator_);
-    const auto wire = NumberIn(meshWire_, 0, separator_);
-    const auto to = NumberIn(toAngle_, 0, separator_);
+    const auto width = NumberInBox(strutWidth_, 0, separator_);
+    const auto opening = NumberInBox(meshOpening_, 0, separator_);
+    const auto wire = NumberInBox(meshWire_, 0, separator_);
+    const auto to = NumberInBox(toAngle_, 0, separator_);
     const std::pair<std::optional<double>, const char*> numbers[] = {
         {width, "The struts' width must be a number."},
         {opening, "The mesh opening must be a number."},

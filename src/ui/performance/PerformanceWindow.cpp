@@ -27,6 +27,7 @@
 #include "core/NumberText.h"
 #include "flows/MainWindowAccess.h"
 #include "templates/DishRequest.h"
+#include "ui/common/FormControls.h"
 #include "ui/common/LengthBoxes.h"
 #include "ui/common/Spoken.h"
 #include "ui/performance/EfficiencyPlot.h"
@@ -63,24 +64,6 @@ DishTexts StartingDish(MainWindowAccess& main, char separator) {
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-QLineEdit* NewBox(const char* name, const QString& accessibleName, const QString& text = {},
-                  const QString& placeholder = {}) {
-    auto* box = new QLineEdit(text);
-    box->setObjectName(name);
-    box->setAccessibleName(accessibleName);
-    box->setPlaceholderText(placeholder);
-    // The placeholder is read whole, never cut short.
-    const int room = box->fontMetrics().horizontalAdvance(placeholder) + 16;
-    box->setMinimumWidth(std::max(90, room));
-    return box;
-}
-
-QLabel* NewCaption(const QString& caption, QWidget* buddy) {
-    auto* label = new QLabel(caption);
-    label->setBuddy(buddy);
-    return label;
 }
 
 QRadioButton* NewOption(const char* name, const QString& caption, const QString& accessibleName,
@@ -231,15 +214,15 @@ void PerformanceWindow::BuildControls() {
     // The dish, and the unit its numbers are in.
     const DishTexts start = StartingDish(main_, separator_);
     auto* dishRow = new QHBoxLayout;
-    diameterEdit_ = NewBox("txtDiameter", "Diameter of the dish", Q(start.diameter));
+    diameterEdit_ = NewFormBox("txtDiameter", "Diameter of the dish", Q(start.diameter));
     dishModeBox_ = new QComboBox;
     dishModeBox_->setObjectName("cboDishBy");
     dishModeBox_->setAccessibleName("Dish given by");
     dishModeBox_->addItem("depth", static_cast<int>(InputMode::DiameterDepth));
     dishModeBox_->addItem("f/D", static_cast<int>(InputMode::DiameterFocalRatio));
     dishModeBox_->setCurrentIndex(start.mode == InputMode::DiameterDepth ? 0 : 1);
-    secondEdit_ = NewBox("txtDepth", "Depth of the dish", Q(start.second));
-    secondCaption_ = NewCaption("Depth:", secondEdit_);
+    secondEdit_ = NewFormBox("txtDepth", "Depth of the dish", Q(start.second));
+    secondCaption_ = NewBuddyCaption("Depth:", secondEdit_);
     unitBox_ = new QComboBox;
     unitBox_->setObjectName("cboUnit");
     unitBox_->setAccessibleName("Unit of the dish");
@@ -249,12 +232,12 @@ void PerformanceWindow::BuildControls() {
     dishLabel_->setObjectName("lblDish");
     dishLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // Every letter of these captions has its control already: Tab reaches them.
-    dishRow->addWidget(NewCaption("Diameter:", diameterEdit_));
+    dishRow->addWidget(NewBuddyCaption("Diameter:", diameterEdit_));
     dishRow->addWidget(diameterEdit_);
     dishRow->addWidget(dishModeBox_);
     dishRow->addWidget(secondCaption_);
     dishRow->addWidget(secondEdit_);
-    dishRow->addWidget(NewCaption("&Unit:", unitBox_));
+    dishRow->addWidget(NewBuddyCaption("&Unit:", unitBox_));
     dishRow->addWidget(unitBox_);
     dishRow->addWidget(dishLabel_, 1);
     top->addLayout(dishRow);
@@ -317,8 +300,8 @@ QWidget* PerformanceWindow::BuildBudgetSection() {
         unitLabels_.append(l);
         return l;
     };
-    frequencyEdit_ = NewBox("txtFrequency", "Frequency (MHz)", "2442");
-    in->addWidget(NewCaption("&Frequency:", frequencyEdit_), r, 0);
+    frequencyEdit_ = NewFormBox("txtFrequency", "Frequency (MHz)", "2442");
+    in->addWidget(NewBuddyCaption("&Frequency:", frequencyEdit_), r, 0);
     in->addWidget(frequencyEdit_, r, 1);
     in->addWidget(new QLabel("MHz"), r++, 2);
 
@@ -329,16 +312,16 @@ QWidget* PerformanceWindow::BuildBudgetSection() {
     feedBest_->setChecked(true);
     in->addWidget(feedBest_, r++, 0, 1, 3);
     feedExponent_ = NewOption("optFeedExponent", "Exponent &n:", "Feed: exponent n", feedGroup_);
-    exponentEdit_ = NewBox("txtFeedExponent", "Feed exponent n", "2");
+    exponentEdit_ = NewFormBox("txtFeedExponent", "Feed exponent n", "2");
     in->addWidget(feedExponent_, r, 0);
     in->addWidget(exponentEdit_, r++, 1);
     feedTaper_ = NewOption("optFeedTaper", "&Taper:", "Feed: taper at an angle", feedGroup_);
-    taperEdit_ = NewBox("txtFeedTaper", "Feed's taper (dB)", "-10");
+    taperEdit_ = NewFormBox("txtFeedTaper", "Feed's taper (dB)", "-10");
     in->addWidget(feedTaper_, r, 0);
     in->addWidget(taperEdit_, r, 1);
     in->addWidget(new QLabel("dB"), r++, 2);
-    taperAngleEdit_ = NewBox("txtTaperAngle", "Angle of the feed's taper (degrees)", "60");
-    in->addWidget(NewCaption("  at an&gle:", taperAngleEdit_), r, 0);
+    taperAngleEdit_ = NewFormBox("txtTaperAngle", "Angle of the feed's taper (degrees)", "60");
+    in->addWidget(NewBuddyCaption("  at an&gle:", taperAngleEdit_), r, 0);
     in->addWidget(taperAngleEdit_, r, 1);
     in->addWidget(new QLabel("\u00b0 off its axis"), r++, 2);
 
@@ -347,7 +330,7 @@ QWidget* PerformanceWindow::BuildBudgetSection() {
     surfaceTyped_ =
         NewOption("optSurfaceTyped", "&RMS error:", "Surface: RMS error typed", surfaceGroup_);
     surfaceTyped_->setChecked(true);
-    rmsEdit_ = NewBox("txtSurfaceRms", "Surface RMS error", {}, "0");
+    rmsEdit_ = NewFormBox("txtSurfaceRms", "Surface RMS error", {}, "0");
     in->addWidget(surfaceTyped_, r, 0);
     in->addWidget(rmsEdit_, r, 1);
     in->addWidget(unitLabel(), r++, 2);
@@ -367,12 +350,12 @@ QWidget* PerformanceWindow::BuildBudgetSection() {
     in->addWidget(surfaceSegments_, r++, 0, 1, 3);
 
     in->addWidget(NewSubheading("Feed position"), r++, 0, 1, 3);
-    blockageEdit_ = NewBox("txtBlockage", "Blockage diameter", {}, "0");
-    in->addWidget(NewCaption("B&lockage diameter:", blockageEdit_), r, 0);
+    blockageEdit_ = NewFormBox("txtBlockage", "Blockage diameter", {}, "0");
+    in->addWidget(NewBuddyCaption("B&lockage diameter:", blockageEdit_), r, 0);
     in->addWidget(blockageEdit_, r, 1);
     in->addWidget(unitLabel(), r++, 2);
-    defocusEdit_ = NewBox("txtDefocus", "Defocus: the feed's offset from the focus", {}, "0");
-    in->addWidget(NewCaption("&Defocus (offset):", defocusEdit_), r, 0);
+    defocusEdit_ = NewFormBox("txtDefocus", "Defocus: the feed's offset from the focus", {}, "0");
+    in->addWidget(NewBuddyCaption("&Defocus (offset):", defocusEdit_), r, 0);
     in->addWidget(defocusEdit_, r, 1);
     in->addWidget(unitLabel(), r++, 2);
     budgetMessage_ = NewMessage("lblBudgetMessage", "Antenna budget message");
@@ -403,7 +386,7 @@ QWidget* PerformanceWindow::BuildBudgetSection() {
     plotAxisBox_->setObjectName("cboPlotAxis");
     plotAxisBox_->setAccessibleName("Plot against");
     plotAxisBox_->addItems({"the edge taper", "the feed exponent n"});
-    axisRow->addWidget(NewCaption("Plot &against:", plotAxisBox_));
+    axisRow->addWidget(NewBuddyCaption("Plot &against:", plotAxisBox_));
     axisRow->addWidget(plotAxisBox_);
     axisRow->addStretch(1);
     plot_ = new EfficiencyPlot;
@@ -417,8 +400,8 @@ QWidget* PerformanceWindow::BuildHornSection() {
     auto* group = new QGroupBox("Feed horn (a can, circular waveguide)");
     group->setObjectName("fraHorn");
     auto* grid = new QGridLayout(group);
-    canDiameterEdit_ = NewBox("txtCanDiameter", "Can diameter", {}, "the middle of the range");
-    grid->addWidget(NewCaption("Can d&iameter:", canDiameterEdit_), 0, 0);
+    canDiameterEdit_ = NewFormBox("txtCanDiameter", "Can diameter", {}, "the middle of the range");
+    grid->addWidget(NewBuddyCaption("Can d&iameter:", canDiameterEdit_), 0, 0);
     grid->addWidget(canDiameterEdit_, 0, 1);
     auto* unit = new QLabel;
     unitLabels_.append(unit);
@@ -436,8 +419,8 @@ QWidget* PerformanceWindow::BuildSolarSection() {
     auto* group = new QGroupBox("Solar spot");
     group->setObjectName("fraSolar");
     auto* grid = new QGridLayout(group);
-    facetEdit_ = NewBox("txtFacetWidth", "Facet width", {}, "0: a smooth dish");
-    grid->addWidget(NewCaption("Facet &width:", facetEdit_), 0, 0);
+    facetEdit_ = NewFormBox("txtFacetWidth", "Facet width", {}, "0: a smooth dish");
+    grid->addWidget(NewBuddyCaption("Facet &width:", facetEdit_), 0, 0);
     grid->addWidget(facetEdit_, 0, 1);
     auto* unit = new QLabel;
     unitLabels_.append(unit);

@@ -20,6 +20,7 @@
 
 #include "core/NumberText.h"
 #include "solartrace/SolarTrace.h"
+#include "ui/common/FormControls.h"
 #include "ui/performance/SolarTracePlot.h"
 
 namespace quorvane {
@@ -28,30 +29,6 @@ namespace {
 
 using solartrace::Build;
 using solartrace::TraceResult;
-
-QLineEdit* NewBox(const char* name, const QString& accessibleName, const QString& text,
-                  const QString& placeholder = {}) {
-    auto* box = new QLineEdit(text);
-    box->setObjectName(name);
-    box->setAccessibleName(accessibleName);
-    box->setPlaceholderText(placeholder);
-    box->setMinimumWidth(70);
-    return box;
-}
-
-QLabel* NewCaption(const QString& caption, QWidget* buddy) {
-    auto* label = new QLabel(caption);
-    label->setBuddy(buddy);
-    return label;
-}
-
-// The number in a box; `fallback` for an empty box, nullopt for no number.
-std::optional<double> NumberIn(const QLineEdit* box, double fallback, char sep) {
-    const std::string text = box->text().toStdString();
-    if (TrimBlanks(text).empty())
-        return fallback;
-    return ParseNumericText(text, sep);
-}
 
 QString Fixed(double value, int decimals, char sep) {
     if (!std::isfinite(value))
@@ -79,7 +56,7 @@ SolarTraceSection::SolarTraceSection(char separator, QWidget* parent)
     auto* in = new QGridLayout;
     int r = 0;
     auto add = [&](const QString& caption, QWidget* box, int column, bool unit = false) {
-        in->addWidget(NewCaption(caption, box), r, column);
+        in->addWidget(NewBuddyCaption(caption, box), r, column);
         in->addWidget(box, r, column + 1);
         if (unit) {
             auto* label = new QLabel;
@@ -105,7 +82,7 @@ SolarTraceSection::SolarTraceSection(char separator, QWidget* parent)
     ribs_->setRange(3, 360);
     ribs_->setValue(16);
     add("Ribs:", ribs_, 0);
-    slopeError_ = NewBox("txtSlopeError", "Slope error (mrad)", "0");
+    slopeError_ = NewFormBox("txtSlopeError", "Slope error (mrad)", "0", {}, 70);
     add("Slope error (mrad):", slopeError_, 4);
     ++r;
     sun_ = new QComboBox;
@@ -113,22 +90,22 @@ SolarTraceSection::SolarTraceSection(char separator, QWidget* parent)
     sun_->setAccessibleName("The sun");
     sun_->addItems({"Disc of 4.65 mrad", "With aureole (Buie 2003)"});
     add("Sun:", sun_, 0);
-    csr_ = NewBox("txtCircumsolarRatio", "Circumsolar ratio", "0.1");
+    csr_ = NewFormBox("txtCircumsolarRatio", "Circumsolar ratio", "0.1", {}, 70);
     add("Circumsolar ratio:", csr_, 4);
     ++r;
-    trackingError_ = NewBox("txtTrackingError", "Tracking error (mrad)", "0");
+    trackingError_ = NewFormBox("txtTrackingError", "Tracking error (mrad)", "0", {}, 70);
     add("Tracking error (mrad):", trackingError_, 0);
-    reflectivity_ = NewBox("txtReflectivity", "Reflectivity", "0.85");
+    reflectivity_ = NewFormBox("txtReflectivity", "Reflectivity", "0.85", {}, 70);
     add("Reflectivity:", reflectivity_, 4);
     ++r;
-    receiverDiameter_ = NewBox("txtReceiverDiameter", "Receiver diameter", "", "the spot");
+    receiverDiameter_ = NewFormBox("txtReceiverDiameter", "Receiver diameter", "", "the spot", 70);
     add("Receiver diameter:", receiverDiameter_, 0, true);
-    receiverHeight_ = NewBox("txtReceiverHeight", "Pot height", "0", "0: a flat disc");
+    receiverHeight_ = NewFormBox("txtReceiverHeight", "Pot height", "0", "0: a flat disc", 70);
     add("Pot height:", receiverHeight_, 4, true);
     ++r;
-    receiverOffset_ = NewBox("txtReceiverOffset", "Receiver moved along the axis", "0");
+    receiverOffset_ = NewFormBox("txtReceiverOffset", "Receiver moved along the axis", "0", {}, 70);
     add("Moved along the axis:", receiverOffset_, 0, true);
-    irradiance_ = NewBox("txtIrradiance", "Direct irradiance (W/m2)", "700");
+    irradiance_ = NewFormBox("txtIrradiance", "Direct irradiance (W/m2)", "700", {}, 70);
     add("Direct irradiance (W/m²):", irradiance_, 4);
     ++r;
     rays_ = new QSpinBox;
@@ -257,7 +234,7 @@ void SolarTraceSection::StartTrace() {
                      {receiverOffset_, 0, "receiver's move along the axis"},
                      {irradiance_, 700, "direct irradiance"}};
     for (Typed& t : typed) {
-        const auto value = NumberIn(t.box, t.fallback, separator_);
+        const auto value = NumberInBox(t.box, t.fallback, separator_);
         if (!value) {
             message_->setText(QString("Please enter a number for the ") + t.what + ".");
             t.box->setStyleSheet("background: #ffe4e4; border: 1px solid #b00000;");

@@ -24,6 +24,7 @@
 #include "beampattern/BeamPattern.h"
 #include "fake_main_window.h"
 #include "platform/ScriptedPlatform.h"
+#include "typing.h"
 #include "ui/performance/PatternPlot.h"
 #include "ui/performance/PatternSection.h"
 #include "ui/performance/PerformanceWindow.h"
@@ -33,21 +34,10 @@ using namespace quorvane;
 namespace {
 
 QString Cell(const QWidget& w, const QString& figure) {
-    auto* t = w.findChild<QTableWidget*>("tblPatternFigures");
-    for (int r = 0; r < t->rowCount(); ++r)
-        if (t->item(r, 0)->text() == figure)
-            return t->item(r, 1)->text();
-    return "<no row " + figure + ">";
+    return testing_ui::FigureIn(w, "tblPatternFigures", figure);
 }
 
-void Type(QWidget& w, const char* box, const QString& text) {
-    auto* edit = w.findChild<QLineEdit*>(box);
-    ASSERT_NE(edit, nullptr) << box;
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-}
+using testing_ui::Type;
 
 class PatternSectionTest : public ::testing::Test {
 protected:

@@ -27,6 +27,7 @@
 #include "fake_main_window.h"
 #include "platform/ScriptedPlatform.h"
 #include "shortcut_clashes.h"
+#include "typing.h"
 #include "ui/main/MainWindow.h"
 #include "ui/performance/EfficiencyPlot.h"
 #include "ui/performance/PerformanceWindow.h"
@@ -57,15 +58,7 @@ QString Message(const QWidget& w, const char* name) {
     return w.findChild<QLabel*>(name)->text();
 }
 
-// Types into a box as a user does: select all, then the keys.
-void Type(QWidget& w, const char* box, const QString& text) {
-    auto* edit = w.findChild<QLineEdit*>(box);
-    ASSERT_NE(edit, nullptr) << box;
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-}
+using testing_ui::Type;
 
 void Choose(QWidget& w, const char* option) {
     auto* o = w.findChild<QRadioButton*>(option);

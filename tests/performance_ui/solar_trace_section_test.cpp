@@ -20,6 +20,7 @@
 #include "fake_main_window.h"
 #include "platform/ScriptedPlatform.h"
 #include "solartrace/SolarTrace.h"
+#include "typing.h"
 #include "ui/performance/PerformanceWindow.h"
 #include "ui/performance/SolarTracePlot.h"
 #include "ui/performance/SolarTraceSection.h"
@@ -29,21 +30,10 @@ using namespace quorvane;
 namespace {
 
 QString Cell(const QWidget& w, const QString& figure) {
-    auto* t = w.findChild<QTableWidget*>("tblTraceFigures");
-    for (int r = 0; r < t->rowCount(); ++r)
-        if (t->item(r, 0)->text() == figure)
-            return t->item(r, 1)->text();
-    return "<no row " + figure + ">";
+    return testing_ui::FigureIn(w, "tblTraceFigures", figure);
 }
 
-void Type(QWidget& w, const char* box, const QString& text) {
-    auto* edit = w.findChild<QLineEdit*>(box);
-    ASSERT_NE(edit, nullptr) << box;
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-}
+using testing_ui::Type;
 
 QString Message(const QWidget& w) {
     return w.findChild<QLabel*>("lblTraceMessage")->text();

@@ -121,3 +121,19 @@ TEST_F(SolarTraceSectionTest, CancelStopsALongTrace) {
 }
 
 } // namespace
+
+// The receiver's lengths follow the dish's unit: a 100 mm pot stays 100 mm
+// when the dish is shown in inches (3.937 in), and the trace takes it so.
+TEST_F(SolarTraceSectionTest, ReceiverLengthsConvertWithTheDishUnit) {
+    ASSERT_TRUE(Settled());
+    Type(w, "txtReceiverDiameter", "100");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return w.Trace()->Tracing(); }, 2000));
+    ASSERT_TRUE(Settled());
+    const solartrace::TraceResult before = *w.Trace()->Result();
+    w.findChild<QComboBox*>("cboUnit")->setCurrentText("in");
+    EXPECT_EQ(w.findChild<QLineEdit*>("txtReceiverDiameter")->text(), "3.937");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return w.Trace()->Tracing(); }, 2000));
+    ASSERT_TRUE(Settled());
+    EXPECT_DOUBLE_EQ(w.Trace()->Result()->intercept, before.intercept);
+    EXPECT_EQ(Cell(w, "Receiver diameter"), "3.937 in");
+}

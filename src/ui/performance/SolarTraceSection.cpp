@@ -21,6 +21,7 @@
 #include "core/NumberText.h"
 #include "solartrace/SolarTrace.h"
 #include "ui/common/FormControls.h"
+#include "ui/common/LengthBoxes.h"
 #include "ui/performance/SolarTracePlot.h"
 
 namespace quorvane {
@@ -105,6 +106,9 @@ SolarTraceSection::SolarTraceSection(char separator, QWidget* parent)
     ++r;
     receiverOffset_ = NewFormBox("txtReceiverOffset", "Receiver moved along the axis", "0", {}, 70);
     add("Moved along the axis:", receiverOffset_, 0, true);
+    lengths_ = new LengthBoxes(LengthUnit::Millimetre, separator_, this);
+    for (QLineEdit* box : {receiverDiameter_, receiverHeight_, receiverOffset_})
+        lengths_->Add(box);
     irradiance_ = NewFormBox("txtIrradiance", "Direct irradiance (W/m2)", "700", {}, 70);
     add("Direct irradiance (W/m²):", irradiance_, 4);
     ++r;
@@ -195,6 +199,8 @@ void SolarTraceSection::SetDish(std::optional<performance::DishSize> dish) {
     if (same || (!dish && !dish_))
         return;
     dish_ = dish;
+    if (dish_ && dish_->unit != lengths_->Unit())
+        lengths_->SetUnit(dish_->unit);
     const QString unit = dish_ ? performance::LengthUnitSymbol(dish_->unit) : "";
     for (QLabel* label : unitLabels_)
         label->setText(unit);
@@ -234,7 +240,10 @@ void SolarTraceSection::StartTrace() {
                      {receiverOffset_, 0, "receiver's move along the axis"},
                      {irradiance_, 700, "direct irradiance"}};
     for (Typed& t : typed) {
-        const auto value = NumberInBox(t.box, t.fallback, separator_);
+        // A receiver's length as typed, converted exactly to the dish's unit.
+        const std::string text = lengths_->Text(t.box);
+        const auto value =
+            TrimBlanks(text).empty() ? t.fallback : ParseNumericText(text, separator_);
         if (!value) {
             message_->setText(QString("Please enter a number for the ") + t.what + ".");
             t.box->setStyleSheet("background: #ffe4e4; border: 1px solid #b00000;");

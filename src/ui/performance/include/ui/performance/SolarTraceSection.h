@@ -17,6 +17,9 @@
 #include "performance/PerformanceTexts.h"
 
 class QComboBox;
+namespace quorvane {
+class LengthBoxes;
+}
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -77,6 +80,9 @@ private:
     QLineEdit* receiverDiameter_ = nullptr;
     QLineEdit* receiverHeight_ = nullptr;
     QLineEdit* receiverOffset_ = nullptr;
+    // The receiver's lengths, shown in the dish's unit and converted when it
+    // changes (3 mm becomes 0.1181 in, never 3 in).
+    LengthBoxes* lengths_ = nullptr;
     QSpinBox* rays_ = nullptr;
     QLineEdit* irradiance_ = nullptr;
     QList<QLabel*> unitLabels_;

@@ -135,3 +135,18 @@ TEST_F(PatternSectionTest, PolarPlotAndSavedTable) {
 }
 
 } // namespace
+
+// The strut and mesh lengths follow the dish's unit: 10 mm struts stay
+// 10 mm (0.3937 in) when the dish is shown in inches, and so does their loss.
+TEST_F(PatternSectionTest, StrutAndMeshLengthsConvertWithTheDishUnit) {
+    w.findChild<QSpinBox*>("spnStruts")->setValue(3);
+    Type(w, "txtStrutWidth", "10");
+    const beampattern::PatternResult* r = w.Pattern()->Result();
+    ASSERT_NE(r, nullptr);
+    const double strutLossDb = r->struts.loss.db;
+    w.findChild<QComboBox*>("cboUnit")->setCurrentText("in");
+    EXPECT_EQ(w.findChild<QLineEdit*>("txtStrutWidth")->text(), "0.3937");
+    r = w.Pattern()->Result();
+    ASSERT_NE(r, nullptr);
+    EXPECT_NEAR(r->struts.loss.db, strutLossDb, 1e-9);
+}

@@ -25,6 +25,7 @@
 #include "flows/SaveFlow.h"
 #include "performance/PerformanceInputs.h"
 #include "ui/common/FormControls.h"
+#include "ui/common/LengthBoxes.h"
 #include "ui/performance/PatternPlot.h"
 
 namespace quorvane {
@@ -103,6 +104,9 @@ PatternSection::PatternSection(MainWindowAccess& main, char separator, QWidget* 
     addLength(meshOpening_, "&Mesh opening:");
     meshWire_ = NewFormBox("txtMeshWire", "Mesh wire diameter", {}, "", 70);
     addLength(meshWire_, "Mesh wire diam&eter:");
+    lengths_ = new LengthBoxes(LengthUnit::Millimetre, separator_, this);
+    for (QLineEdit* box : {strutWidth_, meshOpening_, meshWire_})
+        lengths_->Add(box);
     toAngle_ = NewFormBox("txtPatternTo", "Pattern to angle (degrees)", {}, "30 beamwidths", 70);
     in->addWidget(NewBuddyCaption("Angle a&xis up to:", toAngle_), r, 0);
     in->addWidget(toAngle_, r, 1);
@@ -169,6 +173,8 @@ void PatternSection::SetDish(const std::optional<performance::DishBudget>& budge
     dish_.reset();
     if (budget_)
         dish_ = budget_->inputs;
+    if (dish_ && dish_->unit != lengths_->Unit())
+        lengths_->SetUnit(dish_->unit);
     Recalculate();
 }
 
@@ -193,9 +199,14 @@ void PatternSection::Recalculate() {
         label->setText(unit);
     const LengthUnit lengthUnit =
         LengthUnitFromSymbol(unit.toStdString()).value_or(LengthUnit::Millimetre);
-    const auto width = NumberInBox(strutWidth_, 0, separator_);
-    const auto opening = NumberInBox(meshOpening_, 0, separator_);
-    const auto wire = NumberInBox(meshWire_, 0, separator_);
+    // A length as typed, converted exactly to the dish's unit; 0 when empty.
+    const auto lengthIn = [this](const QLineEdit* box) -> std::optional<double> {
+        const std::string text = lengths_->Text(box);
+        return TrimBlanks(text).empty() ? 0.0 : ParseNumericText(text, separator_);
+    };
+    const auto width = lengthIn(strutWidth_);
+    const auto opening = lengthIn(meshOpening_);
+    const auto wire = lengthIn(meshWire_);
     const auto to = NumberInBox(toAngle_, 0, separator_);
     const std::pair<std::optional<double>, const char*> numbers[] = {
         {width, "The struts' width must be a number."},

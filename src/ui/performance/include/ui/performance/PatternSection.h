@@ -16,6 +16,9 @@
 #include "ui/performance/FigureRows.h"
 
 class QComboBox;
+namespace quorvane {
+class LengthBoxes;
+}
 class QLabel;
 class QLineEdit;
 class QSpinBox;
@@ -64,6 +67,9 @@ private:
     QLineEdit* strutWidth_ = nullptr;
     QLineEdit* meshOpening_ = nullptr;
     QLineEdit* meshWire_ = nullptr;
+    // The strut and mesh lengths, shown in the dish's unit and converted
+    // when it changes.
+    LengthBoxes* lengths_ = nullptr;
     QLineEdit* toAngle_ = nullptr;
     QComboBox* view_ = nullptr;
     QComboBox* fileType_ = nullptr;

@@ -38,7 +38,10 @@ std::string FormatToolChoices(const ToolChoices& choices) {
     std::string bytes;
     for (const auto& [key, value] : choices)
         if (SoundKey(key) && SoundValue(value)) {
-            AppendWindows1252(bytes, key + '\t' + value);
+            std::string line = key;
+            line += '\t';
+            line += value;
+            AppendWindows1252(bytes, line);
             bytes += "\r\n";
         }
     return bytes;

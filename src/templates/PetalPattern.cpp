@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "Quadrature.h"
+#include "GaussLegendrePanels.h"
 #include "templates/TemplateError.h"
 
 namespace quorvane::templates {

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "Quadrature.h"
+#include "GaussLegendrePanels.h"
 #include "templates/TemplateError.h"
 
 namespace quorvane::templates {

@@ -172,4 +172,22 @@ TEST(PublishedFigures, DishProfile) {
         // The depth at the rim (r = 190 cm), as the dish's own depth.
         {"D 3.8 m, f 2.26 m: depth", source, 39.9, dish.Depth(), 0.05},
     });
+
+    // The meridian every petal's edge must match: the arc length of the
+    // parabola z = r^2 / 4f from its vertex, in closed form
+    // s = (r/2) sqrt(1 + (r/2f)^2) + f asinh(r/2f) (E. W. Weisstein,
+    // "Parabola", MathWorld; CRC Standard Mathematical Tables, arc length of
+    // a parabola). D 1000 mm, f/D 0.4: 530.87 mm, which ours integrates.
+    const templates::Dish petals = DishOf(1000, 400, LengthUnit::Millimetre);
+    const auto closedForm = [](double r, double f) {
+        const double t = r / (2 * f);
+        return r / 2 * std::sqrt(1 + t * t) + f * std::asinh(t);
+    };
+    ExpectPublishedFigures({
+        {"D 1000 mm, f 400 mm: meridian from the vertex to the rim",
+         "arc length of a parabola, closed form (MathWorld; CRC tables)", closedForm(500, 400),
+         templates::ArcLength(petals, 500), 1e-6},
+        {"D 1000 mm, f 400 mm: the same, in figures", "closed form above", 530.87,
+         closedForm(500, 400), 0.005},
+    });
 }

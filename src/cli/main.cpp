@@ -14,6 +14,8 @@
 #include <new>
 #include <sstream>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <unistd.h>
 
 #include "Version.h"
@@ -69,12 +71,13 @@ void PrintUsage(std::ostream& os, bool described) {
           "  names its keys. --help shows this text, --version the version.\n";
 }
 
-// The decimal separator of the environment's locale.
+// The decimal separator of the environment's locale: its numeric category
+// alone decides it, so only that category is loaded.
 char LocaleSeparator() {
-    std::setlocale(LC_ALL, "");
+    std::setlocale(LC_NUMERIC, "");
     const char* radix = nl_langinfo(RADIXCHAR);
     char sep = (radix && std::strlen(radix) == 1) ? radix[0] : '.';
-    std::setlocale(LC_ALL, "C");
+    std::setlocale(LC_NUMERIC, "C");
     return sep;
 }
 
@@ -88,7 +91,7 @@ int Usage(const std::string& message) {
 // Hands what the command wrote to standard output, all of it: a full disk,
 // a closed descriptor or /dev/full is a failure, not a success with a cut
 // file.
-int Emit(const std::string& bytes, int status) {
+int Emit(std::string_view bytes, int status) {
     const char* p = bytes.data();
     size_t left = bytes.size();
     while (left > 0) {
@@ -128,17 +131,20 @@ int OutOfMemory() {
 int Run(int argc, char** argv) {
     const ParsedCommandLine parsed =
         ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), Commands());
-    std::ostringstream out;
+    // Room for a whole report up front: the stream does not grow by copying.
+    std::string room;
+    room.reserve(std::size_t{1} << 16);
+    std::ostringstream out(std::move(room));
     switch (parsed.action) {
     case ParsedCommandLine::Action::Help:
         PrintUsage(out, true);
-        return Emit(out.str(), kExitOk);
+        return Emit(out.view(), kExitOk);
     case ParsedCommandLine::Action::Version:
         out << kVersion << "\n";
-        return Emit(out.str(), kExitOk);
+        return Emit(out.view(), kExitOk);
     case ParsedCommandLine::Action::CommandHelp:
         PrintCommand(out, *parsed.command, "usage: ", true);
-        return Emit(out.str(), kExitOk);
+        return Emit(out.view(), kExitOk);
     case ParsedCommandLine::Action::Usage:
         return Usage(parsed.message);
     case ParsedCommandLine::Action::Run:
@@ -158,7 +164,7 @@ int Run(int argc, char** argv) {
     // what it holds then is cut short, and must never go out as a success.
     if (out.bad())
         throw std::bad_alloc();
-    return Emit(out.str(), status);
+    return Emit(out.view(), status);
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <complex>
+#include <numbers>
+#include <tuple>
 
 #include "beampattern/BeamPattern.h"
 #include "performance/BeamLosses.h"
@@ -73,6 +76,19 @@ TEST(BeamLosses, MeshLeakage) {
     EXPECT_GT(MeshLeakageLoss(6.35, 1, lambda).db, MeshLeakageLoss(12.7, 1, lambda).db);
     EXPECT_LT(MeshLeakageLoss(12.7, 1, lambda / 2).db, MeshLeakageLoss(12.7, 1, lambda).db);
     EXPECT_EQ(MeshLeakageLoss(0, 1, lambda).db, 0);
+    // The same grid in the form one abstract states it: in ohms, with the wire
+    // radius a, Xg = 376.5 (g / lambda) ln(g / (2 pi a)) and the reflection
+    // coefficient r = -1 / (1 - j 2 Xg / Z0), Z0 = 376.5 ohms (scilit.com,
+    // publication 2fb883089ce7bccbe869ad73e8925ba8: a plane wave on a grid of
+    // parallel round wires); the power reflected is |r|^2.
+    for (const auto& [opening, wire, wavelength] :
+         {std::tuple{12.7, 1.0, lambda}, {6.0, 0.5, 50.0}, {20.0, 2.0, 60.0}}) {
+        const double g = opening + wire, a = wire / 2, z0 = 376.5;
+        const double xg = z0 * g / wavelength * std::log(g / (2 * std::numbers::pi * a));
+        const std::complex<double> r = -1.0 / (1.0 - std::complex<double>(0, 2 * xg / z0));
+        EXPECT_NEAR(MeshLeakageLoss(opening, wire, wavelength).db, 10 * std::log10(std::norm(r)),
+                    1e-12);
+    }
     // The largest opening for a chosen loss gives back that loss.
     for (double loss : {0.05, 0.2, 0.5, 1.0}) {
         SCOPED_TRACE(loss);

@@ -79,11 +79,14 @@ TEST(ExportFormats, TextFileIsTheReportWithOneLineBreakAfterIt) {
     }
 }
 
-// The line breaks are checked eight bytes at a time: a bare line feed, and
-// one with its CR, at every place of a longer report (a CR ending one group
-// of eight and its line feed starting the next among them).
-TEST(ExportFormats, TextFileFindsABareLineFeedAnywhere) {
-    const std::string plain = "x   12.50  y    1.56  abcdefgh";
+// The report is checked in groups of bytes, a kilobyte between looks: a
+// bare line feed, one with its CR, and a character beyond ASCII, at every
+// place of a report longer than a kilobyte (a CR ending one group and its
+// line feed starting the next among them).
+TEST(ExportFormats, TextFileFindsABareLineFeedOrAWideCharacterAnywhere) {
+    std::string plain;
+    while (plain.size() < 1100)
+        plain += "x   12.50  y    1.56  abcdefgh";
     for (size_t at = 0; at <= plain.size(); ++at) {
         SCOPED_TRACE(at);
         ExportSource s;
@@ -95,6 +98,12 @@ TEST(ExportFormats, TextFileFindsABareLineFeedAnywhere) {
         bare.insert(at, "\n");
         s.reportText = bare;
         EXPECT_TRUE(SameBytes(ExportBytes(ExportFormat::Text, s), withCr + "\r\n"));
+        std::string wide = plain;
+        wide.insert(at, "\xC3\xA9"); // U+00E9, one byte in Windows-1252
+        s.reportText = wide;
+        std::string inFile = plain;
+        inFile.insert(at, "\xE9");
+        EXPECT_TRUE(SameBytes(ExportBytes(ExportFormat::Text, s), inFile + "\r\n"));
     }
 }
 

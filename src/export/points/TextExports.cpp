@@ -3,6 +3,7 @@
 
 #include "TextExports.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #if defined(__SSE2__)
@@ -47,39 +48,36 @@ bool HasBareLineFeed(std::string_view text) {
 }
 
 #if defined(__SSE2__)
-// Copies `text` to `to` when every byte is plain ASCII and every line break
-// has its CR in front of it (the file is then the text itself), 32 bytes
-// a step; returns false, having copied some of it, otherwise.
-bool CopyPlainAsciiWithCrLf(std::string_view text, char* to) {
+// Whether every byte is plain ASCII and every line break has its CR in front
+// of it (the file is then the text itself). Each 16 bytes are compared with
+// the 16 that start one byte earlier; what fails is gathered without a branch
+// and looked at once a kilobyte.
+bool IsPlainAsciiWithCrLf(std::string_view text) {
     const char* p = text.data();
     const size_t n = text.size();
-    size_t i = 0;
-    unsigned crBefore = 0; // bit 0: the byte before the block is a CR
+    if (n == 0)
+        return true;
+    if (static_cast<unsigned char>(p[0]) >= 0x80 || p[0] == '\n')
+        return false;
     const __m128i lf = _mm_set1_epi8('\n');
     const __m128i cr = _mm_set1_epi8('\r');
-    auto mask = [](__m128i a, __m128i b) {
-        return static_cast<unsigned>(_mm_movemask_epi8(a)) |
-               static_cast<unsigned>(_mm_movemask_epi8(b)) << 16;
-    };
-    for (; i + 32 <= n; i += 32) {
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 16));
-        const unsigned high = mask(a, b);
-        const unsigned lfs = mask(_mm_cmpeq_epi8(a, lf), _mm_cmpeq_epi8(b, lf));
-        const unsigned crs = mask(_mm_cmpeq_epi8(a, cr), _mm_cmpeq_epi8(b, cr));
-        if (high | (lfs & ~((crs << 1) | crBefore)))
+    size_t i = 1;
+    while (i + 16 <= n) {
+        __m128i failed = _mm_setzero_si128();
+        const size_t stop = std::min(n - 15, i + 1024);
+        for (; i < stop; i += 16) {
+            const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+            const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i - 1));
+            const __m128i bareLf =
+                _mm_andnot_si128(_mm_cmpeq_epi8(before, cr), _mm_cmpeq_epi8(here, lf));
+            failed = _mm_or_si128(failed, _mm_or_si128(here, bareLf));
+        }
+        if (_mm_movemask_epi8(failed) != 0)
             return false;
-        crBefore = crs >> 31;
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), a);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i + 16), b);
     }
-    for (; i < n; ++i) {
-        if (static_cast<unsigned char>(p[i]) >= 0x80)
+    for (; i < n; ++i)
+        if (static_cast<unsigned char>(p[i]) >= 0x80 || (p[i] == '\n' && p[i - 1] != '\r'))
             return false;
-        if (p[i] == '\n' && (i == 0 || p[i - 1] != '\r'))
-            return false;
-        to[i] = p[i];
-    }
     return true;
 }
 #endif
@@ -88,13 +86,11 @@ bool CopyPlainAsciiWithCrLf(std::string_view text, char* to) {
 
 void AppendTextFile(std::string& out, std::string_view reportText) {
 #if defined(__SSE2__)
-    const size_t start = out.size();
-    out.resize(start + reportText.size() + 2);
-    if (CopyPlainAsciiWithCrLf(reportText, out.data() + start)) { // the report as written
-        std::memcpy(out.data() + start + reportText.size(), "\r\n", 2);
+    if (IsPlainAsciiWithCrLf(reportText)) { // the report as written
+        out.reserve(out.size() + reportText.size() + 2);
+        out.append(reportText).append("\r\n", 2);
         return;
     }
-    out.resize(start);
 #endif
     if (!HasBareLineFeed(reportText)) { // the report as the program writes it
         out.reserve(out.size() + reportText.size() + 2);

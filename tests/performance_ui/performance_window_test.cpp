@@ -543,6 +543,74 @@ TEST_F(PerformanceWindowTest, KeepsItsChoicesAndConvertsLengthsToANewUnit) {
     EXPECT_EQ(main.state.toolChoices.at("performance.blockage"), "100\tmm");
 }
 
+// The beam pattern's and the sun ray trace's inputs come back too; the
+// trace's build follows what Build Templates last chose (a part the trace
+// can model), until the page's own choice changes it.
+TEST_F(PerformanceWindowTest, KeepsThePatternAndTraceInputsAndFollowsBuildTemplates) {
+    test::FakeMainWindow main("1000", "125", 16);
+    auto text = [](const QWidget& w, const char* box) {
+        return w.findChild<QLineEdit*>(box)->text();
+    };
+    auto spin = [](const QWidget& w, const char* box) { return w.findChild<QSpinBox*>(box); };
+    auto combo = [](const QWidget& w, const char* box) { return w.findChild<QComboBox*>(box); };
+    {
+        PerformanceWindow w(main);
+        spin(w, "spnStruts")->setValue(4);
+        Type(w, "txtStrutWidth", "12.5");
+        Type(w, "txtMeshOpening", "6");
+        Type(w, "txtMeshWire", "1");
+        combo(w, "cboPatternView")->setCurrentIndex(1);
+        combo(w, "cboTraceBuild")->setCurrentIndex(1);
+        spin(w, "spnTraceRibs")->setValue(24);
+        Type(w, "txtSlopeError", "3");
+        Type(w, "txtReceiverDiameter", "150");
+        combo(w, "cboSun")->setCurrentIndex(1);
+        w.findChild<QComboBox*>("cboUnit")->setCurrentText("cm");
+    }
+    EXPECT_EQ(main.state.toolChoices.at("pattern.strut_width"), "12.5\tmm");
+    EXPECT_EQ(main.state.toolChoices.at("trace.build"), "segments");
+    {
+        PerformanceWindow w(main);
+        EXPECT_EQ(spin(w, "spnStruts")->value(), 4);
+        EXPECT_EQ(text(w, "txtStrutWidth"), "1.25"); // in the shared unit
+        EXPECT_EQ(text(w, "txtMeshOpening"), "0.6");
+        EXPECT_EQ(combo(w, "cboPatternView")->currentIndex(), 1);
+        EXPECT_EQ(combo(w, "cboTraceBuild")->currentIndex(), 1);
+        EXPECT_EQ(spin(w, "spnTraceRibs")->value(), 24);
+        EXPECT_EQ(text(w, "txtSlopeError"), "3");
+        EXPECT_EQ(text(w, "txtReceiverDiameter"), "15");
+        EXPECT_EQ(combo(w, "cboSun")->currentIndex(), 1);
+    }
+
+    struct Case {
+        const char* part;
+        const char* method;
+        int buildIndex; // smooth, segments, chord petals, gores
+        int count;
+    };
+    const Case cases[] = {
+        {"petals", "chord", 2, 12}, {"petals", "gore", 3, 12}, {"rib", "gore", 1, 16}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.part) + " " + c.method);
+        main.state.toolChoices["templates.part"] = c.part;
+        main.state.toolChoices["templates.method"] = c.method;
+        main.state.toolChoices["templates.count"] = "12";
+        {
+            PerformanceWindow w(main);
+            EXPECT_EQ(combo(w, "cboTraceBuild")->currentIndex(), c.buildIndex);
+            EXPECT_EQ(spin(w, "spnTraceCount")->value(), c.count);
+            combo(w, "cboTraceBuild")->setCurrentIndex(0); // the page's own choice
+        }
+        PerformanceWindow w(main);
+        EXPECT_EQ(combo(w, "cboTraceBuild")->currentIndex(), 0);
+    }
+    // Cone petals are no build the trace models: the page keeps its own.
+    main.state.toolChoices["templates.part"] = "petals";
+    main.state.toolChoices["templates.method"] = "cone";
+    PerformanceWindow w(main);
+    EXPECT_EQ(combo(w, "cboTraceBuild")->currentIndex(), 0);
+}
+
 TEST(PerformanceInMainWindow, ToolsMenuOpensTheWindowAfterCalculate) {
     ScriptedPlatform platform;
     MainWindow window;

@@ -25,6 +25,7 @@
 #include "flows/SaveFlow.h"
 #include "performance/PerformanceInputs.h"
 #include "ui/common/FormControls.h"
+#include "ui/common/KeptBoxes.h"
 #include "ui/common/LengthBoxes.h"
 #include "ui/performance/PatternPlot.h"
 
@@ -166,6 +167,7 @@ PatternSection::PatternSection(MainWindowAccess& main, char separator, QWidget* 
     connect(strutCount_, &QSpinBox::valueChanged, this, [this] { Recalculate(); });
     connect(view_, &QComboBox::currentIndexChanged, this, [this] { Recalculate(); });
     connect(save, &QPushButton::clicked, this, [this] { Save(); });
+    connect(fileType_, &QComboBox::currentIndexChanged, this, [this] { emit ChoicesChanged(); });
 }
 
 void PatternSection::SetDish(const std::optional<performance::DishBudget>& budget) {
@@ -186,7 +188,42 @@ std::optional<double> PatternSection::Beamwidth() const {
     return std::isfinite(width) ? std::optional<double>(width) : std::nullopt;
 }
 
+namespace {
+
+constexpr const char* kViewKey = "pattern.view";
+constexpr const char* kViewNames[] = {"linear", "polar"};
+constexpr const char* kFileKey = "pattern.file";
+constexpr const char* kFileNames[] = {"png", "svg", "csv"};
+
+} // namespace
+
+std::vector<KeptBox> PatternSection::KeptBoxList() const {
+    return {{"pattern.strut_width", strutWidth_, true},
+            {"pattern.mesh_opening", meshOpening_, true},
+            {"pattern.mesh_wire", meshWire_, true},
+            {"pattern.to_angle", toAngle_, false}};
+}
+
+std::vector<KeptCount> PatternSection::KeptCountList() const {
+    return {{"pattern.struts", strutCount_}};
+}
+
+void PatternSection::RestoreChoices(const std::map<std::string, std::string>& kept) {
+    RestoreBoxes(kept, KeptBoxList(), *lengths_);
+    RestoreCounts(kept, KeptCountList());
+    view_->setCurrentIndex(KeptIndex(kept, kViewKey, kViewNames, 0));
+    fileType_->setCurrentIndex(KeptIndex(kept, kFileKey, kFileNames, 0));
+}
+
+void PatternSection::KeepChoices(std::map<std::string, std::string>& kept) const {
+    KeepBoxes(kept, KeptBoxList(), *lengths_);
+    KeepCounts(kept, KeptCountList());
+    kept[kViewKey] = kViewNames[std::clamp(view_->currentIndex(), 0, 1)];
+    kept[kFileKey] = kFileNames[std::clamp(fileType_->currentIndex(), 0, 2)];
+}
+
 void PatternSection::Recalculate() {
+    emit ChoicesChanged();
     result_.reset();
     figures_->setRowCount(0);
     if (!dish_) {

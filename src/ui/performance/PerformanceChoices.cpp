@@ -3,8 +3,9 @@
 
 // The Dish Performance window's choices kept for the run and in tools.txt:
 // the frequency, the feed, the surface, the feed's position, the plot's
-// axis, the can and the facets, with the unit the Tools windows share. The
-// dish itself always comes from the main window.
+// axis, the can and the facets, the beam pattern's and the sun ray trace's
+// inputs, with the unit the Tools windows share. The dish itself always
+// comes from the main window.
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLineEdit>
@@ -14,8 +15,11 @@
 
 #include "core/NumberText.h"
 #include "flows/MainWindowAccess.h"
+#include "ui/common/KeptBoxes.h"
 #include "ui/common/LengthBoxes.h"
+#include "ui/performance/PatternSection.h"
 #include "ui/performance/PerformanceWindow.h"
+#include "ui/performance/SolarTraceSection.h"
 
 namespace quorvane {
 
@@ -25,11 +29,6 @@ constexpr const char* kFeedKey = "performance.feed";
 constexpr const char* kSurfaceKey = "performance.surface";
 constexpr const char* kPiecesKey = "performance.pieces";
 constexpr const char* kPlotKey = "performance.plot";
-
-std::string Kept(const ToolChoices& kept, const std::string& key) {
-    const auto it = kept.find(key);
-    return it == kept.end() ? std::string() : it->second;
-}
 
 } // namespace
 
@@ -43,7 +42,7 @@ std::string PerformanceWindow::Typed(const QLineEdit* box) const {
 
 // The boxes of the window's choices by their kept keys (the command line's
 // names), and whether each holds a length.
-std::vector<PerformanceWindow::ChoiceBox> PerformanceWindow::ChoiceBoxes() const {
+std::vector<KeptBox> PerformanceWindow::ChoiceBoxes() const {
     return {{"performance.freq", frequencyEdit_, false},
             {"performance.feed_n", exponentEdit_, false},
             {"performance.edge_taper", taperEdit_, false},
@@ -53,6 +52,15 @@ std::vector<PerformanceWindow::ChoiceBox> PerformanceWindow::ChoiceBoxes() const
             {"performance.defocus", defocusEdit_, true},
             {"performance.can_diameter", canDiameterEdit_, true},
             {"performance.facet_width", facetEdit_, true}};
+}
+
+// The segments of the main window's last completed calculation, which the
+// rib templates are cut from; none before one.
+std::optional<int> PerformanceWindow::MainSegments() const {
+    const AppState& state = main_.State();
+    if (!state.resultsReady || state.results.model.segmentCount <= 0)
+        return std::nullopt;
+    return state.results.model.segmentCount;
 }
 
 void PerformanceWindow::SetUpChoices() {
@@ -66,38 +74,35 @@ void PerformanceWindow::SetUpChoices() {
     lengths_->Add(diameterEdit_);
     lengths_->Add(secondEdit_);
     lengths_->SetHoldsLength(secondEdit_, dishModeBox_->currentIndex() == 0);
-    for (const auto& [key, box, isLength] : ChoiceBoxes()) {
-        if (isLength)
-            lengths_->Add(box);
-        const std::string text = Kept(kept, key);
-        if (text.empty())
-            continue;
-        if (isLength)
-            lengths_->Restore(box, text);
-        else
-            box->setText(QString::fromStdString(text));
-    }
-    const std::string feed = Kept(kept, kFeedKey);
+    const std::vector<KeptBox> boxes = ChoiceBoxes();
+    for (const KeptBox& b : boxes)
+        if (b.isLength)
+            lengths_->Add(b.box);
+    RestoreBoxes(kept, boxes, *lengths_);
+    pattern_->RestoreChoices(kept);
+    trace_->RestoreChoices(kept, MainSegments());
+    const std::string feed = KeptText(kept, kFeedKey);
     (feed == "exponent" ? feedExponent_
      : feed == "taper"  ? feedTaper_
                         : feedBest_)
         ->setChecked(true);
-    const std::string surface = Kept(kept, kSurfaceKey);
+    const std::string surface = KeptText(kept, kSurfaceKey);
     (surface == "petals"     ? surfacePetals_
      : surface == "segments" ? surfaceSegments_
                              : surfaceTyped_)
         ->setChecked(true);
-    if (const auto pieces = ParseNumericText(Kept(kept, kPiecesKey), '.'))
+    if (const auto pieces = ParseNumericText(KeptText(kept, kPiecesKey), '.'))
         if (*pieces >= petalCount_->minimum() && *pieces <= petalCount_->maximum())
             petalCount_->setValue(static_cast<int>(*pieces));
-    plotAxisBox_->setCurrentIndex(Kept(kept, kPlotKey) == "n" ? 1 : 0);
+    plotAxisBox_->setCurrentIndex(KeptText(kept, kPlotKey) == "n" ? 1 : 0);
 }
 
 void PerformanceWindow::KeepChoices() const {
     ToolChoices& kept = main_.State().toolChoices;
     kept[kUnitChoice] = LengthUnitSymbol(Unit());
-    for (const auto& [key, box, isLength] : ChoiceBoxes())
-        kept[key] = isLength ? lengths_->Kept(box) : box->text().toStdString();
+    KeepBoxes(kept, ChoiceBoxes(), *lengths_);
+    pattern_->KeepChoices(kept);
+    trace_->KeepChoices(kept);
     kept[kFeedKey] = feedExponent_->isChecked() ? "exponent"
                      : feedTaper_->isChecked()  ? "taper"
                                                 : "best";

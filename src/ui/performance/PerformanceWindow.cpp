@@ -435,6 +435,8 @@ QWidget* PerformanceWindow::BuildSolarSection() {
 }
 
 void PerformanceWindow::ConnectRecalculation() {
+    connect(pattern_, &PatternSection::ChoicesChanged, this, [this] { KeepChoices(); });
+    connect(trace_, &SolarTraceSection::ChoicesChanged, this, [this] { KeepChoices(); });
     for (QLineEdit* box : findChildren<QLineEdit*>())
         connect(box, &QLineEdit::textChanged, this, [this] { Recalculate(); });
     for (QButtonGroup* group : {feedGroup_, surfaceGroup_})

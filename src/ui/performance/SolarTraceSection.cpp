@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <thread>
@@ -21,6 +22,7 @@
 #include "core/NumberText.h"
 #include "solartrace/SolarTrace.h"
 #include "ui/common/FormControls.h"
+#include "ui/common/KeptBoxes.h"
 #include "ui/common/LengthBoxes.h"
 #include "ui/performance/SolarTracePlot.h"
 
@@ -207,7 +209,84 @@ void SolarTraceSection::SetDish(std::optional<performance::DishSize> dish) {
     ScheduleTrace();
 }
 
+namespace {
+
+constexpr const char* kBuildKey = "trace.build";
+constexpr const char* kBuildNames[] = {"smooth", "segments", "chord-petals", "gores"};
+constexpr const char* kSunKey = "trace.sun";
+constexpr const char* kSunNames[] = {"pillbox", "csr"};
+constexpr const char* kTemplatesBuildKey = "trace.templates_build";
+
+// The build Build Templates' kept choices make, with its count and the text
+// that names it; none for a part the trace does not model (cone petals, the
+// one-piece pattern) or a rib without the main window's segments.
+struct TemplatesBuild {
+    Build build;
+    int count;
+    std::string name;
+};
+
+std::optional<TemplatesBuild> BuildOfTemplates(const KeptChoices& kept,
+                                               std::optional<int> mainSegments) {
+    const std::string part = KeptText(kept, "templates.part");
+    if (part == "rib" && mainSegments)
+        return TemplatesBuild{Build::Segments, *mainSegments,
+                              "rib " + std::to_string(*mainSegments)};
+    if (part != "petals")
+        return std::nullopt;
+    const std::string method = KeptText(kept, "templates.method");
+    const auto count = ParseNumericText(KeptText(kept, "templates.count"), '.');
+    if (!count || *count != static_cast<int>(*count) || (method != "chord" && method != "gore"))
+        return std::nullopt;
+    const int n = static_cast<int>(*count);
+    return TemplatesBuild{method == "chord" ? Build::ChordPetals : Build::Gores, n,
+                          "petals " + method + " " + std::to_string(n)};
+}
+
+} // namespace
+
+std::vector<KeptBox> SolarTraceSection::KeptBoxList() const {
+    return {{"trace.slope_error", slopeError_, false},
+            {"trace.csr", csr_, false},
+            {"trace.tracking_error", trackingError_, false},
+            {"trace.reflectivity", reflectivity_, false},
+            {"trace.receiver_diameter", receiverDiameter_, true},
+            {"trace.receiver_height", receiverHeight_, true},
+            {"trace.receiver_offset", receiverOffset_, true},
+            {"trace.irradiance", irradiance_, false}};
+}
+
+std::vector<KeptCount> SolarTraceSection::KeptCountList() const {
+    return {{"trace.count", count_}, {"trace.ribs", ribs_}, {"trace.rays", rays_}};
+}
+
+void SolarTraceSection::RestoreChoices(const KeptChoices& kept, std::optional<int> mainSegments) {
+    RestoreBoxes(kept, KeptBoxList(), *lengths_);
+    RestoreCounts(kept, KeptCountList());
+    build_->setCurrentIndex(KeptIndex(kept, kBuildKey, kBuildNames, build_->currentIndex()));
+    sun_->setCurrentIndex(KeptIndex(kept, kSunKey, kSunNames, sun_->currentIndex()));
+    templatesBuild_ = KeptText(kept, kTemplatesBuildKey);
+    const auto fromTemplates = BuildOfTemplates(kept, mainSegments);
+    if (!fromTemplates || fromTemplates->name == templatesBuild_ ||
+        fromTemplates->count < count_->minimum() || fromTemplates->count > count_->maximum())
+        return;
+    templatesBuild_ = fromTemplates->name;
+    build_->setCurrentIndex(
+        static_cast<int>(std::find(std::begin(kBuilds), std::end(kBuilds), fromTemplates->build) -
+                         std::begin(kBuilds)));
+    count_->setValue(fromTemplates->count);
+}
+
+void SolarTraceSection::KeepChoices(KeptChoices& kept) const {
+    KeepBoxes(kept, KeptBoxList(), *lengths_);
+    KeepCounts(kept, KeptCountList());
+    kept[kBuildKey] = kBuildNames[std::clamp(build_->currentIndex(), 0, 3)];
+    kept[kSunKey] = kSunNames[std::clamp(sun_->currentIndex(), 0, 1)];
+    kept[kTemplatesBuildKey] = templatesBuild_;
+}
+
 void SolarTraceSection::ScheduleTrace() {
+    emit ChoicesChanged();
     delay_->start();
 }
 

@@ -7,10 +7,11 @@
 // (linear or polar) and its figures, and the saves of the plot (PNG, SVG)
 // and of its table (CSV). It follows the budget's inputs as they change.
 #include <QWidget>
-#include <optional>
-#include <vector>
-
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "performance/DishBudget.h"
 #include "ui/performance/FigureRows.h"
@@ -31,6 +32,8 @@ struct PatternResult;
 }
 class MainWindowAccess;
 class PatternPlot;
+struct KeptBox;
+struct KeptCount;
 
 // The rows of the pattern's figure table.
 std::vector<performance::FigureRow> PatternFigureRows(const beampattern::PatternResult& result,
@@ -53,7 +56,18 @@ public:
     const beampattern::PatternResult* Result() const { return result_.get(); }
     PatternPlot* Plot() const { return plot_; }
 
+    // The struts, the mesh, the angle, the kind of plot and the file type,
+    // kept for the run and in the settings under "pattern." keys.
+    void RestoreChoices(const std::map<std::string, std::string>& kept);
+    void KeepChoices(std::map<std::string, std::string>& kept) const;
+
+signals:
+    // An input of the section changed: its choices are worth keeping.
+    void ChoicesChanged();
+
 private:
+    std::vector<KeptBox> KeptBoxList() const;
+    std::vector<KeptCount> KeptCountList() const;
     void Recalculate();
     void Save();
 

@@ -29,6 +29,7 @@ namespace quorvane {
 
 class EfficiencyPlot;
 class LengthBoxes;
+struct KeptBox;
 class MainWindowAccess;
 class PatternSection;
 class SolarTraceSection;
@@ -59,13 +60,9 @@ private:
     // the unit the Tools windows share, and back after every change.
     void SetUpChoices();
     void KeepChoices() const;
+    std::optional<int> MainSegments() const;
     LengthUnit Unit() const;
-    struct ChoiceBox {
-        const char* key;
-        QLineEdit* box;
-        bool isLength;
-    };
-    std::vector<ChoiceBox> ChoiceBoxes() const;
+    std::vector<KeptBox> ChoiceBoxes() const;
     // A box's text for the calculation: a converted length in full.
     std::string Typed(const QLineEdit* box) const;
     void UpdateEnabledBoxes();

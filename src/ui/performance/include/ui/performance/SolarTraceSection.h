@@ -9,6 +9,7 @@
 // never waits for it: a change while a trace runs cancels that trace and
 // starts the next.
 #include <QWidget>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +35,8 @@ namespace solartrace {
 struct TraceResult;
 }
 class SolarTracePlots;
+struct KeptBox;
+struct KeptCount;
 
 class SolarTraceSection : public QWidget {
     Q_OBJECT
@@ -51,6 +54,19 @@ public:
     const solartrace::TraceResult* Result() const { return result_.get(); }
     SolarTracePlots* Plots() const { return plots_; }
 
+    // The build, the sun, the receiver and the rays, kept for the run and in
+    // the settings under "trace." keys. When Build Templates has chosen a
+    // part the trace can follow (chord or gore petals, or the rib of
+    // `mainSegments` segments) that the trace has not yet taken, the build
+    // and its count come from there; afterwards the page's own choice stands.
+    void RestoreChoices(const std::map<std::string, std::string>& kept,
+                        std::optional<int> mainSegments);
+    void KeepChoices(std::map<std::string, std::string>& kept) const;
+
+signals:
+    // An input of the page changed: its choices are worth keeping.
+    void ChoicesChanged();
+
 private:
     struct Job; // one trace on its worker thread
 
@@ -63,7 +79,13 @@ private:
     void ShowResult(std::shared_ptr<const solartrace::TraceResult> result);
     void MarkRefused(const std::string& field);
 
+    std::vector<KeptBox> KeptBoxList() const;
+    std::vector<KeptCount> KeptCountList() const;
+
     char separator_;
+    // The Build Templates part the build was last taken from ("petals chord
+    // 12", "rib 16"); empty when none.
+    std::string templatesBuild_;
     std::optional<performance::DishSize> dish_;
     std::shared_ptr<Job> job_;
     std::vector<std::shared_ptr<Job>> retiring_; // cancelled, finishing their block

@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "fake_main_window.h"
 #include "platform/ScriptedPlatform.h"
@@ -239,4 +240,50 @@ TEST(OffsetDishInMainWindow, ToolsMenuOpensTheWindow) {
     item->trigger();
     EXPECT_EQ(title, "Offset Dish");
     EXPECT_TRUE(closed);
+}
+
+// What was measured comes back when the window opens again: the boxes as
+// typed, the window's own unit and the feed.
+TEST(OffsetDishInMainWindow, KeepsTheMeasurementsForTheNextTime) {
+    ScriptedPlatform platform;
+    MainWindow window;
+    window.show();
+    auto* item = window.findChild<QAction*>("mnuToolsOffsetDish");
+    ASSERT_NE(item, nullptr);
+    auto open = [&](const std::function<void(OffsetDishWindow&)>& act) {
+        bool acted = false;
+        QTimer::singleShot(0, &window, [&] {
+            auto* w = qobject_cast<OffsetDishWindow*>(QApplication::activeModalWidget());
+            if (!w)
+                return;
+            act(*w);
+            acted = true;
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+        item->trigger();
+        EXPECT_TRUE(acted);
+    };
+    open([](OffsetDishWindow& w) {
+        EXPECT_EQ(Box(w, "txtWidth")->text(), "");
+        Box(w, "txtWidth")->setText("46");
+        Box(w, "txtHeight")->setText("50");
+        Box(w, "txtDepth")->setText("4.3");
+        w.findChild<QComboBox*>("cboUnit")->setCurrentText("cm");
+        w.findChild<QRadioButton*>("optFeedTaper")->setChecked(true);
+        Box(w, "txtFeedTaper")->setText("-12");
+    });
+    EXPECT_EQ(window.State().toolChoices.at("offset_dish.depth"), "4.3");
+    EXPECT_EQ(window.State().toolChoices.at("offset_dish.unit"), "cm");
+    // The other Tools windows keep their own unit.
+    EXPECT_FALSE(window.State().toolChoices.contains("unit"));
+    open([](OffsetDishWindow& w) {
+        EXPECT_EQ(Box(w, "txtWidth")->text(), "46");
+        EXPECT_EQ(Box(w, "txtDepth")->text(), "4.3");
+        EXPECT_EQ(w.findChild<QComboBox*>("cboUnit")->currentText(), "cm");
+        EXPECT_TRUE(w.findChild<QRadioButton*>("optFeedTaper")->isChecked());
+        EXPECT_EQ(Box(w, "txtFeedTaper")->text(), "-12");
+        EXPECT_TRUE(Box(w, "txtFeedTaper")->isEnabled());
+        ASSERT_TRUE(w.Result());
+        EXPECT_EQ(Cell(w, "Focal length").right(2), "cm");
+    });
 }

@@ -21,6 +21,7 @@
 #include "flows/MainWindowAccess.h"
 #include "offsetdish/OffsetDishTexts.h"
 #include "ui/common/FormControls.h"
+#include "ui/common/KeptBoxes.h"
 #include "ui/offsetdish/OffsetDishDrawing.h"
 
 namespace quorvane {
@@ -357,9 +358,55 @@ void OffsetDishWindow::Show(const Outcome<OffsetDishResult>& outcome) {
     drawing_->SetDish(result_, separator_);
 }
 
+namespace {
+
+constexpr const char* kUnitKey = "offset_dish.unit";
+constexpr const char* kFeedKey = "offset_dish.feed";
+constexpr const char* kFeedNames[] = {"best", "exponent", "taper"};
+
+} // namespace
+
+std::vector<KeptBox> OffsetDishWindow::KeptBoxList() const {
+    // Typed in the window's own unit, kept as typed.
+    return {{"offset_dish.width", widthEdit_, false},
+            {"offset_dish.height", heightEdit_, false},
+            {"offset_dish.depth", depthEdit_, false},
+            {"offset_dish.deepest", deepestEdit_, false},
+            {"offset_dish.freq", frequencyEdit_, false},
+            {"offset_dish.feed_n", exponentEdit_, false},
+            {"offset_dish.edge_taper", taperEdit_, false},
+            {"offset_dish.at_angle", taperAngleEdit_, false}};
+}
+
+void OffsetDishWindow::RestoreChoices(const std::map<std::string, std::string>& kept) {
+    building_ = true;
+    for (const KeptBox& b : KeptBoxList())
+        if (kept.contains(b.key))
+            b.box->setText(QString::fromStdString(kept.at(b.key)));
+    if (const int unit = unitBox_->findText(QString::fromStdString(KeptText(kept, kUnitKey)));
+        unit >= 0)
+        unitBox_->setCurrentIndex(unit);
+    QRadioButton* feeds[] = {feedBest_, feedExponent_, feedTaper_};
+    feeds[KeptIndex(kept, kFeedKey, kFeedNames, 0)]->setChecked(true);
+    building_ = false;
+    UpdateEnabledBoxes();
+    Recalculate();
+}
+
+void OffsetDishWindow::KeepChoices(std::map<std::string, std::string>& kept) const {
+    for (const KeptBox& b : KeptBoxList())
+        kept[b.key] = b.box->text().toStdString();
+    kept[kUnitKey] = unitBox_->currentText().toStdString();
+    kept[kFeedKey] = feedExponent_->isChecked() ? "exponent"
+                     : feedTaper_->isChecked()  ? "taper"
+                                                : "best";
+}
+
 void OpenOffsetDishWindow(MainWindowAccess& main) {
     OffsetDishWindow window(main.DecimalSeparator(), main.Window());
+    window.RestoreChoices(main.State().toolChoices);
     window.exec();
+    window.KeepChoices(main.State().toolChoices);
 }
 
 void OpenOffsetDishWindow(QWidget* parent, char separator, const OffsetDishTexts& texts) {

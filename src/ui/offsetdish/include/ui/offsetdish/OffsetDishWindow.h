@@ -11,7 +11,10 @@
 // menu, or from the offset-feed calculator with its measurements.
 #include <QDialog>
 #include <QString>
+#include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/Length.h"
 #include "offsetdish/OffsetDish.h"
@@ -27,6 +30,7 @@ namespace quorvane {
 
 class MainWindowAccess;
 class OffsetDishDrawing;
+struct KeptBox;
 
 // The typed texts of the window's boxes.
 struct OffsetDishTexts {
@@ -46,6 +50,12 @@ public:
     // Every figure again from the boxes as they stand.
     void Recalculate();
 
+    // The measurements, the unit and the feed, kept for the run and in the
+    // settings under "offset_dish." keys. The window's unit is its own: the
+    // dish is measured in it, and no other Tools window follows it.
+    void RestoreChoices(const std::map<std::string, std::string>& kept);
+    void KeepChoices(std::map<std::string, std::string>& kept) const;
+
     // The last dish worked out, if the inputs were accepted.
     const std::optional<offsetdish::OffsetDishResult>& Result() const { return result_; }
     OffsetDishDrawing* Drawing() const { return drawing_; }
@@ -57,6 +67,7 @@ private:
     Outcome<offsetdish::OffsetDishRequest> Request() const;
     void Show(const Outcome<offsetdish::OffsetDishResult>& outcome);
     QLineEdit* BoxFor(const std::string& field) const;
+    std::vector<KeptBox> KeptBoxList() const;
 
     char separator_ = '.';
     bool building_ = true;

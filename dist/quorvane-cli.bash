@@ -21,8 +21,8 @@ _quorvane_cli_options()
     case $1 in
         report) echo "$dish --segments --format -o" ;;
         export) echo "$dish --segments -o" ;;
-        centred) echo "--freq $dish --units --format -o" ;;
-        offset) echo '--freq --large --small --depth --deepest --units --format -o' ;;
+        centred) echo "--freq $dish --unit --units --format -o" ;;
+        offset) echo '--freq --large --small --depth --deepest --unit --units --format -o' ;;
         petals) echo "$dish --count --method --hub --allowance --unit --format --paper --margin --overlap -o" ;;
         ribs) echo "$dish --segments --thickness --kerf --base --hub --rings --unit --format --paper --margin --overlap -o" ;;
         performance) echo "$dish --freq --unit --feed-n --edge-taper --at-angle --rms --blockage --defocus --format -o" ;;
@@ -45,7 +45,7 @@ _quorvane_cli_values()
                 *) echo 'text json' ;;
             esac
             ;;
-        *:--units) echo 'mm in' ;;
+        *:--units | centred:--unit | offset:--unit) echo 'mm in' ;;
         *:--unit) echo 'mm cm m in' ;;
         *:--method) echo 'gore chord cone flower' ;;
         *:--paper) echo 'a4 letter' ;;

@@ -126,10 +126,16 @@ std::string RequiredOption(const CliArgs& args, const std::string& name) {
 }
 
 bool InchesFromUnits(const CliArgs& args) {
-    const std::string units = RequiredOption(args, "--units");
-    if (units != "mm" && units != "in")
-        throw UsageError{"--units takes mm or in"};
-    return units == "in";
+    const auto unit = args.Get("--unit");
+    const auto units = args.Get("--units");
+    if (unit && units && *unit != *units)
+        throw UsageError{"--unit and --units name different units"};
+    if (!unit && !units)
+        throw UsageError{"--unit is required"};
+    const std::string& value = unit ? *unit : *units;
+    if (value != "mm" && value != "in")
+        throw UsageError{std::string(unit ? "--unit" : "--units") + " takes mm or in"};
+    return value == "in";
 }
 
 int Refused(CliIo& io, const std::string& message) {

@@ -57,12 +57,12 @@ int RunCentred(const CliArgs& args, CliIo& io) {
 
 const CliCommandRegistrar
     reg({"centred",
-         "centred --freq T --diameter T (--depth T | --fd T) --units mm|in [--format text|json] "
-         "[-o FILE]",
+         "centred --freq T --diameter T (--depth T | --fd T) (--unit | --units) mm|in "
+         "[--format text|json] [-o FILE]",
          "The centred-feed calculator's result text (frequency in MHz), or with -o the\n"
          "result file its Save writes; with --format json its figures unrounded.",
-         "quorvane-cli centred --freq 2450 --diameter 600 --depth 55 --units mm",
-         {"--freq", "--diameter", "--depth", "--fd", "--units", "--format"},
+         "quorvane-cli centred --freq 2450 --diameter 600 --depth 55 --unit mm",
+         {"--freq", "--diameter", "--depth", "--fd", "--unit", "--units", "--format"},
          {},
          RunCentred});
 

@@ -83,15 +83,15 @@ int RunOffset(const CliArgs& args, CliIo& io) {
 
 const CliCommandRegistrar
     reg({"offset",
-         "offset --freq T --large T --small T --depth T --deepest T --units mm|in "
+         "offset --freq T --large T --small T --depth T --deepest T (--unit | --units) mm|in "
          "[--format text|json] [-o FILE]",
          "The offset-feed calculator's result text for an oval dish given by its large and\n"
          "small axes, its depth and the distance of its deepest point from the bottom edge\n"
          "of the large axis, or with -o the result file its Save writes; with --format\n"
          "json its figures unrounded.",
          "quorvane-cli offset --freq 2750 --large 333 --small 222 --depth 11 --deepest 123 "
-         "--units mm",
-         {"--freq", "--large", "--small", "--depth", "--deepest", "--units", "--format"},
+         "--unit mm",
+         {"--freq", "--large", "--small", "--depth", "--deepest", "--unit", "--units", "--format"},
          {},
          RunOffset});
 

@@ -75,6 +75,16 @@ TEST(FeedCli, ModesUnitsAndSeparators) {
                                   "--small", "8.74015748031496", "--depth", "0.433070866141732",
                                   "--deepest", "4.84251968503937", "--units", "in"});
     EXPECT_EQ(offsetInches.out.substr(0, 29), "The Focal Length is 22.53 in.");
+    // --unit, the name every other command takes, is the same option.
+    EXPECT_EQ(
+        RunCli({"centred", "--freq", "2450", "--diameter", "24", "--depth", "2.5", "--unit", "in"})
+            .out,
+        inches.out);
+    EXPECT_EQ(RunCli({"offset", "--freq", "2750", "--large", "13.1102362204724", "--small",
+                      "8.74015748031496", "--depth", "0.433070866141732", "--deepest",
+                      "4.84251968503937", "--unit", "in", "--units", "in"})
+                  .out,
+              offsetInches.out);
 }
 
 TEST(FeedCli, RefusalsFailuresAndUsage) {
@@ -118,7 +128,7 @@ TEST(FeedCli, RefusalsFailuresAndUsage) {
          "Dimensions that are entered into this program.\n"},
         {{"centred", "--freq", "2450", "--diameter", "600", "--depth", "55"},
          2,
-         "quorvane-cli: --units is required"},
+         "quorvane-cli: --unit is required"},
         {{"centred", "--freq", "2450", "--diameter", "600", "--depth", "55", "--fd", "1", "--units",
           "mm"},
          2,
@@ -135,6 +145,13 @@ TEST(FeedCli, RefusalsFailuresAndUsage) {
           "--deepest", "1", "--units", "cm"},
          2,
          "quorvane-cli: --units takes mm or in"},
+        {{"centred", "--freq", "2450", "--diameter", "600", "--depth", "55", "--unit", "cm"},
+         2,
+         "quorvane-cli: --unit takes mm or in"},
+        {{"centred", "--freq", "2450", "--diameter", "600", "--depth", "55", "--unit", "mm",
+          "--units", "in"},
+         2,
+         "quorvane-cli: --unit and --units name different units"},
     };
     for (const auto& c : cases) {
         std::string line;

@@ -88,7 +88,8 @@ std::optional<int> WholeNumberText(const std::string& text, char separator);
 // The value of a required option; a usage error when it is missing.
 std::string RequiredOption(const CliArgs& args, const std::string& name);
 
-// --units mm|in: true for inches; a usage error for anything else.
+// --unit mm|in (or its older name --units): true for inches; a usage error
+// for anything else, for neither, or for both naming different units.
 bool InchesFromUnits(const CliArgs& args);
 
 // Prints a refusal or failure message (plain line ends, one final line end)

@@ -37,4 +37,12 @@ std::optional<double> NumberInBox(const QLineEdit* box, double fallback, char se
     return ParseNumericText(text, separator);
 }
 
+QString FixedNumberText(double value, int decimals, char separator) {
+    return QString::fromStdString(FixedDecimalsText(value, decimals, separator));
+}
+
+QString ShortNumberText(double value, int decimals, char separator) {
+    return QString::fromStdString(ShortDecimalsText(value, decimals, separator));
+}
+
 } // namespace quorvane

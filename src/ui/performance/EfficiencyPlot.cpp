@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "performance/PerformanceInputs.h"
+#include "ui/common/FormControls.h"
 #include "ui/common/PlotFrame.h"
 
 namespace quorvane {
@@ -32,10 +33,6 @@ const CurveStyle kCurves[] = {
 };
 const QColor kCurrentColour(200, 30, 30);
 const QColor kBestColour(31, 78, 156);
-
-QString Number(double value, int decimals, char separator) {
-    return QString::fromStdString(performance::FixedNumber(value, decimals, separator));
-}
 
 double XOf(const Illumination& i, PlotAxis axis) {
     return axis == PlotAxis::EdgeTaper ? i.edgeTaperDb : i.n;
@@ -103,13 +100,15 @@ EfficiencyPlotData PlotDataFor(double fOverD, std::optional<Illumination> curren
 QString PlotSummary(const EfficiencyPlotData& d, char sep) {
     if (d.curve.empty())
         return "No plot: the efficiencies need an f/D above 0.25.";
-    QString text = QString("Aperture efficiency is highest, %1 %, at n = %2 (edge taper %3 dB).")
-                       .arg(Number(100 * d.best.aperture, 2, sep), Number(d.best.n, 2, sep),
-                            Number(d.best.edgeTaperDb, 2, sep));
+    QString text =
+        QString("Aperture efficiency is highest, %1 %, at n = %2 (edge taper %3 dB).")
+            .arg(FixedNumberText(100 * d.best.aperture, 2, sep), FixedNumberText(d.best.n, 2, sep),
+                 FixedNumberText(d.best.edgeTaperDb, 2, sep));
     if (d.current)
         text += QString(" The feed in use, n = %1 (edge taper %2 dB), gives %3 %.")
-                    .arg(Number(d.current->n, 2, sep), Number(d.current->edgeTaperDb, 2, sep),
-                         Number(100 * d.current->aperture, 2, sep));
+                    .arg(FixedNumberText(d.current->n, 2, sep),
+                         FixedNumberText(d.current->edgeTaperDb, 2, sep),
+                         FixedNumberText(100 * d.current->aperture, 2, sep));
     return text;
 }
 
@@ -126,14 +125,14 @@ void PaintEfficiencyPlot(QPainter& p, const QRectF& area, const EfficiencyPlotDa
     const QFontMetricsF fm(p.font());
     const double line = fm.height();
     const PlotFrame f(area, fm, XScaleOf(d), EfficiencyScale(),
-                      [sep](double v, int decimals) { return Number(v, decimals, sep); });
+                      [sep](double v, int decimals) { return FixedNumberText(v, decimals, sep); });
     const auto at = [&f, &d](const Illumination& i, double efficiency) {
         return f.At(XOf(i, d.axis), 100 * efficiency);
     };
     f.PaintGround(p, QString(d.axis == PlotAxis::EdgeTaper
                                  ? "Efficiency against the edge taper, f/D %1"
                                  : "Efficiency against the feed exponent n, f/D %1")
-                         .arg(Number(d.fOverD, 3, sep)));
+                         .arg(FixedNumberText(d.fOverD, 3, sep)));
     f.PaintScales(p);
 
     // The three curves.
@@ -173,9 +172,10 @@ void PaintEfficiencyPlot(QPainter& p, const QRectF& area, const EfficiencyPlotDa
         p.setBrush(kCurrentColour);
         for (const auto& curve : kCurves)
             p.drawEllipse(at(c, c.*curve.value), 4.5, 4.5);
-        const QString text = QString("In use: n = %1, %2 dB, %3 %")
-                                 .arg(Number(c.n, 2, sep), Number(c.edgeTaperDb, 1, sep),
-                                      Number(100 * c.aperture, 1, sep));
+        const QString text =
+            QString("In use: n = %1, %2 dB, %3 %")
+                .arg(FixedNumberText(c.n, 2, sep), FixedNumberText(c.edgeTaperDb, 1, sep),
+                     FixedNumberText(100 * c.aperture, 1, sep));
         const QPointF anchor = at(c, c.aperture);
         const double w = fm.horizontalAdvance(text) + 12, h = line + 6;
         // Under the curves, where the plot is empty; beside the line if
@@ -194,10 +194,11 @@ void PaintEfficiencyPlot(QPainter& p, const QRectF& area, const EfficiencyPlotDa
     p.setBrush(kBestColour);
     p.setPen(QPen(Qt::white, 1.5));
     PaintDiamond(p, bestPoint, 7);
-    const QString bestText = QString("%1: n = %2, %3 dB, %4 %")
-                                 .arg(bestInUse ? "Best, in use" : "Best")
-                                 .arg(Number(d.best.n, 2, sep), Number(d.best.edgeTaperDb, 1, sep),
-                                      Number(100 * d.best.aperture, 1, sep));
+    const QString bestText =
+        QString("%1: n = %2, %3 dB, %4 %")
+            .arg(bestInUse ? "Best, in use" : "Best")
+            .arg(FixedNumberText(d.best.n, 2, sep), FixedNumberText(d.best.edgeTaperDb, 1, sep),
+                 FixedNumberText(100 * d.best.aperture, 1, sep));
     const double w = fm.horizontalAdvance(bestText) + 12, h = line + 6;
     std::vector<QRectF> places;
     for (double y : {0.47, 0.40, 0.54, 0.33, 0.26})

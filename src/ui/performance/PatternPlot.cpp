@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "performance/PerformanceInputs.h"
+#include "ui/common/FormControls.h"
 #include "ui/common/PlotFrame.h"
 
 namespace quorvane {
@@ -20,10 +21,6 @@ const QColor kCurveColour(31, 78, 156);
 const QColor kHalfPowerColour(217, 110, 20);
 const QColor kSidelobeColour(46, 139, 61);
 
-QString Number(double value, int decimals, char separator) {
-    return QString::fromStdString(performance::FixedNumber(value, decimals, separator));
-}
-
 bool HasSidelobe(const PatternPlotData& d) {
     return std::isfinite(d.firstSidelobeDb) && d.firstSidelobeDb > kPatternFloorDb;
 }
@@ -31,13 +28,13 @@ bool HasSidelobe(const PatternPlotData& d) {
 std::vector<LegendEntry> Legend(const PatternPlotData& d, char sep) {
     std::vector<LegendEntry> entries = {
         {"Relative power", LegendEntry::Mark::Line, QPen(kCurveColour, 2.5), {}},
-        {"Half-power, " + Number(d.beamwidth3db, 2, sep) + "\u00b0 wide",
+        {"Half-power, " + FixedNumberText(d.beamwidth3db, 2, sep) + "\u00b0 wide",
          LegendEntry::Mark::Line,
          QPen(kHalfPowerColour, 1.5, Qt::DashLine),
          {}},
     };
     if (HasSidelobe(d))
-        entries.push_back({"First sidelobe, " + Number(d.firstSidelobeDb, 1, sep) + " dB",
+        entries.push_back({"First sidelobe, " + FixedNumberText(d.firstSidelobeDb, 1, sep) + " dB",
                            LegendEntry::Mark::Line,
                            QPen(kSidelobeColour, 1.5, Qt::DashDotLine),
                            {}});
@@ -49,7 +46,7 @@ void PaintLinear(QPainter& p, const QRectF& area, const PatternPlotData& d, char
     PlotScale x = ScaleTo(0, d.angles.back(), 8, "Angle off boresight (degrees)");
     PlotScale y{kPatternFloorDb, 0, 10, 5, 0, "Relative power (dB)"};
     const PlotFrame f(area, fm, x, y,
-                      [sep](double v, int decimals) { return Number(v, decimals, sep); });
+                      [sep](double v, int decimals) { return FixedNumberText(v, decimals, sep); });
     f.PaintGround(p, d.title);
     f.PaintScales(p);
 
@@ -116,7 +113,7 @@ void PaintPolar(QPainter& p, const QRectF& area, const PatternPlotData& d, char 
         if (db < 0 && db > kPatternFloorDb) {
             p.setPen(Qt::darkGray);
             p.drawText(QRectF(centre.x() + r - 30, centre.y() + 2, 60, line), Qt::AlignCenter,
-                       Number(db, 0, sep));
+                       FixedNumberText(db, 0, sep));
         }
     }
     for (int a = 0; a < 360; a += 30) {
@@ -182,11 +179,12 @@ void PaintPatternPlot(QPainter& p, const QRectF& area, const PatternPlotData& d,
 QString PatternSummary(const PatternPlotData& d, char sep) {
     if (d.angles.size() < 2)
         return "No pattern: the budget's inputs are refused.";
-    QString text = QString("Half-power beamwidth %1 degrees").arg(Number(d.beamwidth3db, 2, sep));
+    QString text =
+        QString("Half-power beamwidth %1 degrees").arg(FixedNumberText(d.beamwidth3db, 2, sep));
     if (std::isfinite(d.firstNull))
-        text += QString(", first null at %1 degrees").arg(Number(d.firstNull, 2, sep));
+        text += QString(", first null at %1 degrees").arg(FixedNumberText(d.firstNull, 2, sep));
     if (std::isfinite(d.firstSidelobeDb))
-        text += QString(", first sidelobe %1 dB").arg(Number(d.firstSidelobeDb, 1, sep));
+        text += QString(", first sidelobe %1 dB").arg(FixedNumberText(d.firstSidelobeDb, 1, sep));
     return text + ".";
 }
 

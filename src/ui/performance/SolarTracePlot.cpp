@@ -12,15 +12,12 @@
 #include "core/PlotTicks.h"
 #include "export/solartrace/FluxMapPicture.h"
 #include "performance/PerformanceInputs.h"
+#include "ui/common/FormControls.h"
 #include "ui/common/PlotFrame.h"
 
 namespace quorvane {
 
 namespace {
-
-QString Number(double value, int decimals, char sep) {
-    return QString::fromStdString(performance::FixedNumber(value, decimals, sep));
-}
 
 QColor ColourOf(double share) {
     const png::Rgb c = solartrace::FluxColour(share);
@@ -39,7 +36,7 @@ void PaintFluxMap(QPainter& p, const QRectF& area, const solartrace::TraceResult
     const QFontMetricsF fm(p.font());
     const PlotScale x{-half, half, step, 0, DecimalsFor(step), "x (mm)"};
     const PlotScale y{-half, half, step, 0, DecimalsFor(step), "y (mm)"};
-    auto number = [sep](double v, int decimals) { return Number(v, decimals, sep); };
+    auto number = [sep](double v, int decimals) { return FixedNumberText(v, decimals, sep); };
     // A square box: the area narrowed (or lowered) by what the box has too
     // much of one way.
     QRectF square = mapArea;
@@ -93,7 +90,7 @@ void PaintFluxMap(QPainter& p, const QRectF& area, const solartrace::TraceResult
             const double at = bar.bottom() - v / r.peakConcentration * bar.height();
             p.drawLine(QPointF(bar.right(), at), QPointF(bar.right() + 4, at));
             p.drawText(QPointF(bar.right() + 6, at + fm.ascent() / 2 - 1),
-                       Number(v, DecimalsFor(sunStep), sep));
+                       FixedNumberText(v, DecimalsFor(sunStep), sep));
         }
     }
     p.drawText(QPointF(bar.left(), bar.top() - 6), "suns");
@@ -105,7 +102,7 @@ void PaintInterceptCurve(QPainter& p, const QRectF& area, const solartrace::Trac
     const double reach = r.interceptCurve.empty() ? 1 : r.interceptCurve.back().diameter;
     PlotScale x = ScaleTo(0, reach, 6, "Receiver diameter (mm)");
     PlotScale y{0, 100, 20, 10, 0, "Intercept (%)"};
-    auto number = [sep](double v, int decimals) { return Number(v, decimals, sep); };
+    auto number = [sep](double v, int decimals) { return FixedNumberText(v, decimals, sep); };
     const PlotFrame f(area, fm, x, y, number);
     f.PaintGround(p, "Intercept against receiver diameter");
     f.PaintScales(p);
@@ -133,7 +130,7 @@ void PaintInterceptCurve(QPainter& p, const QRectF& area, const solartrace::Trac
          LegendEntry::Mark::Line,
          QPen(QColor(200, 40, 90), 2),
          {}},
-        {"The receiver: " + Number(100 * r.intercept, 1, sep) + " %",
+        {"The receiver: " + FixedNumberText(100 * r.intercept, 1, sep) + " %",
          LegendEntry::Mark::Diamond,
          {},
          QColor(200, 40, 90)}};
@@ -150,9 +147,10 @@ void SolarTracePlots::SetResult(std::shared_ptr<const solartrace::TraceResult> r
     result_ = std::move(result);
     separator_ = separator;
     setAccessibleDescription(
-        result_ ? "Intercept " + Number(100 * result_->intercept, 1, separator_) + " %, peak " +
-                      Number(result_->peakConcentration, 0, separator_) + " suns"
-                : QString());
+        result_
+            ? "Intercept " + FixedNumberText(100 * result_->intercept, 1, separator_) +
+                  " %, peak " + FixedNumberText(result_->peakConcentration, 0, separator_) + " suns"
+            : QString());
     update();
 }
 

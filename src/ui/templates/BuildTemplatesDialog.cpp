@@ -208,7 +208,7 @@ void BuildTemplatesDialog::BuildControls() {
         choices->addWidget(g);
     choices->addStretch();
 
-    preview_ = new TemplatePreview;
+    preview_ = new TemplatePreview(separator_);
 
     figuresGroup_ = new QGroupBox("Key figures");
     figuresGroup_->setObjectName("fraFigures");

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/common/FormControls.h"
+
 namespace quorvane {
 
 using namespace templates;
@@ -39,7 +41,8 @@ double ScaleBarLength(double available) {
 
 } // namespace
 
-TemplatePreview::TemplatePreview(QWidget* parent) : QWidget(parent) {
+TemplatePreview::TemplatePreview(char separator, QWidget* parent)
+    : QWidget(parent), separator_(separator) {
     setObjectName("picPreview");
     setAccessibleName("Preview");
     setMinimumSize(240, 240);
@@ -142,7 +145,7 @@ void TemplatePreview::paintEvent(QPaintEvent*) {
     QFont font = this->font();
     painter.setFont(font);
     painter.drawText(QPointF(x + bar * scale_ + 8, y + 4),
-                     QString::number(bar) + " " + UnitSymbol(d.unit));
+                     ShortNumberText(bar, 6, separator_) + " " + UnitSymbol(d.unit));
 }
 
 } // namespace quorvane

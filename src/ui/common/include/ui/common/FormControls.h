@@ -3,7 +3,8 @@
 
 #pragma once
 // The controls of the windows laid out with Qt's layouts (the Tools
-// windows): a named text box, its caption and the number typed in it.
+// windows): a named text box, its caption, the number typed in it and the
+// numbers they show.
 #include <QString>
 #include <optional>
 
@@ -25,5 +26,11 @@ QLabel* NewBuddyCaption(const QString& caption, QWidget* buddy);
 // The number in `box` read with the decimal separator `separator`;
 // `fallback` for an empty (or blank) box, nullopt for a text that is no number.
 std::optional<double> NumberInBox(const QLineEdit* box, double fallback, char separator);
+
+// A figure for a label, a table or a plot, with exactly `decimals` decimals
+// and the user's separator (the program's one fixed-decimals writer).
+QString FixedNumberText(double value, int decimals, char separator);
+// The same with trailing zeros dropped ("0.5", "20").
+QString ShortNumberText(double value, int decimals, char separator);
 
 } // namespace quorvane

@@ -19,7 +19,8 @@ class TemplatePreview : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TemplatePreview(QWidget* parent = nullptr);
+    // `separator`: the user's decimal separator, for the scale bar's length.
+    explicit TemplatePreview(char separator, QWidget* parent = nullptr);
 
     void ShowPart(const templates::TemplateDrawing& drawing, const templates::PageTiling& tiling);
     void ShowMessage(const QString& message);
@@ -37,6 +38,7 @@ private:
     templates::PageTiling tiling_;
     QString message_;
     double scale_ = 0;
+    char separator_;
 };
 
 } // namespace quorvane

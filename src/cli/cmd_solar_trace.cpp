@@ -109,6 +109,10 @@ int RunSolarTrace(const CliArgs& args, CliIo& io) {
         else
             throw UsageError{"--sun takes pillbox or csr"};
     }
+    // A circumsolar ratio shapes only the sun with an aureole: given for the
+    // bare disc it would be dropped without a word.
+    if (args.Has("--csr") && request.sun != solartrace::SunModel::Circumsolar)
+        throw UsageError{"--csr goes with --sun csr"};
     int status = kExitOk;
     auto dish = DishFromArgs(args, io, typedUnit, status);
     if (!dish)

@@ -47,11 +47,11 @@ std::string DeepestPointSentence(const DeepestPointCheck& check, LengthUnit unit
     const std::string u = std::string(" ") + LengthUnitSymbol(unit);
     std::string s = "The deepest point measured " + LengthText(check.measured, unit, sep) + u +
                     " from the bottom edge; the geometry puts it at " +
-                    LengthText(check.expected, unit, sep) + u + ", ";
+                    LengthText(check.expected, unit, sep) + u;
     if (std::abs(check.off) < 0.5 * std::pow(10.0, -LengthDecimals(unit)))
-        s += "the same place";
+        s += ", the same place";
     else
-        s += LengthText(std::abs(check.off), unit, sep) + u +
+        s += ": the point measured is " + LengthText(std::abs(check.off), unit, sep) + u +
              (check.off < 0 ? " nearer the bottom edge" : " nearer the top edge") + " (" +
              FixedNumber(100.0 * check.share, 1, sep) + "% of the height " +
              LengthText(height, unit, sep) + u + ")";

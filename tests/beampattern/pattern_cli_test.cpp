@@ -35,6 +35,12 @@ TEST(PatternCli, JsonHoldsThePatternAndItsFigures) {
     EXPECT_EQ(j["relative_db"][0].get<double>(), 0);
     EXPECT_NEAR(j["blockage_loss_db"].get<double>(), -0.591, 0.001);
     EXPECT_NEAR(j["blockage_uniform_loss_db"].get<double>(), -0.355, 0.001);
+    // No wire diameter, no largest opening; with one, the opening that
+    // leaks the chosen loss.
+    EXPECT_TRUE(j["largest_mesh_opening"].is_null());
+    const auto mesh = RunCli(With({"--mesh-wire", "1", "--mesh-loss", "0.5", "--format", "json"}));
+    ASSERT_EQ(mesh.status, 0) << mesh.err;
+    EXPECT_GT(Json::parse(mesh.out)["largest_mesh_opening"].get<double>(), 1.0);
 
     // The budget's gain for the same dish.
     const auto budget = RunCli({"performance", "--diameter", "600", "--fd", "0.4", "--freq",

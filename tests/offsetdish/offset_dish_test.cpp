@@ -186,9 +186,11 @@ TEST(OffsetDish, DeepestPointCheck) {
     // The geometry puts the deepest point 682.5 mm up the 1500 mm chord.
     const Case cases[] = {
         {682.5, DeepestPointVerdict::Agrees, "682.5 mm, the same place. That agrees"},
-        {750.0, DeepestPointVerdict::Agrees, "67.5 mm nearer the top edge (4.5% of the height"},
+        {750.0, DeepestPointVerdict::Agrees,
+         "682.5 mm: the point measured is 67.5 mm nearer the top edge (4.5% of the height"},
         {600.0, DeepestPointVerdict::MeasureAgain,
-         "82.5 mm nearer the bottom edge (5.5% of the height 1500.0 mm). That is more than"},
+         "the point measured is 82.5 mm nearer the bottom edge (5.5% of the height 1500.0 mm). "
+         "That is more than"},
         {905.0, DeepestPointVerdict::MeasureAgain, "(14.8% of the height"},
         {920.0, DeepestPointVerdict::NotASection, "(15.8% of the height 1500.0 mm). That is too"},
         {0.0, DeepestPointVerdict::NotASection, "682.5 mm nearer the bottom edge (45.5%"},

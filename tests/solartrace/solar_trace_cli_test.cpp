@@ -99,6 +99,7 @@ TEST(SolarTraceCli, RefusalsAndUsageErrors) {
         {{"--sun", "csr", "--csr", "0.5"}, 1, "The circumsolar ratio must be from 0.001 to 0.4.\n"},
         {{"--build", "planks"}, 2, ""},
         {{"--sun", "moon"}, 2, ""},
+        {{"--csr", "0.2"}, 2, ""}, // the bare disc has no aureole to shape
     };
     for (const Case& c : cases) {
         const auto args = With(kCooker, c.more);

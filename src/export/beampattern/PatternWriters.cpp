@@ -92,7 +92,9 @@ void WritePatternJson(std::ostream& out, const PatternResult& r) {
     j["strut_spherical_wave_share"] = r.struts.sphericalWaveShare;
     j["mesh_loss_db"] = r.mesh.db;
     j["gain_dbi"] = r.gainDbi;
-    j["largest_mesh_opening"] = r.largestMeshOpening;
+    // Without a wire diameter there is no largest opening to give.
+    j["largest_mesh_opening"] =
+        r.largestMeshOpening > 0 ? Json(r.largestMeshOpening) : Json(nullptr);
     j["largest_rms"] = r.largestRms;
     j["quadrature_error"] = r.quadratureError;
     j["warnings"] = r.warnings;

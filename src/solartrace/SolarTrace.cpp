@@ -437,6 +437,68 @@ double ReceiverDiameterMm(const TraceRequest& request) {
     return typed > 0 ? typed : BudgetFigures(request).spotWithFacets;
 }
 
+namespace {
+
+// The peak: the brightest mean of 3 x 3 cells (fewer at the map's edges),
+// which keeps the count's noise from making a bright cell out of chance. The
+// means are compared on the whole counts (box sums of the rows' sums of
+// three); the mean of the brightest, and of any as bright, is then added up
+// from the map's cells in reading order, as the figure has always been.
+double PeakConcentration(const FluxMap& map, const std::vector<std::uint32_t>& flux) {
+    const int n = map.cells;
+    const auto at = [n](int row, int column) {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(n) +
+               static_cast<std::size_t>(column);
+    };
+    std::vector<std::uint64_t> across(flux.size());
+    for (int row = 0; row < n; ++row)
+        for (int column = 0; column < n; ++column) {
+            std::uint64_t sum = flux[at(row, column)];
+            if (column > 0)
+                sum += flux[at(row, column - 1)];
+            if (column + 1 < n)
+                sum += flux[at(row, column + 1)];
+            across[at(row, column)] = sum;
+        }
+    std::uint64_t bestSum = 0, bestCells = 1;
+    std::vector<std::pair<int, int>> brightest;
+    for (int row = 0; row < n; ++row)
+        for (int column = 0; column < n; ++column) {
+            std::uint64_t sum = across[at(row, column)];
+            if (row > 0)
+                sum += across[at(row - 1, column)];
+            if (row + 1 < n)
+                sum += across[at(row + 1, column)];
+            const std::uint64_t cells =
+                (1u + (row > 0) + (row + 1 < n)) * (1u + (column > 0) + (column + 1 < n));
+            // sum / cells against bestSum / bestCells, exactly.
+            const std::uint64_t here = sum * bestCells, best = bestSum * cells;
+            if (here > best || brightest.empty()) {
+                bestSum = sum;
+                bestCells = cells;
+                brightest.assign(1, {row, column});
+            } else if (here == best) {
+                brightest.emplace_back(row, column);
+            }
+        }
+    double peak = 0;
+    if (bestSum == 0)
+        return peak;
+    for (const auto& [row, column] : brightest) {
+        double sum = 0;
+        int cellsIn = 0;
+        for (int r = std::max(row - 1, 0); r <= std::min(row + 1, n - 1); ++r)
+            for (int c = std::max(column - 1, 0); c <= std::min(column + 1, n - 1); ++c) {
+                sum += map.At(r, c);
+                ++cellsIn;
+            }
+        peak = std::max(peak, sum / cellsIn);
+    }
+    return peak;
+}
+
+} // namespace
+
 Outcome<TraceResult> TraceSun(const TraceRequest& request) {
     if (auto refusal = CheckTraceRequest(request))
         return *refusal;
@@ -585,20 +647,7 @@ Outcome<TraceResult> TraceSun(const TraceRequest& request) {
     map.suns.resize(cellCount);
     for (std::size_t i = 0; i < cellCount; ++i)
         map.suns[i] = flux[i] * sunsPerRay;
-    // The peak: the brightest mean of 3 x 3 cells, which keeps the count's
-    // noise from making a bright cell out of chance.
-    const int n = map.cells;
-    for (int row = 0; row < n; ++row)
-        for (int column = 0; column < n; ++column) {
-            double sum = 0;
-            int cellsIn = 0;
-            for (int r = std::max(row - 1, 0); r <= std::min(row + 1, n - 1); ++r)
-                for (int c = std::max(column - 1, 0); c <= std::min(column + 1, n - 1); ++c) {
-                    sum += map.At(r, c);
-                    ++cellsIn;
-                }
-            out.peakConcentration = std::max(out.peakConcentration, sum / cellsIn);
-        }
+    out.peakConcentration = PeakConcentration(map, flux);
     out.receiverDiameter = 2 * s.receiver.radius;
     out.theory = BudgetFigures(request);
     return out;

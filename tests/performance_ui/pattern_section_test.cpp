@@ -139,6 +139,9 @@ TEST_F(PatternSectionTest, PolarPlotAndSavedTable) {
 // The strut and mesh lengths follow the dish's unit: 10 mm struts stay
 // 10 mm (0.3937 in) when the dish is shown in inches, and so does their loss.
 TEST_F(PatternSectionTest, StrutAndMeshLengthsConvertWithTheDishUnit) {
+    // The dish typed in millimetres, so that it stays the same dish in inches.
+    Type(w, "txtDiameter", "600");
+    Type(w, "txtDepth", "93.75");
     w.findChild<QSpinBox*>("spnStruts")->setValue(3);
     Type(w, "txtStrutWidth", "10");
     const beampattern::PatternResult* r = w.Pattern()->Result();

@@ -214,13 +214,14 @@ TEST_F(PerformanceWindowTest, TypingRecalculatesEveryFigure) {
     dishBy->setCurrentIndex(0);
     EXPECT_EQ(w.findChild<QLineEdit*>("txtDepth")->text(), "125");
 
-    // Choices and the unit recalculate too: the same dish in centimetres
-    // (100 cm across), its lengths shown to a hundredth of a millimetre.
+    // Choices and the unit recalculate too: the main window's numbers taken
+    // in centimetres (1000 cm across), lengths shown to a hundredth of a
+    // millimetre.
     Choose(w, "optFeedExponent");
     EXPECT_EQ(Cell(w, "tblBudgetFigures", "Feed"), "cos^n, n = 2.00");
     w.findChild<QComboBox*>("cboUnit")->setCurrentIndex(1);
     EXPECT_EQ(Cell(w, "tblBudgetFigures", "Wavelength"), "5.169 cm");
-    EXPECT_EQ(Cell(w, "tblSolar", "Focus to rim"), "62.500 cm");
+    EXPECT_EQ(Cell(w, "tblSolar", "Focus to rim"), "625.000 cm");
     Choose(w, "optSurfaceSegments");
     EXPECT_EQ(w.Budget()->inputs.pieceCount, 16);
     Choose(w, "optSurfacePetals");
@@ -518,9 +519,11 @@ TEST_F(PerformanceWindowTest, KeepsItsChoicesAndConvertsLengthsToANewUnit) {
         Choose(w, "optFeedTaper");
         Type(w, "txtFeedTaper", "-12");
         w.findChild<QComboBox*>("cboUnit")->setCurrentText("cm");
-        // Every length in the new unit; the taper in dB stays.
-        const std::pair<const char*, const char*> shown[] = {{"txtDiameter", "100"},
-                                                             {"txtDepth", "12.5"},
+        // Every typed length in the new unit; the taper in dB stays; the
+        // main window's dish has no unit of its own: the window's unit is its
+        // unit, now and the next time the window opens.
+        const std::pair<const char*, const char*> shown[] = {{"txtDiameter", "1000"},
+                                                             {"txtDepth", "125"},
                                                              {"txtBlockage", "10"},
                                                              {"txtCanDiameter", "8.05"},
                                                              {"txtFeedTaper", "-12"}};
@@ -535,6 +538,7 @@ TEST_F(PerformanceWindowTest, KeepsItsChoicesAndConvertsLengthsToANewUnit) {
     PerformanceWindow w(main);
     EXPECT_EQ(w.findChild<QComboBox*>("cboUnit")->currentText(), "cm");
     EXPECT_EQ(text(w, "txtDiameter"), "1000");
+    EXPECT_EQ(text(w, "txtDepth"), "125");
     EXPECT_EQ(text(w, "txtBlockage"), "10");
     EXPECT_EQ(text(w, "txtCanDiameter"), "8.05");
     EXPECT_TRUE(w.findChild<QRadioButton*>("optFeedTaper")->isChecked());

@@ -126,6 +126,9 @@ TEST_F(SolarTraceSectionTest, CancelStopsALongTrace) {
 // when the dish is shown in inches (3.937 in), and the trace takes it so.
 TEST_F(SolarTraceSectionTest, ReceiverLengthsConvertWithTheDishUnit) {
     ASSERT_TRUE(Settled());
+    // The dish typed in millimetres, so that it stays the same dish in inches.
+    Type(w, "txtDiameter", "1000");
+    Type(w, "txtDepth", "156.25");
     Type(w, "txtReceiverDiameter", "100");
     ASSERT_TRUE(QTest::qWaitFor([this] { return w.Trace()->Tracing(); }, 2000));
     ASSERT_TRUE(Settled());

@@ -366,10 +366,10 @@ TEST_F(BuildTemplatesWindow, SavesWriteTheBytesOfTheCommandLine) {
          {"petals", "--count", "12", "--format", "svg"}},
         {"btnSaveDxf",
          {{"cboMethod", "chord"}, {"cboUnit", "cm"}, {"txtAllowance", "1.5"}},
-         "Chord Petals 12 Diameter 100 cm f-D 0.4.dxf",
+         // The main window's 1000 taken in centimetres.
+         "Chord Petals 12 Diameter 1000 cm f-D 0.4.dxf",
          {"petals", "--count", "12", "--method", "chord", "--unit", "cm", "--allowance", "1.5",
-          "--format", "dxf"},
-         {"--diameter", "100", "--fd", "0.4"}},
+          "--format", "dxf"}},
         {"btnSavePdf",
          {{"optOnePiece", ""}, {"spnCount", "8"}, {"cboPaper", "Letter"}},
          "One-piece Pattern 8 Diameter 1000 mm f-D 0.4.pdf",
@@ -541,7 +541,7 @@ TEST_F(BuildTemplatesWindow, EveryShortcutReachesOneControl) {
     EXPECT_GT(keys.count, 15u);
 }
 
-TEST_F(BuildTemplatesWindow, ANewUnitConvertsEveryLength) {
+TEST_F(BuildTemplatesWindow, ANewUnitConvertsEveryTypedLengthAndTakesTheDishInIt) {
     BuildTemplatesDialog dialog(main);
     dialog.show();
     auto text = [&](const char* name) {
@@ -550,8 +550,10 @@ TEST_F(BuildTemplatesWindow, ANewUnitConvertsEveryLength) {
     Apply(dialog,
           {{"optRib", ""}, {"txtMargin", "12"}, {"txtRings", "200 350.5"}, {"cboUnit", "in"}});
     // As finely as typed, and at least to 0.0001 in; 3 mm never becomes 3 in.
+    // The main window's dish has no unit of its own: the window's unit is
+    // its unit, here and the next time the window opens.
     const std::pair<const char*, const char*> shown[] = {
-        {"txtDiameter", "39.3701"},    {"txtDepth", "0.4"},
+        {"txtDiameter", "1000"},       {"txtDepth", "0.4"},
         {"txtThickness", "0.1181"},    {"txtKerf", "0"},
         {"txtRings", "7.874 13.7992"}, {"txtMargin", "0.4724"},
         {"txtOverlap", "0.3937"},      {"txtHub", "0"}};
@@ -560,9 +562,9 @@ TEST_F(BuildTemplatesWindow, ANewUnitConvertsEveryLength) {
     EXPECT_EQ(dialog.findChild<QLineEdit*>("txtHub")->accessibleDescription(), "in");
     // The calculation takes the typed lengths exactly, not the shown digits.
     ASSERT_TRUE(dialog.Outcome().rib);
-    EXPECT_DOUBLE_EQ(dialog.Outcome().rib->dish.diameter, 1000 / 25.4);
+    EXPECT_DOUBLE_EQ(dialog.Outcome().rib->dish.diameter, 1000);
     EXPECT_DOUBLE_EQ(dialog.Outcome().rib->rib.options.thickness, 3 / 25.4);
-    EXPECT_EQ(Figures(dialog)["Rib length"], "19.7476 in");
+    EXPECT_EQ(Figures(dialog)["Rib length"], "500.0626 in");
     // A length typed in inches is an inch.
     Apply(dialog, {{"txtKerf", "0.01"}});
     EXPECT_DOUBLE_EQ(dialog.Outcome().rib->rib.options.kerf, 0.01);
@@ -577,6 +579,11 @@ TEST_F(BuildTemplatesWindow, ANewUnitConvertsEveryLength) {
                                                                     {"txtKerf", "0.254"}})
         EXPECT_EQ(text(box), value) << box;
     EXPECT_EQ(Figures(dialog)["Rib length"], "501.84 mm"); // with the kerf of 0.254 mm
+    // A diameter typed here is a length like the others.
+    Apply(dialog, {{"txtDiameter", "1200"}, {"cboUnit", "cm"}});
+    EXPECT_EQ(text("txtDiameter"), "120");
+    ASSERT_TRUE(dialog.Outcome().rib);
+    EXPECT_DOUBLE_EQ(dialog.Outcome().rib->dish.diameter, 120);
 }
 
 TEST_F(BuildTemplatesWindow, KeepsItsChoicesAndSharesTheUnit) {

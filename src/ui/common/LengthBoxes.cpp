@@ -131,6 +131,7 @@ void LengthBoxes::Add(QLineEdit* box) {
     typed_[box] = {box->text().toStdString(), unit_, box->text()};
     connect(box, &QLineEdit::textChanged, this, [this, box](const QString& text) {
         typed_[box] = {text.toStdString(), unit_, text};
+        following_.erase(box); // the user's own length from now on
     });
 }
 
@@ -152,12 +153,16 @@ void LengthBoxes::SetHoldsLength(const QLineEdit* box, bool holds) {
         noLength_.insert(box);
 }
 
+void LengthBoxes::FollowUnit(const QLineEdit* box) {
+    following_.insert(box);
+}
+
 void LengthBoxes::SetUnit(LengthUnit unit) {
     if (unit == unit_)
         return;
     unit_ = unit;
     for (auto& [constBox, typed] : typed_) {
-        if (noLength_.count(constBox))
+        if (noLength_.count(constBox) || following_.count(constBox))
             typed = {constBox->text().toStdString(), unit_, constBox->text()};
         else
             Show(const_cast<QLineEdit*>(constBox), typed);

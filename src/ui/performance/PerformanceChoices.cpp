@@ -73,6 +73,8 @@ void PerformanceWindow::SetUpChoices() {
     lengths_ = new LengthBoxes(unit, separator_, this);
     lengths_->Add(diameterEdit_);
     lengths_->Add(secondEdit_);
+    lengths_->FollowUnit(diameterEdit_);
+    lengths_->FollowUnit(secondEdit_);
     lengths_->SetHoldsLength(secondEdit_, dishModeBox_->currentIndex() == 0);
     const std::vector<KeptBox> boxes = ChoiceBoxes();
     for (const KeptBox& b : boxes)

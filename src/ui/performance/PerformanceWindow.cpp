@@ -447,7 +447,8 @@ void PerformanceWindow::ConnectRecalculation() {
             Recalculate();
         });
     connect(petalCount_, &QSpinBox::valueChanged, this, [this] { Recalculate(); });
-    // A new unit shows every length in it: 3 mm becomes 0.1181 in, never 3 in.
+    // A new unit shows every typed length in it (3 mm becomes 0.1181 in,
+    // never 3 in); the main window's dish takes the new unit.
     connect(unitBox_, &QComboBox::currentIndexChanged, this, [this] {
         lengths_->SetUnit(Unit());
         Recalculate();

@@ -272,6 +272,8 @@ void BuildTemplatesDialog::BuildControls() {
     for (QLineEdit* edit : {diameterEdit_, secondEdit_, hubEdit_, allowanceEdit_, thicknessEdit_,
                             kerfEdit_, baseEdit_, ringsEdit_, marginEdit_, overlapEdit_})
         lengths_->Add(edit);
+    lengths_->FollowUnit(diameterEdit_);
+    lengths_->FollowUnit(secondEdit_);
     for (QLineEdit* edit : {hubEdit_, allowanceEdit_, thicknessEdit_, kerfEdit_, baseEdit_,
                             ringsEdit_, marginEdit_, overlapEdit_})
         lengths_->Restore(edit, edit->text().toStdString() + "\tmm");
@@ -331,7 +333,8 @@ TemplateChoices BuildTemplatesDialog::Choices() const {
     return c;
 }
 
-// A new unit shows every length in it: 3 mm becomes 0.1181 in, never 3 in.
+// A new unit shows every typed length in it (3 mm becomes 0.1181 in, never
+// 3 in); the main window's dish takes the new unit.
 void BuildTemplatesDialog::UnitPicked() {
     lengths_->SetUnit(Choices().unit);
     Recalculate();

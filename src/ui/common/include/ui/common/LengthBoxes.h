@@ -46,6 +46,13 @@ public:
     // A box that holds no length for now (the dish's second box while it
     // holds the f/D): a new unit leaves it alone.
     void SetHoldsLength(const QLineEdit* box, bool holds);
+    // A box that holds the main window's number (the dish's diameter or
+    // depth): the main window has no unit, and the window's unit says which
+    // one its numbers are in, so a new unit takes the very number (the dish
+    // of 1000 is 1000 in, not 39.37 in, as it will be the next time the
+    // window opens) until the user edits the box; then it converts like
+    // every typed length.
+    void FollowUnit(const QLineEdit* box);
     // Shows every box in `unit`; no box's textChanged signals the change.
     void SetUnit(LengthUnit unit);
     LengthUnit Unit() const { return unit_; }
@@ -76,6 +83,7 @@ private:
     char separator_;
     std::map<const QLineEdit*, Typed> typed_;
     std::set<const QLineEdit*> noLength_;
+    std::set<const QLineEdit*> following_;
 };
 
 } // namespace quorvane

@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t flags = data[0];
     const char separator = (flags & 1) ? ',' : '.';
     const InputMode mode = (flags & 2) ? InputMode::DiameterFocalRatio : InputMode::DiameterDepth;
-    const CentredUnit unit = (flags & 4) ? CentredUnit::Inches : CentredUnit::Millimetres;
+    const LengthUnit unit = (flags & 4) ? LengthUnit::Inch : LengthUnit::Millimetre;
     Bytes in(data + 1, size - 1);
 
     double depth = 7, feedFOverD = 0;

@@ -105,7 +105,7 @@ void BM_CentredFeedExample(benchmark::State& state) {
     for (auto _ : state) {
         double depth = 0, fOverD = 0;
         auto v = CalculateCentredFeed(2450, 600, 55, InputMode::DiameterDepth,
-                                      CentredUnit::Millimetres, {depth, fOverD}, '.');
+                                      LengthUnit::Millimetre, {depth, fOverD}, '.');
         benchmark::DoNotOptimize(v);
     }
 }

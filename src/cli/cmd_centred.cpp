@@ -27,8 +27,7 @@ int RunCentred(const CliArgs& args, CliIo& io) {
         throw UsageError{"give either --depth or --fd"};
     const InputMode mode = depth ? InputMode::DiameterDepth : InputMode::DiameterFocalRatio;
     texts.depth = depth ? *depth : *fd;
-    const feed::CentredUnit unit =
-        InchesFromUnits(args) ? feed::CentredUnit::Inches : feed::CentredUnit::Millimetres;
+    const LengthUnit unit = InchesFromUnits(args) ? LengthUnit::Inch : LengthUnit::Millimetre;
 
     double sharedDepth = 0, feedFOverD = 0; // as in a freshly started program
     feed::CentredFeedOutcome out;

@@ -14,12 +14,12 @@ namespace quorvane::feed {
 
 using namespace quorvane::checked;
 
-const char* CentredUnitLabel(CentredUnit unit) {
-    return unit == CentredUnit::Inches ? "in." : "mm.";
+const char* CentredUnitLabel(LengthUnit unit) {
+    return unit == LengthUnit::Inch ? "in." : "mm.";
 }
 
-double CentredUnitFactor(CentredUnit unit) {
-    return unit == CentredUnit::Inches ? 25.4 : 1.0;
+double CentredUnitFactor(LengthUnit unit) {
+    return unit == LengthUnit::Inch ? 25.4 : 1.0;
 }
 
 std::optional<FeedMessage> CheckCentredTexts(const CentredTexts& texts, InputMode mode,
@@ -44,7 +44,7 @@ FeedMessage NoUnitsSelectedMessage() {
 }
 
 CentredFeedValues CalculateCentredFeed(double frequency, double diameter, double third,
-                                       InputMode mode, CentredUnit unit, FeedSharedValues shared,
+                                       InputMode mode, LengthUnit unit, FeedSharedValues shared,
                                        char separator) {
     CentredFeedValues v;
     v.unitLabel = CentredUnitLabel(unit);
@@ -103,7 +103,7 @@ CentredFeedValues CalculateCentredFeed(double frequency, double diameter, double
     return v;
 }
 
-CentredFeedOutcome RunCentredFeed(const CentredTexts& texts, InputMode mode, CentredUnit unit,
+CentredFeedOutcome RunCentredFeed(const CentredTexts& texts, InputMode mode, LengthUnit unit,
                                   FeedSharedValues shared, char separator) {
     CentredFeedOutcome out;
     out.refusal = CheckCentredTexts(texts, mode, separator);

@@ -40,7 +40,7 @@ TEST(Feed, CentredResultTexts) {
         const char* name;
         CentredTexts texts;
         InputMode mode;
-        CentredUnit unit;
+        LengthUnit unit;
         char separator;
         std::map<int, std::string> lines; // line index -> expected text
         double depth;                     // expected Depth afterwards
@@ -53,7 +53,7 @@ TEST(Feed, CentredResultTexts) {
         {"example",
          {"2450", "600", "55"},
          InputMode::DiameterDepth,
-         CentredUnit::Millimetres,
+         LengthUnit::Millimetre,
          '.',
          all,
          55,
@@ -61,7 +61,7 @@ TEST(Feed, CentredResultTexts) {
         {"same dish as f/D",
          {"2450", "600", "0.681818"},
          InputMode::DiameterFocalRatio,
-         CentredUnit::Millimetres,
+         LengthUnit::Millimetre,
          '.',
          all,
          55.0000146667,
@@ -69,7 +69,7 @@ TEST(Feed, CentredResultTexts) {
         {"f/D 0.25 gives a half circle",
          {"2450", "600", "0.25"},
          InputMode::DiameterFocalRatio,
-         CentredUnit::Millimetres,
+         LengthUnit::Millimetre,
          '.',
          {{2, "Illumination angle for feed = 180.0 degrees"}},
          150,
@@ -77,7 +77,7 @@ TEST(Feed, CentredResultTexts) {
         {"f/D 0.18 still succeeds beyond 180 degrees",
          {"2450", "600", "0.18"},
          InputMode::DiameterFocalRatio,
-         CentredUnit::Millimetres,
+         LengthUnit::Millimetre,
          '.',
          {{2, "Illumination angle for feed = 217.0 degrees"}},
          208.333333333,
@@ -85,7 +85,7 @@ TEST(Feed, CentredResultTexts) {
         {"inches",
          {"2450", "24", "2.5"},
          InputMode::DiameterDepth,
-         CentredUnit::Inches,
+         LengthUnit::Inch,
          '.',
          {{0, "f/D = 0.60"},
           {1, "Focal Length = 14.40 in."},
@@ -95,7 +95,7 @@ TEST(Feed, CentredResultTexts) {
         {"comma separator",
          {"2450", "600", "55"},
          InputMode::DiameterDepth,
-         CentredUnit::Millimetres,
+         LengthUnit::Millimetre,
          ',',
          {{0, "f/D = 0,68"}, {1, "Focal Length = 409,09 mm."}, {3, "Space attenuation = 1,10 dB "}},
          55,
@@ -103,7 +103,7 @@ TEST(Feed, CentredResultTexts) {
         {"typed with a comma",
          {"2450", "600", "0,681818"},
          InputMode::DiameterFocalRatio,
-         CentredUnit::Millimetres,
+         LengthUnit::Millimetre,
          ',',
          {{6, "Gain at 50% efficiency = 20,74 dBi"}},
          55.0000146667,
@@ -125,7 +125,7 @@ TEST(Feed, CentredResultTexts) {
 
 TEST(Feed, CentredExampleIntermediateValues) {
     double depth = 0, fOverD = 0;
-    auto v = CalculateCentredFeed(2450, 600, 55, InputMode::DiameterDepth, CentredUnit::Millimetres,
+    auto v = CalculateCentredFeed(2450, 600, 55, InputMode::DiameterDepth, LengthUnit::Millimetre,
                                   {depth, fOverD}, '.');
     EXPECT_NEAR(v.wavelength, 122.364, 5e-4);
     EXPECT_NEAR(v.focalLength, 409.0909, 5e-5);
@@ -180,7 +180,7 @@ TEST(Feed, CentredFailuresKeepWhatWasAssigned) {
         SCOPED_TRACE(c.name);
         double depth = -1, fOverD = -1;
         if (auto e = ExpectRuntimeError(c.number, [&] {
-                RunCentredFeed(c.texts, c.mode, CentredUnit::Millimetres, {depth, fOverD}, '.');
+                RunCentredFeed(c.texts, c.mode, LengthUnit::Millimetre, {depth, fOverD}, '.');
             })) {
             const std::string suffix = "\r\n\r\nPlease Verify the the Dimensions";
             ASSERT_GT(e->Description().size(), suffix.size());
@@ -233,7 +233,7 @@ TEST(Feed, CentredChecksInOrder) {
     }
     double depth = 7, fOverD = 7;
     auto refused = RunCentredFeed({"2450", "x", "55"}, InputMode::DiameterDepth,
-                                  CentredUnit::Millimetres, {depth, fOverD}, '.');
+                                  LengthUnit::Millimetre, {depth, fOverD}, '.');
     EXPECT_TRUE(refused.refusal);
     EXPECT_EQ(depth, 7);
     EXPECT_EQ(fOverD, 7);

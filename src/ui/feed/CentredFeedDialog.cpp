@@ -91,7 +91,7 @@ void CentredFeedDialog::BuildControls() {
 void CentredFeedDialog::Load() {
     try {
         SetResultBoxText(resultBox_, feed::CentredIntroText());
-        unit_ = feed::CentredUnit::Millimetres;
+        unit_ = LengthUnit::Millimetre;
         depthCaption_->setText(main_.DiameterDepthChecked() ? "Enter Depth" : "Enter f/D");
         depthCaption_->adjustSize();
         depthEdit_->setAccessibleName(depthCaption_->text());
@@ -162,7 +162,7 @@ void CentredFeedDialog::Calculate() {
 }
 
 void CentredFeedDialog::UnitPicked(int index) {
-    unit_ = index == 0 ? feed::CentredUnit::Millimetres : feed::CentredUnit::Inches;
+    unit_ = index == 0 ? LengthUnit::Millimetre : LengthUnit::Inch;
     const QString label = feed::CentredUnitLabel(unit_);
     for (QLabel* l : unitLabels_)
         l->setText(label);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "core/Length.h"
 #include "core/Parabola.h"
 #include "feed/FeedInputCheck.h"
 
@@ -22,11 +23,10 @@ struct CentredTexts {
     std::string depth; // the f/D in DiameterFocalRatio mode
 };
 
-enum class CentredUnit { None, Millimetres, Inches };
-
-// "mm." / "in." and 1.0 / 25.4.
-const char* CentredUnitLabel(CentredUnit unit);
-double CentredUnitFactor(CentredUnit unit);
+// The centred feed works in millimetres or inches: "mm." / "in." and
+// 1.0 / 25.4 (any other unit counts as millimetres).
+const char* CentredUnitLabel(LengthUnit unit);
+double CentredUnitFactor(LengthUnit unit);
 
 // The three numeric checks, in order; nullopt when all pass.
 std::optional<FeedMessage> CheckCentredTexts(const CentredTexts& texts, InputMode mode,
@@ -72,7 +72,7 @@ struct FeedSharedValues {
 // seven-line result text. An arithmetic failure raises RuntimeError whose
 // description ends with kCentredVerifySuffix.
 CentredFeedValues CalculateCentredFeed(double frequency, double diameter, double third,
-                                       InputMode mode, CentredUnit unit, FeedSharedValues shared,
+                                       InputMode mode, LengthUnit unit, FeedSharedValues shared,
                                        char separator);
 
 // The checks and the conversion of the three texts, then the computation.
@@ -81,7 +81,7 @@ struct CentredFeedOutcome {
     std::optional<FeedMessage> refusal;
     CentredFeedValues values;
 };
-CentredFeedOutcome RunCentredFeed(const CentredTexts& texts, InputMode mode, CentredUnit unit,
+CentredFeedOutcome RunCentredFeed(const CentredTexts& texts, InputMode mode, LengthUnit unit,
                                   FeedSharedValues shared, char separator);
 
 } // namespace quorvane::feed

@@ -41,7 +41,7 @@ private:
     QLineEdit* Box(int index) const;
 
     MainWindowAccess& main_;
-    feed::CentredUnit unit_ = feed::CentredUnit::Millimetres; // unit factor 1.0, label "mm."
+    LengthUnit unit_ = LengthUnit::Millimetre; // unit factor 1.0, label "mm."
     feed::CentredFeedValues values_;
 
     QGroupBox* inputsGroup_ = nullptr;

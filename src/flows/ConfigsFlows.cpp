@@ -21,6 +21,17 @@ namespace quorvane {
 
 namespace {
 
+// The user's settings folder, made when it is missing: its parents as any
+// folder, the folder itself for the user alone (0700). A folder that is
+// there already is left as the user has it.
+void MakeUserFolder(const QString& folder) {
+    if (QFileInfo::exists(folder))
+        return;
+    const QString parent = QFileInfo(folder).absolutePath();
+    QDir().mkpath(parent);
+    ::mkdir(QFile::encodeName(folder).constData(), 0700);
+}
+
 std::optional<ConfigsFolders>& OverriddenFolders() {
     static std::optional<ConfigsFolders> folders;
     return folders;
@@ -155,7 +166,7 @@ void SaveConfigs(const AppState& state, const ConfigsFolders& folders) {
             if (folder.isEmpty())
                 throw RuntimeError(errors::kPathNotFound, errors::kPathNotFoundText);
             if (folder == folders.userFolder)
-                QDir().mkpath(folder);
+                MakeUserFolder(folder);
             SaveFile(LocalPathBytes(FileIn(folder)), bytes);
             // The program's folder refused the file and keeps its old one;
             // it is read first at the next start, so it must not hide the
@@ -211,7 +222,7 @@ void SaveToolChoices(const AppState& state, const ConfigsFolders& folders) {
         targets << folders.userFolder;
     for (const QString& folder : targets) {
         if (folder == folders.userFolder)
-            QDir().mkpath(folder);
+            MakeUserFolder(folder);
         // Choices that cannot be kept cost the next run its defaults only:
         // no box at exit beyond the colours' own.
         if (!TrySaveFile(LocalPathBytes(FileIn(folder, kToolChoicesFileName)), bytes))

@@ -213,6 +213,9 @@ TEST(SettingsConfigsFlow, AProgramFolderThatCannotBeWrittenSendsTheFileToTheUser
     SaveConfigs(state, folders);
     EXPECT_TRUE(platform.boxes.empty());
     EXPECT_EQ(ReadBytes(f.user / "a" / "b" / "configs.txt"), " 255\r\n 65280\r\n");
+    // The folder it made is the user's alone.
+    EXPECT_EQ(std::filesystem::status(f.user / "a" / "b").permissions(),
+              std::filesystem::perms::owner_all);
 
     AppState next;
     LoadConfigs(next, folders);

@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             CentredFeedOutcome out =
                 RunCentredFeed({t[0], t[1], t[2]}, mode, unit, shared, separator);
             if (out.refusal) {
-                if (!kRefusals.count(out.refusal->text) ||
+                if (!kRefusals.count(out.refusal->message) ||
                     out.refusal->caption != "Please enter ONLY numeric values" ||
                     out.refusal->box < kCentredFrequency || out.refusal->box > kCentredDepth)
                     std::abort();

@@ -30,13 +30,13 @@ const std::set<std::string> kNotNumeric = {
     "Textbox"};
 
 void CheckRefusal(const FeedMessage& m) {
-    if (kNotNumeric.count(m.text)) {
+    if (kNotNumeric.count(m.message)) {
         if (m.caption != "Please Enter Numeric Values Only" || m.box < kOffsetFrequency ||
             m.box > kOffsetDeepestPosition)
             std::abort();
         return;
     }
-    if (m.text != "You entered a smaller value for the Large Axis than for the Small Axis" ||
+    if (m.message != "You entered a smaller value for the Large Axis than for the Small Axis" ||
         m.caption != "Please Check the Entries for Lg and Sm Axes")
         std::abort();
 }

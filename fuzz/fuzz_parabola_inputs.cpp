@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ParabolaResults results;
     try {
         if (auto refusal = CalculateFromTexts(state, results, separator)) {
-            if (!kMessages.count(refusal->text))
+            if (!kMessages.count(refusal->message))
                 std::abort();
             return 0;
         }

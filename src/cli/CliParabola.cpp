@@ -24,7 +24,7 @@ std::optional<int> CalculateFromArgs(const CliArgs& args, CliIo& io, CalculateSt
     state.texts.points = args.Get("--segments").value_or("16");
     try {
         if (auto refusal = CalculateFromTexts(state, results, args.separator))
-            return Refused(io, refusal->text);
+            return Refused(io, refusal->message);
     } catch (const RuntimeError& e) {
         return Refused(io, ErrorMessageText(e.Number(), e.Description()));
     }

@@ -37,7 +37,7 @@ int RunCentred(const CliArgs& args, CliIo& io) {
         return Refused(io, ErrorMessageText(e.Number(), e.Description()));
     }
     if (out.refusal)
-        return Refused(io, out.refusal->text);
+        return Refused(io, out.refusal->message);
     if (format == ReportFormat::Json) {
         std::ostringstream json;
         feed::WriteCentredFeedJson(

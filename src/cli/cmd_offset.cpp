@@ -60,7 +60,7 @@ int RunOffset(const CliArgs& args, CliIo& io) {
         return Refused(io, ErrorMessageText(e.Number(), e.Description()));
     }
     if (out.refusal)
-        return Refused(io, out.refusal->text);
+        return Refused(io, out.refusal->message);
     NoteUnmodelledVertex(args, texts, inches, out.values, io);
     if (format == ReportFormat::Json) {
         auto number = [&](const std::string& text) {

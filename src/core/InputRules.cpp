@@ -20,6 +20,19 @@ bool Slider::Set(double newValue) {
     return changed;
 }
 
+ValidationMessage InputRefusal(std::string text, std::string caption, MessageIcon icon,
+                               InputBox box) {
+    ValidationMessage m;
+    m.field = box == InputBox::Diameter ? "diameter"
+              : box == InputBox::Depth  ? "depth"
+                                        : "segments";
+    m.message = std::move(text);
+    m.caption = std::move(caption);
+    m.icon = icon;
+    m.box = box;
+    return m;
+}
+
 namespace {
 
 const char* SecondName(InputMode mode) {
@@ -27,13 +40,13 @@ const char* SecondName(InputMode mode) {
 }
 
 ValidationMessage NotNumeric(const std::string& what, InputBox box) {
-    return {"Please entered a number for the " + what, "Non-Numeric Entry Detected",
-            MessageIcon::None, box};
+    return InputRefusal("Please entered a number for the " + what, "Non-Numeric Entry Detected",
+                        MessageIcon::None, box);
 }
 
 ValidationMessage TooLarge(const std::string& what, InputBox box) {
-    return {"Please Don't Exceed 32,766 for the " + what, "Numeric Entry is Too Large",
-            MessageIcon::None, box};
+    return InputRefusal("Please Don't Exceed 32,766 for the " + what, "Numeric Entry is Too Large",
+                        MessageIcon::None, box);
 }
 
 std::string RangeText(const Slider& s, const char* which) {
@@ -69,28 +82,28 @@ SegmentBoxOutcome CheckSegmentBox(std::string_view text, const Slider& segments,
     SegmentBoxOutcome out;
     auto value = ParseNumericText(text, separator);
     if (!value) {
-        out.message = ValidationMessage{"Please Enter a Number in the Number of Segments Textbox",
-                                        "Non-Numeric Entry", MessageIcon::None, InputBox::Points};
+        out.message = InputRefusal("Please Enter a Number in the Number of Segments Textbox",
+                                   "Non-Numeric Entry", MessageIcon::None, InputBox::Points);
         return out;
     }
     double n = RoundHalfEven(*value);
     if (std::fmod(n, 2.0) != 0.0) {
-        out.message = ValidationMessage{"Please Enter an Even Number of Points",
-                                        "Odd Number of Segments Entered", MessageIcon::Stop,
-                                        InputBox::Points};
+        out.message =
+            InputRefusal("Please Enter an Even Number of Points", "Odd Number of Segments Entered",
+                         MessageIcon::Stop, InputBox::Points);
         return out;
     }
     if (n < segments.min) {
-        out.message = ValidationMessage{RangeText(segments, "too small"), "Entry Too Small",
-                                        MessageIcon::Stop, InputBox::Points};
+        out.message = InputRefusal(RangeText(segments, "too small"), "Entry Too Small",
+                                   MessageIcon::Stop, InputBox::Points);
         out.newText = FormatWhole(lastSegmentCount);
     } else if (n <= segments.max) {
         int half = static_cast<int>(n / 2);
         if (half != segments.value)
             out.newSliderValue = half;
     } else {
-        out.message = ValidationMessage{RangeText(segments, "too large"), "Entry Too Large",
-                                        MessageIcon::Stop, InputBox::Points};
+        out.message = InputRefusal(RangeText(segments, "too large"), "Entry Too Large",
+                                   MessageIcon::Stop, InputBox::Points);
         out.newText = FormatWhole(lastSegmentCount);
     }
     return out;

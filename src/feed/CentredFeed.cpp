@@ -26,21 +26,24 @@ std::optional<FeedMessage> CheckCentredTexts(const CentredTexts& texts, InputMod
                                              char separator) {
     const std::string caption = "Please enter ONLY numeric values";
     if (!IsNumericText(texts.frequency, separator))
-        return FeedMessage{"Non-numeric input for Frequency", caption, kCentredFrequency, true};
+        return FeedRefusal("freq", "Non-numeric input for Frequency", caption, kCentredFrequency,
+                           true);
     if (!IsNumericText(texts.diameter, separator))
-        return FeedMessage{"Non-numeric input for Diameter", caption, kCentredDiameter, true};
+        return FeedRefusal("diameter", "Non-numeric input for Diameter", caption, kCentredDiameter,
+                           true);
     if (!IsNumericText(texts.depth, separator)) {
         const char* text = mode == InputMode::DiameterDepth ? "Non-numeric input for Depth"
                                                             : "Non-numeric input for f/D";
-        return FeedMessage{text, caption, kCentredDepth, true};
+        return FeedRefusal(mode == InputMode::DiameterDepth ? "depth" : "fd", text, caption,
+                           kCentredDepth, true);
     }
     return std::nullopt;
 }
 
 FeedMessage NoUnitsSelectedMessage() {
-    return FeedMessage{
-        "You did not select Units: Inches or Millimeters\r\nMillimeters will be selected",
-        "No Units Selected", -1, false};
+    return FeedRefusal(
+        "unit", "You did not select Units: Inches or Millimeters\r\nMillimeters will be selected",
+        "No Units Selected", -1, false);
 }
 
 CentredFeedValues CalculateCentredFeed(double frequency, double diameter, double third,

@@ -19,26 +19,29 @@ std::optional<FeedMessage> CheckOffsetTexts(const OffsetTexts& texts, char separ
     struct Check {
         const std::string* text;
         int box;
+        const char* field;
         const char* name;
     };
     const Check checks[] = {
-        {&texts.frequency, kOffsetFrequency, "Frequency"},
-        {&texts.largeAxis, kOffsetLargeAxis, "Large Axis"},
-        {&texts.smallAxis, kOffsetSmallAxis, "Small Axis"},
-        {&texts.depth, kOffsetDepth, "Depth"},
-        {&texts.deepestPosition, kOffsetDeepestPosition,
+        {&texts.frequency, kOffsetFrequency, "freq", "Frequency"},
+        {&texts.largeAxis, kOffsetLargeAxis, "large", "Large Axis"},
+        {&texts.smallAxis, kOffsetSmallAxis, "small", "Small Axis"},
+        {&texts.depth, kOffsetDepth, "depth", "Depth"},
+        {&texts.deepestPosition, kOffsetDeepestPosition, "deepest",
          "Distance of deepest pt from bottom edge of lg axis"},
     };
     for (const auto& c : checks) {
         if (!IsNumericText(*c.text, separator))
-            return FeedMessage{std::string("A Non-Numeric Value was entered in the ") + c.name +
+            return FeedRefusal(c.field,
+                               std::string("A Non-Numeric Value was entered in the ") + c.name +
                                    " Textbox",
-                               caption, c.box, false};
+                               caption, c.box, false);
     }
     if (*ParseNumericText(texts.largeAxis, separator) <
         *ParseNumericText(texts.smallAxis, separator))
-        return FeedMessage{"You entered a smaller value for the Large Axis than for the Small Axis",
-                           "Please Check the Entries for Lg and Sm Axes", -1, false};
+        return FeedRefusal("large",
+                           "You entered a smaller value for the Large Axis than for the Small Axis",
+                           "Please Check the Entries for Lg and Sm Axes", -1, false);
     return std::nullopt;
 }
 

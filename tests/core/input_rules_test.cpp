@@ -45,7 +45,7 @@ TEST(InputRules, ValidationMessagesInOrder) {
         ASSERT_EQ(m.has_value(), c.text != nullptr);
         if (!m)
             continue;
-        EXPECT_EQ(m->text, c.text);
+        EXPECT_EQ(m->message, c.text);
         EXPECT_EQ(m->caption, c.caption);
         EXPECT_EQ(m->icon, MessageIcon::None);
         EXPECT_EQ(m->box, c.box);
@@ -89,7 +89,8 @@ TEST(InputRules, SegmentBoxLosingFocus) {
         auto out = CheckSegmentBox(c.text, segments, c.lastCount, '.');
         ASSERT_EQ(out.message.has_value(), c.message != nullptr);
         if (out.message) {
-            EXPECT_EQ(out.message->text, c.message);
+            EXPECT_EQ(out.message->message, c.message);
+            EXPECT_EQ(out.message->field, "segments");
             EXPECT_EQ(out.message->caption, c.caption);
             EXPECT_EQ(out.message->icon, c.icon);
         }

@@ -226,7 +226,7 @@ TEST(Feed, CentredChecksInOrder) {
             continue;
         }
         ASSERT_TRUE(m);
-        EXPECT_EQ(m->text, c.text);
+        EXPECT_EQ(m->message, c.text);
         EXPECT_EQ(m->caption, "Please enter ONLY numeric values");
         EXPECT_EQ(m->box, c.box);
         EXPECT_TRUE(m->selectAll);
@@ -238,7 +238,7 @@ TEST(Feed, CentredChecksInOrder) {
     EXPECT_EQ(depth, 7);
     EXPECT_EQ(fOverD, 7);
     auto none = NoUnitsSelectedMessage();
-    EXPECT_EQ(none.text,
+    EXPECT_EQ(none.message,
               "You did not select Units: Inches or Millimeters\r\nMillimeters will be selected");
     EXPECT_EQ(none.caption, "No Units Selected");
 }
@@ -510,7 +510,7 @@ TEST(Feed, OffsetChecksInOrder) {
             continue;
         }
         ASSERT_TRUE(m);
-        EXPECT_EQ(m->text, c.text);
+        EXPECT_EQ(m->message, c.text);
         EXPECT_EQ(m->caption, c.caption);
         EXPECT_EQ(m->box, c.box);
         EXPECT_FALSE(m->selectAll);

@@ -130,7 +130,7 @@ void CentredFeedDialog::Calculate() {
                                    diameterEdit_->text().toStdString(),
                                    depthEdit_->text().toStdString()};
     if (auto m = feed::CheckCentredTexts(texts, Mode(), sep)) {
-        ThePlatform().MessageBox(QString::fromStdString(m->text),
+        ThePlatform().MessageBox(QString::fromStdString(m->message),
                                  QString::fromStdString(m->caption), BoxIcon::None, BoxButtons::Ok);
         QLineEdit* box = Box(m->box);
         box->setFocus();
@@ -139,8 +139,8 @@ void CentredFeedDialog::Calculate() {
     }
     if (!unitOptions_[0]->isChecked() && !unitOptions_[1]->isChecked()) {
         const auto m = feed::NoUnitsSelectedMessage();
-        ThePlatform().MessageBox(QString::fromStdString(m.text), QString::fromStdString(m.caption),
-                                 BoxIcon::None, BoxButtons::Ok);
+        ThePlatform().MessageBox(QString::fromStdString(m.message),
+                                 QString::fromStdString(m.caption), BoxIcon::None, BoxButtons::Ok);
         // The focus moves to "mm.", which selects it; its action calculates afresh.
         unitOptions_[0]->setFocus();
         unitOptions_[0]->setChecked(true);

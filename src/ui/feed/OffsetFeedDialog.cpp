@@ -203,7 +203,7 @@ void OffsetFeedDialog::Calculate() {
     const char sep = main_.DecimalSeparator();
     const feed::OffsetTexts texts = Texts();
     if (auto m = feed::CheckOffsetTexts(texts, sep)) {
-        ThePlatform().MessageBox(QString::fromStdString(m->text),
+        ThePlatform().MessageBox(QString::fromStdString(m->message),
                                  QString::fromStdString(m->caption), BoxIcon::None, BoxButtons::Ok);
         if (QLineEdit* box = Box(m->box))
             box->setFocus();

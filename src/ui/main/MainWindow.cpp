@@ -249,7 +249,7 @@ InputSliders MainWindow::SliderValues() const {
 }
 
 void MainWindow::ShowValidation(const ValidationMessage& message) {
-    ThePlatform().MessageBox(Q(message.text), Q(message.caption),
+    ThePlatform().MessageBox(Q(message.message), Q(message.caption),
                              message.icon == MessageIcon::Stop ? BoxIcon::Critical : BoxIcon::None,
                              BoxButtons::Ok);
 }

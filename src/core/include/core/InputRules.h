@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "core/Parabola.h"
+#include "core/Refusal.h"
 #include "core/RuntimeError.h"
 
 namespace quorvane {
@@ -18,14 +19,20 @@ namespace quorvane {
 enum class InputBox { Diameter, Depth, Points };
 enum class MessageIcon { None, Stop };
 
-// A refusal: shown in a message box with an OK button, after which the named
-// box gets the focus with its whole text selected (segment box: text stays).
-struct ValidationMessage {
-    std::string text;
+// A refusal of the main window's inputs, the program's one refusal (its
+// field: "diameter", "depth" or "segments"; its message) with what the main
+// window's message box shows besides: the caption, the icon, and the box
+// that gets the focus after OK with its whole text selected (segment box:
+// text stays).
+struct ValidationMessage : Refusal {
     std::string caption;
     MessageIcon icon = MessageIcon::None;
     InputBox box = InputBox::Diameter;
 };
+
+// The message `text` about `box`, shown under `caption` with `icon`.
+ValidationMessage InputRefusal(std::string text, std::string caption, MessageIcon icon,
+                               InputBox box);
 
 // A horizontal slider's range and value. Setting a value outside the range
 // raises the invalid-property-value error and changes nothing.

@@ -127,6 +127,13 @@ TEST(PatternCli, RefusalsAndUsage) {
         {{"--struts", "1e20"}, 1, "The number of struts must be a whole number from 0 to 64.\n"},
         {{"--struts", "2.5"}, 1, "The number of struts must be a whole number from 0 to 64.\n"},
         {{"--mesh-opening", "5"}, 1, "A mesh needs a wire diameter above 0.\n"},
+        {{"--mesh-opening", "5", "--mesh-wire", "1000"},
+         1,
+         "The mesh's wire diameter must be above 0 and less than the diameter.\n"},
+        {{"--mesh-opening", "5", "--mesh-wire", "1e308"},
+         1,
+         "The mesh's wire diameter must be above 0 and less than the diameter.\n"},
+        {{"--mesh-opening", "5", "--mesh-wire", "599.9"}, 0, ""},
         {{"--format", "pdf"}, 2, ""},
     };
     for (const auto& c : cases) {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The template, performance and pattern commands over the edge values of every
+// The template, performance, pattern and offset dish commands over the edge values of every
 // number option: each run ends with 0, 1 or 2 and says nothing of the
 // sanitizers. In `make test SANITIZE=1` the tool is built with
 // AddressSanitizer and UndefinedBehaviorSanitizer (float-cast-overflow
@@ -47,6 +47,14 @@ const Command kCommands[] = {
     {{"pattern", "--diameter", "600", "--fd", "0.4", "--freq", "10368", "--to-angle", "10",
       "--mesh-opening", "5", "--mesh-wire", "1"},
      {"--mesh-opening", "--mesh-wire"}},
+    {{"offset-dish", "--width", "1200", "--height", "1500", "--depth", "90", "--deepest", "682.5"},
+     {"--width", "--height", "--depth", "--deepest"}},
+    {{"offset-dish", "--width", "1.2", "--height", "1.5", "--depth", "0.09", "--unit", "m",
+      "--freq", "10000"},
+     {"--width", "--height", "--depth", "--freq", "--feed-n"}},
+    {{"offset-dish", "--width", "1200", "--height", "1500", "--depth", "90", "--freq", "10000",
+      "--edge-taper", "-10", "--at-angle", "60"},
+     {"--edge-taper", "--at-angle"}},
 };
 
 // The line with `option` set to `value` (added when the base lacks it).

@@ -68,8 +68,12 @@ std::optional<Refusal> CheckExtras(const PatternRequest& r, double diameterMm) {
                        "The mesh opening must be from 0 (a solid surface) to less than the "
                        "diameter.",
                        0, std::nullopt};
-    if (opening > 0 && (!finite(wire) || wire <= 0 || wire >= diameterMm))
+    if (opening > 0 && (!finite(r.meshWire.value) || wire <= 0))
         return Refusal{"mesh_wire", "A mesh needs a wire diameter above 0.", 0, std::nullopt};
+    if (opening > 0 && !(wire < diameterMm))
+        return Refusal{"mesh_wire",
+                       "The mesh's wire diameter must be above 0 and less than the diameter.", 0,
+                       r.dish.diameter};
     if (!finite(r.toAngle) || r.toAngle < 0 || r.toAngle > 180)
         return Refusal{"to_angle", "The pattern's last angle must be from 0 to 180 degrees.", 0,
                        180};

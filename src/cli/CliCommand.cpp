@@ -6,8 +6,12 @@
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <ostream>
+#include <string_view>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "cli/CommandLine.h"
@@ -32,22 +36,93 @@ CliCommandRegistrar::CliCommandRegistrar(CliCommand command) {
     Commands().push_back(std::move(command));
 }
 
+namespace {
+
+// The number a descriptor's name ends in: up to nine digits.
+std::optional<int> DescriptorDigits(std::string_view digits) {
+    if (digits.empty() || digits.size() > 9)
+        return std::nullopt;
+    int fd = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        fd = fd * 10 + (c - '0');
+    }
+    return fd;
+}
+
+// Whether `folder`, with every link in it followed, is the folder of this
+// process's descriptors: /proc/<our id>/fd or /proc/<our id>/task/<a thread>/fd
+// (where /dev/fd, /proc/self/fd and /proc/thread-self/fd lead).
+bool OurDescriptorFolder(const std::string& folder) {
+    const std::string ours = "/proc/" + std::to_string(::getpid()) + "/";
+    if (folder.compare(0, ours.size(), ours) != 0)
+        return false;
+    const std::string_view rest = std::string_view(folder).substr(ours.size());
+    if (rest == "fd")
+        return true;
+    constexpr std::string_view kTask = "task/";
+    if (rest.substr(0, kTask.size()) != kTask || rest.size() < kTask.size() + 4 ||
+        rest.substr(rest.size() - 3) != "/fd")
+        return false;
+    return DescriptorDigits(rest.substr(kTask.size(), rest.size() - kTask.size() - 3)).has_value();
+}
+
+// The folder with every link in it followed; nullopt when it names none.
+std::optional<std::string> RealFolder(const std::string& folder) {
+    char* real = ::realpath(folder.empty() ? "/" : folder.c_str(), nullptr);
+    if (!real)
+        return std::nullopt;
+    std::string out = real;
+    std::free(real);
+    return out;
+}
+
+} // namespace
+
 std::optional<int> OutputDescriptor(const std::string& name) {
     if (name == "-" || name == "/dev/stdout")
         return STDOUT_FILENO;
     if (name == "/dev/stderr")
         return STDERR_FILENO;
     static const std::string kFd = "/dev/fd/";
-    if (name.size() <= kFd.size() || name.size() > kFd.size() + 9 ||
-        name.compare(0, kFd.size(), kFd) != 0)
-        return std::nullopt;
-    int fd = 0;
-    for (size_t i = kFd.size(); i < name.size(); ++i) {
-        if (name[i] < '0' || name[i] > '9')
+    if (name.compare(0, kFd.size(), kFd) == 0)
+        if (auto fd = DescriptorDigits(std::string_view(name).substr(kFd.size())))
+            return fd;
+    // Any other name that leads to one of our descriptors: each step's
+    // folder with its links followed, then its last part, a link followed
+    // in turn (as /dev/stdout leads to /proc/self/fd/1).
+    std::string path = name;
+    for (int hop = 0; hop < 40 && !path.empty(); ++hop) {
+        if (path[0] != '/') {
+            char* cwd = ::getcwd(nullptr, 0);
+            if (!cwd)
+                return std::nullopt;
+            path = std::string(cwd) + "/" + path;
+            std::free(cwd);
+        }
+        const size_t slash = path.find_last_of('/');
+        const std::string leaf = path.substr(slash + 1);
+        if (leaf.empty() || leaf == "." || leaf == "..")
             return std::nullopt;
-        fd = fd * 10 + (name[i] - '0');
+        const auto folder = RealFolder(path.substr(0, slash));
+        if (!folder)
+            return std::nullopt;
+        if (OurDescriptorFolder(*folder))
+            if (auto fd = DescriptorDigits(leaf))
+                return fd;
+        const std::string where = (*folder == "/" ? "" : *folder) + "/" + leaf;
+        struct stat st;
+        if (::lstat(where.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return std::nullopt;
+        std::string target(4096, '\0');
+        const ssize_t n = ::readlink(where.c_str(), target.data(), target.size());
+        if (n <= 0 || static_cast<size_t>(n) >= target.size())
+            return std::nullopt;
+        target.resize(static_cast<size_t>(n));
+        path = target[0] == '/' ? target : (*folder == "/" ? "" : *folder) + "/" + target;
     }
-    return fd;
+    return std::nullopt;
 }
 
 namespace {
@@ -84,6 +159,25 @@ bool WriteOutput(const CliArgs& args, const std::string& bytes, CliIo& io) {
         // /dev/fd/N would replace a log file or break a pipe.
         io.err.flush();
         if (const int why = WriteDescriptor(*fd, bytes)) {
+            io.err << "quorvane-cli: cannot write " << EscapedName(*file) << ": "
+                   << std::strerror(why) << "\n";
+            return false;
+        }
+        return true;
+    }
+    // A pipe or a device (/dev/null, a terminal) is written where it
+    // stands: only a regular file is saved by a temporary and a rename.
+    struct stat st;
+    if (::stat(file->c_str(), &st) == 0 &&
+        (S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))) {
+        int out;
+        do {
+            out = ::open(file->c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        } while (out < 0 && errno == EINTR);
+        int why = out < 0 ? errno : WriteDescriptor(out, bytes);
+        if (out >= 0 && ::close(out) != 0 && errno != EINTR && !why)
+            why = errno;
+        if (why) {
             io.err << "quorvane-cli: cannot write " << EscapedName(*file) << ": "
                    << std::strerror(why) << "\n";
             return false;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "performance/PerformanceInputs.h"
+#include "templates/DishRequest.h"
 
 namespace quorvane::offsetdish {
 
@@ -33,6 +34,19 @@ std::optional<Refusal> CheckMeasurements(const OffsetDishRequest& r, char sep) {
         return Refusal{"height", "The height (large axis) must be greater than 0.", 0.0, {}};
     if (!Positive(r.depth.value))
         return Refusal{"depth", "The depth must be greater than 0.", 0.0, {}};
+    // The largest length of every Tools dish, in the unit typed.
+    const struct {
+        const char* field;
+        const char* what;
+        const Length& length;
+    } limited[] = {{"width", "width (small axis)", r.width},
+                   {"height", "height (large axis)", r.height},
+                   {"depth", "depth", r.depth}};
+    for (const auto& l : limited)
+        if (auto refusal = templates::CheckLengthLimit(l.length, l.field, l.what, sep)) {
+            refusal->lowest = 0.0;
+            return refusal;
+        }
     const double height = r.height.In(r.unit);
     if (r.width.In(r.unit) > height)
         return Refusal{"width",

@@ -53,8 +53,9 @@ std::optional<Refusal> CheckFeed(const BudgetInputs& in, char sep) {
         if (!Finite(in.feedTaperDb) || std::abs(in.feedTaperDb) > kLargestTaperDb)
             return Refuse(field::kEdgeTaper,
                           "The feed's taper must be from -" + ShortNumber(kLargestTaperDb, 0, sep) +
-                              " to 0 dB.",
-                          -kLargestTaperDb, 0.0);
+                              " to " + ShortNumber(kLargestTaperDb, 0, sep) +
+                              " dB: 10 dB and -10 dB are the same taper.",
+                          -kLargestTaperDb, kLargestTaperDb);
         if (!Finite(in.feedTaperAngle) || in.feedTaperAngle <= 0 || in.feedTaperAngle >= 90)
             return Refuse(field::kTaperAngle,
                           "The angle of the feed's taper must be more than 0 and less than 90 "

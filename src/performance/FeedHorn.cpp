@@ -3,7 +3,10 @@
 
 #include "performance/FeedHorn.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "performance/DishBudget.h"
 
@@ -20,6 +23,19 @@ double RoundedUp(double value, int decimals) {
 double RoundedDown(double value, int decimals) {
     const double scale = std::pow(10.0, decimals);
     return std::floor(value * scale + 1e-9) / scale;
+}
+
+// A cut-off beside the frequency it is weighed against: whole MHz, or as
+// many decimals as the frequency is shown with (up to 3) where whole MHz
+// would show the two alike; nullopt when they are alike even then.
+std::optional<std::string> CutoffBeside(double cutoffMhz, double frequencyMhz, char sep) {
+    for (int decimals = 0; decimals <= 3; ++decimals) {
+        std::string cutoff = ShortNumber(cutoffMhz, decimals, sep);
+        if (cutoff != ShortNumber(frequencyMhz, std::max(decimals, 3), sep) &&
+            cutoff != ShortNumber(frequencyMhz, decimals, sep))
+            return cutoff;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -61,15 +77,16 @@ Outcome<HornFigures> CalculateHorn(const HornInputs& in, char sep) {
         // A can far too narrow has a cut-off beyond any number worth showing.
         const bool showable = out.te11CutoffMhz < 1e9 &&
                               out.canDiameter >= std::pow(10.0, -LengthDecimals(2, in.unit));
+        const std::string frequency = ShortNumber(in.frequencyMhz, 3, sep);
+        const auto cutoff = CutoffBeside(out.te11CutoffMhz, in.frequencyMhz, sep);
         return Refuse(
             field::kCanDiameter,
             (showable
                  ? "A can of " + ShortNumber(out.canDiameter, LengthDecimals(2, in.unit), sep) +
-                       " " + unit + " does not carry " + ShortNumber(in.frequencyMhz, 3, sep) +
-                       " MHz: its TE11 cut-off is " + ShortNumber(out.te11CutoffMhz, 0, sep) +
-                       " MHz."
-                 : "That can is far too narrow to carry " + ShortNumber(in.frequencyMhz, 3, sep) +
-                       " MHz.") +
+                       " " + unit + " does not carry " + frequency +
+                       (cutoff ? " MHz: its TE11 cut-off is " + *cutoff + " MHz."
+                               : " MHz: that is its TE11 cut-off.")
+                 : "That can is far too narrow to carry " + frequency + " MHz.") +
                 " Use a diameter from " + FixedNumber(out.minDiameterShown, decimals, sep) +
                 " to " + FixedNumber(out.maxDiameterShown, decimals, sep) + " " + unit + ".");
     }
@@ -84,14 +101,16 @@ Outcome<HornFigures> CalculateHorn(const HornInputs& in, char sep) {
                           " " + unit +
                           " lies too close to its TE11 cut-off to give a guide wavelength.");
 
-    if (out.tm01CutoffMhz < in.frequencyMhz)
-        out.warnings.push_back("The TM01 mode's cut-off, " +
-                               ShortNumber(out.tm01CutoffMhz, 0, sep) + " MHz, lies below " +
-                               ShortNumber(in.frequencyMhz, 3, sep) +
-                               " MHz: the can also carries TM01, which spoils the feed's "
-                               "pattern. Use a diameter below " +
-                               FixedNumber(out.maxDiameterShown, decimals, sep) + " " + unit + ".");
-    else if (out.canDiameter < out.minDiameter)
+    if (out.tm01CutoffMhz < in.frequencyMhz) {
+        const auto cutoff = CutoffBeside(out.tm01CutoffMhz, in.frequencyMhz, sep);
+        out.warnings.push_back(
+            "The TM01 mode's cut-off" +
+            (cutoff ? ", " + *cutoff + " MHz, lies below " : " lies at ") +
+            ShortNumber(in.frequencyMhz, 3, sep) +
+            " MHz: the can also carries TM01, which spoils the feed's pattern. Use a diameter "
+            "of at most " +
+            FixedNumber(out.maxDiameterShown, decimals, sep) + " " + unit + ".");
+    } else if (out.canDiameter < out.minDiameter)
         out.warnings.push_back("The TE11 cut-off, " + ShortNumber(out.te11CutoffMhz, 0, sep) +
                                " MHz, lies close below the frequency: the guide wavelength is "
                                "long and sensitive to the can's exact size.");

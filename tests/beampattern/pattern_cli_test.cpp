@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -71,6 +72,49 @@ TEST(PatternCli, CsvOfAngleAndDecibels) {
     EXPECT_EQ(last, 5);
 }
 
+// The same dish in millimetres and in metres gives the same lengths: the
+// metre figures carry three more decimals, never fewer digits.
+TEST(PatternCli, LengthsKeepTheirDigitsInEveryUnit) {
+    const auto Lines = [](const std::vector<std::string>& args) {
+        const auto run = RunCli(args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        std::map<std::string, std::string> lines;
+        std::istringstream in(run.out);
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("Largest", 0) == 0)
+                lines[line.substr(0, 30)] = line.substr(30);
+        return lines;
+    };
+    const auto mm = Lines({"pattern", "--diameter", "600", "--fd", "0.4", "--freq", "10368",
+                           "--feed-n", "2", "--mesh-opening", "5", "--mesh-wire", "1"});
+    const auto m =
+        Lines({"pattern", "--diameter", "0.6", "--fd", "0.4", "--freq", "10368", "--feed-n", "2",
+               "--mesh-opening", "0.005", "--mesh-wire", "0.001", "--unit", "m"});
+    ASSERT_EQ(mm.size(), 2u);
+    ASSERT_EQ(m.size(), 2u);
+    for (const auto& [label, value] : mm) {
+        SCOPED_TRACE(label);
+        ASSERT_EQ(value.substr(value.find(' ')), " mm (for the loss allowed)");
+        const std::string metres = m.at(label);
+        ASSERT_EQ(metres.substr(metres.find(' ')), " m (for the loss allowed)");
+        // 5.686 mm is 0.005686 m: the same digits.
+        const std::string digits = value.substr(0, value.find(' '));
+        const std::string inMetres = metres.substr(0, metres.find(' '));
+        EXPECT_EQ(inMetres.size(), digits.size() + 3) << inMetres;
+        EXPECT_NEAR(std::stod(inMetres) * 1000, std::stod(digits), 1e-9);
+    }
+}
+
+// A beamwidth the pattern never reaches says so without a unit after it.
+TEST(PatternCli, NoUnitAfterNone) {
+    const auto run =
+        RunCli({"pattern", "--diameter", "60", "--fd", "0.4", "--freq", "1000", "--feed-n", "2"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("-10 dB beamwidth              none before 90 deg\n"), std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find("deg deg"), std::string::npos) << run.out;
+}
+
 TEST(PatternCli, RefusalsAndUsage) {
     struct Case {
         std::vector<std::string> more;
@@ -83,6 +127,13 @@ TEST(PatternCli, RefusalsAndUsage) {
         {{"--struts", "1e20"}, 1, "The number of struts must be a whole number from 0 to 64.\n"},
         {{"--struts", "2.5"}, 1, "The number of struts must be a whole number from 0 to 64.\n"},
         {{"--mesh-opening", "5"}, 1, "A mesh needs a wire diameter above 0.\n"},
+        {{"--mesh-opening", "5", "--mesh-wire", "1000"},
+         1,
+         "The mesh's wire diameter must be above 0 and less than the diameter.\n"},
+        {{"--mesh-opening", "5", "--mesh-wire", "1e308"},
+         1,
+         "The mesh's wire diameter must be above 0 and less than the diameter.\n"},
+        {{"--mesh-opening", "5", "--mesh-wire", "599.9"}, 0, ""},
         {{"--format", "pdf"}, 2, ""},
     };
     for (const auto& c : cases) {

@@ -147,12 +147,28 @@ TEST(CliAbuse, DescriptorsNamedAsOutputAreWrittenInPlace) {
     ASSERT_FALSE(bytes.empty());
     enum Where { Out, Err, Three };
     struct Case {
-        const char* name;
+        std::string name;
         Where where;
     };
+    // Links that lead to a descriptor, directly or through another link.
+    std::filesystem::create_symlink("/dev/stdout", folder / "to-stdout");
+    std::filesystem::create_symlink(folder / "to-stdout", folder / "to-link");
+    std::filesystem::create_symlink("/proc/self/fd", folder / "descriptors");
     const Case cases[] = {
-        {"/dev/stdout", Out}, {"/dev/fd/1", Out},   {"/dev/stderr", Err},
-        {"/dev/fd/2", Err},   {"/dev/fd/3", Three},
+        {"/dev/stdout", Out},
+        {"/dev/fd/1", Out},
+        {"/dev/stderr", Err},
+        {"/dev/fd/2", Err},
+        {"/dev/fd/3", Three},
+        {"/proc/self/fd/1", Out},
+        {"/proc/self/fd/2", Err},
+        {"/proc/self/fd/3", Three},
+        {"/proc/thread-self/fd/1", Out},
+        {"/dev/./stdout", Out},
+        {"/dev//fd/../fd/3", Three},
+        {(folder / "to-stdout").string(), Out},
+        {(folder / "to-link").string(), Out},
+        {(folder / "descriptors" / "2").string(), Err},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -173,24 +189,59 @@ TEST(CliAbuse, DescriptorsNamedAsOutputAreWrittenInPlace) {
         EXPECT_EQ(InodeOf(log), inode);
     }
     // The `| cat` case: standard output is a pipe.
-    int pipeFds[2];
-    ASSERT_EQ(::pipe(pipeFds), 0);
     std::vector<std::string> args = kReport;
     args.insert(args.end(), {"-o", "/dev/stdout"});
-    const WiredRun run = RunWired(args, pipeFds[1], -1, -1);
-    ::close(pipeFds[1]);
-    std::string piped;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
-        piped.append(buffer, static_cast<size_t>(n));
-    ::close(pipeFds[0]);
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(piped, bytes);
+    for (const char* name : {"/dev/stdout", "/proc/self/fd/1"}) {
+        SCOPED_TRACE(name);
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        args.back() = name;
+        const WiredRun run = RunWired(args, pipeFds[1], -1, -1);
+        ::close(pipeFds[1]);
+        std::string piped;
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+            piped.append(buffer, static_cast<size_t>(n));
+        ::close(pipeFds[0]);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(piped, bytes);
+    }
     // A descriptor that is not open is a failure with the system's reason.
     args.back() = "/dev/fd/3";
     const WiredRun closed = RunWired(args, ::open("/dev/null", O_WRONLY), -1, -1);
     EXPECT_EQ(closed.status, 1);
     EXPECT_EQ(closed.err, "quorvane-cli: cannot write /dev/fd/3: Bad file descriptor\n");
+}
+
+// A target that is no regular file, a named pipe or a device, is opened
+// and written where it stands, never replaced by a renamed file.
+TEST(CliAbuse, PipesAndDevicesNamedAsOutputAreWrittenInPlace) {
+    ScratchFolder folder;
+    const std::string bytes = RunCli(kReport).out;
+    const auto fifo = folder / "dish.pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // Open for reading and writing here, so the tool's open finds a reader.
+    const int reader = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    std::vector<std::string> args = kReport;
+    args.insert(args.end(), {"-o", fifo.string()});
+    const CliRun run = RunCli(args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    std::string piped(bytes.size() + 1, '\0');
+    const ssize_t n = ::read(reader, piped.data(), piped.size());
+    ::close(reader);
+    EXPECT_EQ(piped.substr(0, n > 0 ? static_cast<size_t>(n) : 0), bytes);
+    struct stat st {};
+    ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+
+    args.back() = "/dev/null";
+    const CliRun null = RunCli(args);
+    EXPECT_EQ(null.status, 0) << null.err;
+    EXPECT_EQ(null.out, "");
+    ASSERT_EQ(::stat("/dev/null", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
 }
 
 // A decimal separator is one ASCII character, and never the character that

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The template, performance and pattern commands over the edge values of every
-// number option: each run ends with 0, 1 or 2 and says nothing of the
-// sanitizers. In `make test SANITIZE=1` the tool is built with
+// The template, performance, pattern, offset dish and solar trace commands
+// over the edge values of every number option: each run ends with 0, 1 or 2
+// and says nothing of the sanitizers. In `make test SANITIZE=1` the tool is built with
 // AddressSanitizer and UndefinedBehaviorSanitizer (float-cast-overflow
 // included, every report fatal), so an out-of-range conversion, an
 // overflow or a bad access anywhere along these paths fails the run here.
@@ -24,7 +24,17 @@ const char* const kEdgeValues[] = {
 struct Command {
     std::vector<std::string> base;    // an accepted command line
     std::vector<std::string> options; // the number options to vary, one at a time
+    std::vector<std::string> formats = {"text", "json"};
 };
+
+// The sun traced with the fewest rays the trace takes, to keep the runs
+// short under the sanitizers.
+std::vector<std::string> Trace(std::vector<std::string> more) {
+    std::vector<std::string> args = {"solar", "--trace", "--diameter", "1000",
+                                     "--fd",  "0.4",     "--rays",     "1000"};
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
 
 const Command kCommands[] = {
     {{"petals", "--diameter", "1000", "--fd", "0.4", "--count", "12"},
@@ -47,6 +57,26 @@ const Command kCommands[] = {
     {{"pattern", "--diameter", "600", "--fd", "0.4", "--freq", "10368", "--to-angle", "10",
       "--mesh-opening", "5", "--mesh-wire", "1"},
      {"--mesh-opening", "--mesh-wire"}},
+    // The paper's margin and overlap, in the reports and in the tiled PDF.
+    {{"petals", "--diameter", "1000", "--fd", "0.4", "--count", "12"},
+     {"--margin", "--overlap"},
+     {"text", "json", "pdf"}},
+    {{"ribs", "--diameter", "1000", "--fd", "0.4"}, {"--margin", "--overlap"}, {"text", "pdf"}},
+    {Trace({}),
+     {"--rays", "--seed", "--slope-error", "--tracking-error", "--reflectivity",
+      "--receiver-diameter", "--receiver-height", "--receiver-offset", "--irradiance"}},
+    {Trace({"--sun", "csr", "--csr", "0.05"}), {"--csr"}},
+    {Trace({"--build", "segments", "--ribs", "12", "--count", "8"}), {"--ribs", "--count"}},
+    {Trace({"--build", "gores", "--count", "12"}), {"--count"}},
+    {Trace({"--build", "chord-petals", "--count", "12"}), {"--count"}},
+    {{"offset-dish", "--width", "1200", "--height", "1500", "--depth", "90", "--deepest", "682.5"},
+     {"--width", "--height", "--depth", "--deepest"}},
+    {{"offset-dish", "--width", "1.2", "--height", "1.5", "--depth", "0.09", "--unit", "m",
+      "--freq", "10000"},
+     {"--width", "--height", "--depth", "--freq", "--feed-n"}},
+    {{"offset-dish", "--width", "1200", "--height", "1500", "--depth", "90", "--freq", "10000",
+      "--edge-taper", "-10", "--at-angle", "60"},
+     {"--edge-taper", "--at-angle"}},
 };
 
 // The line with `option` set to `value` (added when the base lacks it).
@@ -68,7 +98,7 @@ TEST(HardeningCliEdges, EveryNumberOptionTakesEveryEdgeValueWithoutAFault) {
         ASSERT_EQ(RunCli(command.base).status, 0) << Joined(command.base);
         for (const std::string& option : command.options)
             for (const char* value : kEdgeValues)
-                for (const char* format : {"text", "json"}) {
+                for (const std::string& format : command.formats) {
                     const auto args = With(With(command.base, option, value), "--format", format);
                     SCOPED_TRACE(Joined(args));
                     const CliRun run = RunCli(args);

@@ -291,7 +291,17 @@ TEST(OffsetDish, Refusals) {
              r.feedExponent = -1;
          }),
          "feed_n", "The feed exponent n must be from 0 to 1000000."},
-        {"a needle of a dish", Dish(1e-300, 1e300, 1e-300), "depth",
+        // Every length at most 100 m, as every other dish of the Tools.
+        {"depth beyond 100 m", Dish(1200, 1500, 1e20), "depth",
+         "The depth must be at most 100000 mm."},
+        {"height beyond 100 m", Dish(1200, 99999999, 90), "height",
+         "The height (large axis) must be at most 100000 mm."},
+        {"width beyond 100 m in metres", with([](auto& r) {
+             r.width = Length{100.5, LengthUnit::Metre};
+             r.height = Length{101, LengthUnit::Metre};
+         }),
+         "width", "The width (small axis) must be at most 100 m."},
+        {"a needle of a dish", Dish(1e-300, 1e5, 1e-300), "depth",
          "These measurements give no dish whose figures fit in a number: check the width, the "
          "height and the depth."},
     };

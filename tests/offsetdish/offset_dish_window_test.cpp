@@ -102,6 +102,7 @@ TEST(OffsetDishWindow, RefusalsShowBesideTheirBox) {
          "axis), 1500 mm: the large axis is the one across the widest part of "
          "the rim."},
         {"txtDepth", "0", "The depth must be greater than 0."},
+        {"txtDepth", "100000,5", "The depth must be at most 100000 mm."},
         {"txtDeepest", "1500,5",
          "The deepest point lies on the large axis: its distance from "
          "the bottom edge must be from 0 to the height, 1500 mm."},

@@ -76,7 +76,15 @@ TEST(PerformanceRefusal, BudgetTexts) {
              t.feedTaper = "-101";
              t.taperAngle = "60";
          }),
-         kDish, field::kEdgeTaper, "The feed's taper must be from -100 to 0 dB."},
+         kDish, field::kEdgeTaper,
+         "The feed's taper must be from -100 to 100 dB: 10 dB and -10 dB are the same taper."},
+        {"taper too deep though positive", with([](BudgetTexts& t) {
+             t.feed = FeedChoice::TaperAtAngle;
+             t.feedTaper = "100.5";
+             t.taperAngle = "60";
+         }),
+         kDish, field::kEdgeTaper,
+         "The feed's taper must be from -100 to 100 dB: 10 dB and -10 dB are the same taper."},
         {"taper needs too large an n", with([](BudgetTexts& t) {
              t.feed = FeedChoice::TaperAtAngle;
              t.feedTaper = "-100";
@@ -204,6 +212,54 @@ TEST(PerformanceRefusal, HornAndSolar) {
     auto deep = SolarFromTexts({1000, 200, LengthUnit::Millimetre}, "");
     ASSERT_TRUE(deep.Refused());
     EXPECT_EQ(deep.Why().field, field::kFocalRatio);
+}
+
+// A cut-off shown beside the frequency it is weighed against never reads as
+// the same number: it gets the decimals that tell them apart, and where even
+// the frequency's own decimals do not, the text says the two meet.
+TEST(PerformanceRefusal, CutOffsBesideTheFrequencyDiffer) {
+    const double lambda = quorvane::Wavelength(2412, LengthUnit::Millimetre).value;
+    struct Case {
+        std::string name;
+        HornInputs in;
+        std::string text; // the refusal, or the first warning
+    };
+    const Case cases[] = {
+        {"TE11 a tenth of a MHz above",
+         {2412, 72.84, LengthUnit::Millimetre},
+         "A can of 72.84 mm does not carry 2412 MHz: its TE11 cut-off is 2412.1 MHz. Use a "
+         "diameter from 72.9 to 95.1 mm."},
+        {"TE11 whole MHz apart",
+         {2412, 72.8, LengthUnit::Millimetre},
+         "A can of 72.8 mm does not carry 2412 MHz: its TE11 cut-off is 2413 MHz. Use a "
+         "diameter from 72.9 to 95.1 mm."},
+        {"TE11 at the frequency",
+         {2412, lambda / kTe11CutoffDiameters * (1 - 1e-13), LengthUnit::Millimetre},
+         "A can of 72.84 mm does not carry 2412 MHz: that is its TE11 cut-off. Use a diameter "
+         "from 72.9 to 95.1 mm."},
+        {"TM01 a fifth of a MHz below",
+         {2412, 95.15, LengthUnit::Millimetre},
+         "The TM01 mode's cut-off, 2411.8 MHz, lies below 2412 MHz: the can also carries TM01, "
+         "which spoils the feed's pattern. Use a diameter of at most 95.1 mm."},
+        {"TM01 at the frequency",
+         {2412, lambda / kTm01CutoffDiameters * (1 + 1e-13), LengthUnit::Millimetre},
+         "The TM01 mode's cut-off lies at 2412 MHz: the can also carries TM01, which spoils the "
+         "feed's pattern. Use a diameter of at most 95.1 mm."},
+        {"TM01 far below",
+         {2442, 100, LengthUnit::Millimetre},
+         "The TM01 mode's cut-off, 2295 MHz, lies below 2442 MHz: the can also carries TM01, "
+         "which spoils the feed's pattern. Use a diameter of at most 93.9 mm."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto horn = CalculateHorn(c.in);
+        if (horn.Refused()) {
+            EXPECT_EQ(horn.Why().message, c.text);
+            continue;
+        }
+        ASSERT_FALSE(horn->warnings.empty());
+        EXPECT_EQ(horn->warnings.front(), c.text);
+    }
 }
 
 // The usable can diameters are shown rounded inward, so that every shown

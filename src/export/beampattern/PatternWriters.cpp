@@ -19,6 +19,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 using performance::FixedNumber;
+using performance::LengthDecimals;
 using performance::ShortNumber;
 
 constexpr size_t kLabelWidth = 30;
@@ -41,10 +42,12 @@ Json Number(double value) {
 void WritePatternText(std::ostream& out, const PatternResult& r, char sep) {
     const PatternMetrics& m = r.metrics;
     const std::string unit = performance::LengthUnitSymbol(r.budget.inputs.unit);
-    Line(out, "Half-power beamwidth", Figure(m.beamwidth3db, 2, sep), "deg");
+    // "none before 90 deg" carries its own unit.
+    auto degrees = [](double v) { return std::isfinite(v) ? "deg" : ""; };
+    Line(out, "Half-power beamwidth", Figure(m.beamwidth3db, 2, sep), degrees(m.beamwidth3db));
     Line(out, "  rule of thumb 70 lambda / D", FixedNumber(r.ruleOfThumbBeamwidth, 2, sep), "deg");
-    Line(out, "-10 dB beamwidth", Figure(m.beamwidth10db, 2, sep), "deg");
-    Line(out, "First null", Figure(m.firstNull, 2, sep), std::isfinite(m.firstNull) ? "deg" : "");
+    Line(out, "-10 dB beamwidth", Figure(m.beamwidth10db, 2, sep), degrees(m.beamwidth10db));
+    Line(out, "First null", Figure(m.firstNull, 2, sep), degrees(m.firstNull));
     Line(out, "First sidelobe", Figure(m.firstSidelobeDb, 2, sep),
          std::isfinite(m.firstSidelobeDb) ? "dB" : "");
     Line(out, "Gain at boresight", FixedNumber(r.directivityDbi, 2, sep), "dBi");
@@ -56,10 +59,12 @@ void WritePatternText(std::ostream& out, const PatternResult& r, char sep) {
              " % of the field)");
     Line(out, "Mesh leakage", FixedNumber(r.mesh.db, 2, sep), "dB");
     Line(out, "Gain with struts and mesh", FixedNumber(r.gainDbi, 2, sep), "dBi");
+    // As finely in every unit as 3 decimals show millimetres.
+    const int decimals = LengthDecimals(3, r.budget.inputs.unit);
     if (r.largestMeshOpening > 0)
-        Line(out, "Largest mesh opening", FixedNumber(r.largestMeshOpening, 3, sep),
+        Line(out, "Largest mesh opening", FixedNumber(r.largestMeshOpening, decimals, sep),
              unit + " (for the loss allowed)");
-    Line(out, "Largest RMS surface error", FixedNumber(r.largestRms, 3, sep),
+    Line(out, "Largest RMS surface error", FixedNumber(r.largestRms, decimals, sep),
          unit + " (for the loss allowed)");
     for (const auto& w : r.warnings)
         out << "Warning: " << w << "\n";

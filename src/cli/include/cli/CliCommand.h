@@ -76,7 +76,10 @@ enum class ReportFormat { Text, Json };
 ReportFormat FormatOption(const CliArgs& args);
 
 // The descriptor that -o names instead of a file: 1 for "-" and
-// "/dev/stdout", 2 for "/dev/stderr", N for "/dev/fd/N"; nullopt for a file.
+// "/dev/stdout", 2 for "/dev/stderr", N for "/dev/fd/N", and N for any name
+// that leads to this process's descriptor N once its folders and links are
+// followed ("/proc/self/fd/N", "/dev/./stdout", a link to /dev/stdout);
+// nullopt for a file.
 std::optional<int> OutputDescriptor(const std::string& name);
 
 // A count typed as a text: the whole number it holds, or nullopt when it

@@ -165,11 +165,18 @@ bool WriteOutput(const CliArgs& args, const std::string& bytes, CliIo& io) {
         }
         return true;
     }
-    // A pipe or a device (/dev/null, a terminal) is written where it
-    // stands: only a regular file is saved by a temporary and a rename.
+    // A pipe or a character device (/dev/null, a terminal) is written where
+    // it stands: only a regular file is saved by a temporary and a rename. A
+    // disk is never a place for a drawing: writing it would wipe what it
+    // holds, renaming over it would replace the device.
     struct stat st;
-    if (::stat(file->c_str(), &st) == 0 &&
-        (S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))) {
+    const bool found = ::stat(file->c_str(), &st) == 0;
+    if (found && S_ISBLK(st.st_mode)) {
+        io.err << "quorvane-cli: cannot write " << EscapedName(*file)
+               << ": it is a disk, not a file\n";
+        return false;
+    }
+    if (found && (S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode))) {
         int out;
         do {
             out = ::open(file->c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -213,8 +214,9 @@ TEST(CliAbuse, DescriptorsNamedAsOutputAreWrittenInPlace) {
     EXPECT_EQ(closed.err, "quorvane-cli: cannot write /dev/fd/3: Bad file descriptor\n");
 }
 
-// A target that is no regular file, a named pipe or a device, is opened
-// and written where it stands, never replaced by a renamed file.
+// A target that is no regular file, a named pipe or a character device, is
+// opened and written where it stands, never replaced by a renamed file; a
+// disk is refused.
 TEST(CliAbuse, PipesAndDevicesNamedAsOutputAreWrittenInPlace) {
     ScratchFolder folder;
     const std::string bytes = RunCli(kReport).out;
@@ -242,6 +244,18 @@ TEST(CliAbuse, PipesAndDevicesNamedAsOutputAreWrittenInPlace) {
     EXPECT_EQ(null.out, "");
     ASSERT_EQ(::stat("/dev/null", &st), 0);
     EXPECT_TRUE(S_ISCHR(st.st_mode));
+
+    // A disk is refused, and stays a disk: a node of a disk no machine has,
+    // made in the scratch folder (where the system lets us make one).
+    const std::filesystem::path disk = folder.path() / "disk";
+    if (::mknod(disk.c_str(), S_IFBLK | 0600, makedev(7, 250)) == 0) {
+        args.back() = disk.string();
+        const CliRun refused = RunCli(args);
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_NE(refused.err.find("it is a disk, not a file"), std::string::npos) << refused.err;
+        ASSERT_EQ(::lstat(disk.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISBLK(st.st_mode));
+    }
 }
 
 // A decimal separator is one ASCII character, and never the character that

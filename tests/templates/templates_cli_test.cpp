@@ -376,3 +376,77 @@ TEST(TemplatesCli, LengthsShowAsFinelyInEveryUnit) {
                   std::round(j["petal_length"].get<double>() * 1e5) / 1e5);
     }
 }
+
+TEST(TemplatesCli, TheSameDishHasTheSameMarksInEveryUnit) {
+    // The rib's ticks and the petal's stations are the dish's, whatever unit
+    // it is typed in: as many, at the same places.
+    struct Dish {
+        const char* name;
+        std::vector<std::string> mm, cm, m, in; // diameter and shape
+    };
+    const Dish dishes[] = {
+        {"0.6 m, 55 mm deep",
+         {"--diameter", "600", "--depth", "55"},
+         {"--diameter", "60", "--depth", "5.5"},
+         {"--diameter", "0.6", "--depth", "0.055"},
+         {"--diameter", "23.62204724409449", "--depth", "2.1653543307086616"}},
+        {"1.2 m at f/D 0.35",
+         {"--diameter", "1200", "--fd", "0.35"},
+         {"--diameter", "120", "--fd", "0.35"},
+         {"--diameter", "1.2", "--fd", "0.35"},
+         {"--diameter", "47.24409448818898", "--fd", "0.35"}},
+        {"0.9 m at f/D 0.5",
+         {"--diameter", "900", "--fd", "0.5"},
+         {"--diameter", "90", "--fd", "0.5"},
+         {"--diameter", "0.9", "--fd", "0.5"},
+         {"--diameter", "35.43307086614173", "--fd", "0.5"}},
+        {"23.62 in",
+         {"--diameter", "599.948", "--fd", "0.4"},
+         {"--diameter", "59.9948", "--fd", "0.4"},
+         {"--diameter", "0.599948", "--fd", "0.4"},
+         {"--diameter", "23.62", "--fd", "0.4"}},
+    };
+    struct Part {
+        std::vector<std::string> command;
+        const char* array;
+        std::vector<const char*> lengths;
+    };
+    const Part parts[] = {{{"ribs"}, "ticks", {"r", "x", "y"}},
+                          {{"petals", "--count", "12"}, "stations", {"r", "s", "half_width"}}};
+    // Millimetres per unit; the rib's skin 3 mm in each.
+    struct Unit {
+        const char* symbol;
+        double mm;
+        const char* thickness;
+    };
+    auto run = [](const Part& part, const std::vector<std::string>& dish, const Unit& unit) {
+        std::vector<std::string> a = part.command;
+        a.insert(a.end(), dish.begin(), dish.end());
+        a.insert(a.end(), {"--unit", unit.symbol, "--format", "json"});
+        if (part.command[0] == "ribs")
+            a.insert(a.end(), {"--thickness", unit.thickness});
+        const CliRun r = RunCli(a);
+        EXPECT_EQ(r.status, 0) << r.err;
+        return r.status == 0 ? nlohmann::json::parse(r.out)[part.array] : nlohmann::json::array();
+    };
+    for (const Dish& dish : dishes)
+        for (const Part& part : parts) {
+            SCOPED_TRACE(std::string(dish.name) + ", " + part.command[0]);
+            const auto mm = run(part, dish.mm, {"mm", 1, "3"});
+            ASSERT_GT(mm.size(), 2u);
+            const std::pair<Unit, const std::vector<std::string>*> others[] = {
+                {{"cm", 10, "0.3"}, &dish.cm},
+                {{"m", 1000, "0.003"}, &dish.m},
+                {{"in", 25.4, "0.11811023622047244"}, &dish.in}};
+            for (const auto& [unit, typed] : others) {
+                SCOPED_TRACE(unit.symbol);
+                const auto j = run(part, *typed, unit);
+                ASSERT_EQ(j.size(), mm.size());
+                for (size_t i = 0; i < mm.size(); ++i)
+                    for (const char* key : part.lengths)
+                        EXPECT_NEAR(j[i][key].get<double>() * unit.mm, mm[i][key].get<double>(),
+                                    1e-9)
+                            << i << " " << key;
+            }
+        }
+}

@@ -89,7 +89,7 @@ RibResults CalculateRib(const Dish& dish, RibOptions options,
     options.tickRadii.erase(std::unique(options.tickRadii.begin(), options.tickRadii.end(),
                                         [same](double a, double b) { return b - a <= same; }),
                             options.tickRadii.end());
-    res.rib = MakeRib(dish, options, separator);
+    res.rib = MakeRib(dish, options, unit, separator);
     res.segments = segmentRadii.empty() ? 0 : static_cast<int>(segmentRadii.size()) - 1;
     res.segmentDeviation = SegmentDeviation(dish, segmentRadii);
     res.drawing = DrawRib(dish, res.rib, unit, separator);

@@ -258,7 +258,7 @@ TEST(TemplateGeometry, RibSlotsAndKerf) {
     o.kerf = 0.4;
     o.base = 200;
     o.ringRadii = {300, 150};
-    const RibPattern rib = MakeRib(kDish, o, '.');
+    const RibPattern rib = MakeRib(kDish, o, LengthUnit::Millimetre, '.');
     ASSERT_EQ(rib.ringSlots.size(), 2u);
     EXPECT_EQ(rib.ringSlots[0].radius, 150);
     for (const RibSlot& s : rib.ringSlots) {
@@ -276,11 +276,11 @@ TEST(TemplateGeometry, RingSlotWallsAtTheirLimits) {
     // field and the exact limits: 1.5 t from each end of the rib.
     RibOptions o;
     o.ringRadii = {4.5, 497.08};
-    EXPECT_EQ(MakeRib(kDish, o, '.').ringSlots.size(), 2u);
+    EXPECT_EQ(MakeRib(kDish, o, LengthUnit::Millimetre, '.').ringSlots.size(), 2u);
     const double outer = PointBelowSurface(kDish, 500, 3).x;
     o.ringRadii = {497.1};
     try {
-        MakeRib(kDish, o, '.');
+        MakeRib(kDish, o, LengthUnit::Millimetre, '.');
         ADD_FAILURE() << "not refused";
     } catch (const TemplateError& e) {
         EXPECT_EQ(e.Why().field, "rings");
@@ -377,7 +377,7 @@ TEST(TemplateGeometry, Refusals) {
     thinRimWall.ringRadii = {200, 499};
     thinVertexWall.ringRadii = {4.49};
     auto rib = [](RibOptions o, char separator = '.') {
-        return [o, separator] { MakeRib(kDish, o, separator); };
+        return [o, separator] { MakeRib(kDish, o, LengthUnit::Millimetre, separator); };
     };
     // The rib of the worked dish runs from x 0 to 501.59 (t = 3).
     const std::string wall = "Each ring slot must leave a wall as thick as the skin before the "

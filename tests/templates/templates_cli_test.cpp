@@ -450,3 +450,38 @@ TEST(TemplatesCli, TheSameDishHasTheSameMarksInEveryUnit) {
             }
         }
 }
+
+TEST(TemplatesCli, RingSlotLimitsShowInTheDishUnitAndAreAccepted) {
+    // The 1000 mm dish at f/D 0.4 with a 3 mm skin in each unit: the limits
+    // are rounded inwards at the unit's own decimals, and each one typed
+    // back makes a rib.
+    struct Row {
+        std::vector<std::string> dish;
+        std::string beyond, lowest, highest;
+    };
+    const Row rows[] = {
+        {{"--diameter", "1000", "--unit", "mm", "--thickness", "3"}, "499", "4.50", "497.08"},
+        {{"--diameter", "100", "--unit", "cm", "--thickness", "0.3"}, "49.9", "0.450", "49.708"},
+        {{"--diameter", "1", "--unit", "m", "--thickness", "0.003"}, "0.499", "0.00450", "0.49708"},
+        {{"--diameter", "39.37", "--unit", "in", "--thickness", "0.118"},
+         "19.6",
+         "0.1770",
+         "19.5705"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.dish[3]);
+        auto ribs = [&](const std::string& rings) {
+            std::vector<std::string> a = {"ribs", "--fd", "0.4", "--rings", rings};
+            a.insert(a.end(), row.dish.begin(), row.dish.end());
+            return RunCli(a);
+        };
+        // Just outside the rim end's wall.
+        const CliRun refused = ribs(row.beyond);
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_EQ(refused.err, "Each ring slot must leave a wall as thick as the skin before the "
+                               "rib's ends: ring radii from " +
+                                   row.lowest + " to " + row.highest + ".\n");
+        const CliRun accepted = ribs(row.lowest + " " + row.highest);
+        EXPECT_EQ(accepted.status, 0) << accepted.err;
+    }
+}

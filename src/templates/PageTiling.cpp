@@ -50,15 +50,21 @@ std::optional<Refusal> CheckTilingOptions(const TilingOptions& options) {
     // Portrait pages: the width is the narrower side, so it sets the limit.
     const double width = PaperSizeOf(options.paper).width;
     const double half = (width - 2 * kLeastMarginMm) / 2;
-    if (width - 2 * m - v >= half)
+    // New paper on each page, width - 2 margin - overlap, must be at least
+    // `half`; a hair's leeway for a limit typed back in another unit.
+    const double hair = 1e-9 * width;
+    if (width - 2 * m - v >= half - hair)
         return std::nullopt;
     const std::string why = " leaves less than half of each page's printable width as new paper: ";
-    if (width - 2 * m < half) {
-        const double most = (width - half) / 2;
-        return Refusal{"margin", "The margin" + why + "make it at most " + WholeMm(most) + ".",
-                       kLeastMarginMm, most};
-    }
-    const double most = width - 2 * m - half;
+    // The widest margin with this overlap; with an overlap too wide for even
+    // the least margin, the overlap is the one to narrow first.
+    const bool marginAloneTooWide = width - 2 * m < half;
+    const double widestMargin = (width - v - half) / 2;
+    if (marginAloneTooWide && widestMargin >= kLeastMarginMm)
+        return Refusal{"margin",
+                       "The margin" + why + "make it at most " + WholeMm(widestMargin) + ".",
+                       kLeastMarginMm, widestMargin};
+    const double most = width - 2 * (marginAloneTooWide ? kLeastMarginMm : m) - half;
     return Refusal{"overlap", "The overlap" + why + "make it at most " + WholeMm(most) + ".", 0.0,
                    most};
 }

@@ -457,6 +457,8 @@ TEST(TemplateGeometry, TilingOptionsAtTheirLimits) {
         {"widest margin without overlap", {Paper::A4, 55.5, 0}, nullptr, {}},
         {"margin alone too wide", {Paper::A4, 55.6, 0}, "margin", 55.5},
         {"margin fine, overlap too wide", {Paper::A4, 50, 11.01}, "overlap", 11},
+        {"margin too wide with the overlap", {Paper::A4, 70, 10}, "margin", 50.5},
+        {"margin too wide with the overlap, Letter", {Paper::Letter, 60, 1}, "margin", 56.475},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -468,8 +470,22 @@ TEST(TemplateGeometry, TilingOptionsAtTheirLimits) {
         if (row.highest) {
             ASSERT_TRUE(why->highest.has_value());
             EXPECT_NEAR(*why->highest, *row.highest, 1e-9);
+            // The largest value stated is accepted with the other one as given.
+            TilingOptions typedBack = row.options;
+            (why->field == "margin" ? typedBack.margin : typedBack.overlap) = *why->highest;
+            EXPECT_EQ(CheckTilingOptions(typedBack), std::nullopt);
         }
     }
+    // An overlap too wide for even the least margin is narrowed first, to
+    // what the least margin allows; the margin's own limit follows.
+    const auto both = CheckTilingOptions({Paper::A4, 70, 100});
+    ASSERT_TRUE(both.has_value());
+    EXPECT_EQ(both->field, "overlap");
+    EXPECT_NEAR(both->highest.value_or(0), 99, 1e-9);
+    const auto then = CheckTilingOptions({Paper::A4, 70, 99});
+    ASSERT_TRUE(then.has_value());
+    EXPECT_EQ(then->field, "margin");
+    EXPECT_NEAR(then->highest.value_or(0), 6, 1e-9);
 }
 
 TEST(TemplateGeometry, TilesOfAnySizeAreComputedWhenAskedFor) {

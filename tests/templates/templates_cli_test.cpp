@@ -276,7 +276,7 @@ TEST(TemplatesCli, ExitStatusesAndMessages) {
          "from 4.50 to 497.08.\n"},
         {Args({"ribs", "--margin", "120", "--format", "pdf"}), 1,
          "The margin leaves less than half of each page's printable width as new paper: make it "
-         "at most 55 mm.\n"},
+         "at most 50 mm.\n"},
         {Args({"ribs", "--margin", "5.9"}), 1,
          "The margin must be at least 6 mm: most printers print nothing nearer the paper's "
          "edge.\n"},

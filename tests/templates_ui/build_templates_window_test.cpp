@@ -233,7 +233,7 @@ TEST_F(BuildTemplatesWindow, ShowsRefusalsInTheWindow) {
         {"margins fill the page",
          {{"txtMargin", "120"}},
          "The margin leaves less than half of each page's printable width as new paper: make it "
-         "at most 55 mm."},
+         "at most 50 mm."},
         {"margin nearer the edge than a printer prints",
          {{"txtMargin", "5"}},
          "The margin must be at least 6 mm: most printers print nothing nearer the paper's edge."},

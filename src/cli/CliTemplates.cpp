@@ -124,6 +124,8 @@ TilingOptions TilingFromArgs(const CliArgs& args, LengthUnit unit) {
     const double mm = MillimetresPer(unit);
     t.margin = LengthOption(args, "--margin", "margin", 10 / mm, unit) * mm;
     t.overlap = LengthOption(args, "--overlap", "overlap", 10 / mm, unit) * mm;
+    t.unit = unit;
+    t.separator = args.separator;
     return t;
 }
 

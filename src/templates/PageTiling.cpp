@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "templates/LengthUnit.h"
 #include "templates/TemplateError.h"
 
 namespace quorvane::templates {
@@ -31,9 +32,15 @@ PaperSize PaperSizeOf(Paper paper) {
 
 namespace {
 
-// Whole millimetres, rounded down: a limit the user can type as it stands.
-std::string WholeMm(double mm) {
-    return std::to_string(static_cast<long long>(std::floor(mm + 1e-9))) + " mm";
+// A largest length, in the user's unit rounded down as finely as whole
+// millimetres: a limit the user can type as it stands.
+std::string MostText(double mm, const TilingOptions& options) {
+    const char* symbol = LengthUnitSymbol(options.unit);
+    if (options.unit == LengthUnit::Millimetre)
+        return std::to_string(static_cast<long long>(std::floor(mm + 1e-9))) + " " + symbol;
+    return InwardLimitText(mm / MillimetresPer(options.unit) + 1e-12, false,
+                           LengthDecimals(0, options.unit), options.separator) +
+           " " + symbol;
 }
 
 } // namespace
@@ -44,7 +51,7 @@ std::optional<Refusal> CheckTilingOptions(const TilingOptions& options) {
         return Refusal{"margin",
                        "The margin must be at least 6 mm: most printers print nothing nearer the "
                        "paper's edge.",
-                       kLeastMarginMm, std::nullopt};
+                       kLeastMarginMm / MillimetresPer(options.unit), std::nullopt};
     if (!std::isfinite(v) || v < 0)
         return Refusal{"overlap", "The overlap must be 0 or more.", 0.0, std::nullopt};
     // Portrait pages: the width is the narrower side, so it sets the limit.
@@ -60,13 +67,16 @@ std::optional<Refusal> CheckTilingOptions(const TilingOptions& options) {
     // the least margin, the overlap is the one to narrow first.
     const bool marginAloneTooWide = width - 2 * m < half;
     const double widestMargin = (width - v - half) / 2;
+    const double inUnit = 1 / MillimetresPer(options.unit);
     if (marginAloneTooWide && widestMargin >= kLeastMarginMm)
         return Refusal{"margin",
-                       "The margin" + why + "make it at most " + WholeMm(widestMargin) + ".",
-                       kLeastMarginMm, widestMargin};
+                       "The margin" + why + "make it at most " + MostText(widestMargin, options) +
+                           ".",
+                       kLeastMarginMm * inUnit, widestMargin * inUnit};
     const double most = width - 2 * (marginAloneTooWide ? kLeastMarginMm : m) - half;
-    return Refusal{"overlap", "The overlap" + why + "make it at most " + WholeMm(most) + ".", 0.0,
-                   most};
+    return Refusal{"overlap",
+                   "The overlap" + why + "make it at most " + MostText(most, options) + ".", 0.0,
+                   most * inUnit};
 }
 
 int PagesAlong(double length, double usable, double overlap) {

@@ -485,3 +485,44 @@ TEST(TemplatesCli, RingSlotLimitsShowInTheDishUnitAndAreAccepted) {
         EXPECT_EQ(accepted.status, 0) << accepted.err;
     }
 }
+
+TEST(TemplatesCli, PageLimitsShowInTheUnitTypedAndAreAccepted) {
+    // A4: new paper on each page, 210 - 2 margin - overlap, at least 99 mm.
+    // The largest margin or overlap is stated as finely as whole
+    // millimetres in the unit typed, rounded down, and accepted typed back.
+    struct Row {
+        const char* unit;
+        const char* field; // too wide
+        std::string typed, other, most;
+    };
+    const Row rows[] = {
+        {"mm", "--overlap", "150", "10", "91 mm"},     // 91 mm
+        {"mm", "--margin", "70", "10", "50 mm"},       // 50.5 mm
+        {"cm", "--overlap", "15", "1", "9.1 cm"},      // 91 mm
+        {"cm", "--margin", "7", "1", "5.0 cm"},        // 50.5 mm
+        {"m", "--overlap", "0.15", "0.01", "0.091 m"}, // 91 mm
+        {"m", "--margin", "0.07", "0.01", "0.050 m"},  // 50.5 mm
+        {"in", "--overlap", "5", "0.5", "3.37 in"},    // 85.6 mm with 12.7 mm margins
+        {"in", "--margin", "3", "0.5", "1.93 in"},     // 49.15 mm with a 12.7 mm overlap
+    };
+    for (const Row& row : rows) {
+        const std::string other = std::string(row.field) == "--margin" ? "--overlap" : "--margin";
+        SCOPED_TRACE(std::string(row.field) + " " + row.typed + " " + row.unit);
+        auto petals = [&](const std::string& value) {
+            // A dish 400 mm across (16 in).
+            const std::string u = row.unit;
+            const char* diameter = u == "mm" ? "400" : u == "cm" ? "40" : u == "m" ? "0.4" : "16";
+            return RunCli({"petals", "--diameter", diameter, "--fd", "0.4", "--count", "12",
+                           "--unit", row.unit, row.field, value, other, row.other, "--format",
+                           "pdf"});
+        };
+        const CliRun refused = petals(row.typed);
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_EQ(refused.err, std::string("The ") + (row.field + 2) +
+                                   " leaves less than half of each page's printable width as new "
+                                   "paper: make it at most " +
+                                   row.most + ".\n");
+        const CliRun accepted = petals(row.most.substr(0, row.most.find(' ')));
+        EXPECT_EQ(accepted.status, 0) << accepted.err;
+    }
+}

@@ -492,7 +492,7 @@ TEST_F(BuildTemplatesWindow, PrintsTheTiledPagesAtTrueSize) {
 
     // Pages 3 to 4 of the dialog's range: two pages, labelled as in the PDF.
     std::filesystem::remove(pdf);
-    platform.printAnswers.push_back(PrintChoice{1, 3, 4});
+    platform.printAnswers.push_back(PrintChoice{1, 3, 4, {}});
     QTest::mouseClick(dialog.findChild<QPushButton*>("btnPrint"), Qt::LeftButton);
     EXPECT_EQ(Shell("pdfinfo '" + pdf + "' | grep -q '^Pages: *2$'"), 0);
     EXPECT_EQ(Shell("pdftotext -f 1 -l 1 '" + pdf + "' - | grep -q 'page 3 of 5'"), 0);
@@ -507,11 +507,24 @@ TEST_F(BuildTemplatesWindow, PrintsTheTiledPagesAtTrueSize) {
     EXPECT_EQ(platform.printDialogs.size(), 3u);
     EXPECT_TRUE(platform.unexpected.empty());
 
-    // Without a default printer the error box says so.
+    // Without a default printer the dialog still opens, and a file chosen
+    // in it gets the pages.
     printing.hasDefaultPrinter = false;
+    const std::string toFile = (folder / "to-file.pdf").string();
+    platform.printAnswers.push_back(PrintChoice{1, 0, 0, QString::fromStdString(toFile)});
     QTest::mouseClick(dialog.findChild<QPushButton*>("btnPrint"), Qt::LeftButton);
+    EXPECT_EQ(platform.printDialogs.size(), 4u);
+    EXPECT_TRUE(platform.ErrorTexts().empty());
+    ASSERT_EQ(platform.boxes.size(), 3u);
+    EXPECT_EQ(platform.boxes[2].text, "Printout is completed!");
+    EXPECT_EQ(Shell("pdfinfo '" + toFile + "' | grep -q '^Pages: *5$'"), 0);
+    // Neither a printer nor a file chosen: the error box says so, after the dialog.
+    platform.printAnswers.push_back(PrintChoice{});
+    QTest::mouseClick(dialog.findChild<QPushButton*>("btnPrint"), Qt::LeftButton);
+    EXPECT_EQ(platform.printDialogs.size(), 5u);
     ASSERT_EQ(platform.ErrorTexts().size(), 1u);
     EXPECT_TRUE(platform.ErrorTexts()[0].contains("There is no default printer."));
+    EXPECT_TRUE(platform.unexpected.empty());
 }
 
 TEST_F(BuildTemplatesWindow, APartTooLargeToPrintStillSavesAsSvgAndDxf) {

@@ -184,6 +184,28 @@ TEST_F(BuildTemplatesWindow, ShowsTheWorkedFiguresBesideThePreview) {
     }
 }
 
+TEST_F(BuildTemplatesWindow, PreviewLabelsStandClearOfThePart) {
+    // The part's name and the dish ("D 1000.00  f 400.00 mm") are read in
+    // a band of their own: no outline or centre line runs through them.
+    const std::pair<const char*, std::vector<Edit>> rows[] = {
+        {"petals", {}}, {"one-piece pattern", {{"optOnePiece", ""}}}, {"rib", {{"optRib", ""}}}};
+    for (const auto& [name, edits] : rows) {
+        SCOPED_TRACE(name);
+        main.state.toolChoices.clear();
+        BuildTemplatesDialog dialog(main);
+        dialog.show();
+        Apply(dialog, edits);
+        auto* preview = dialog.findChild<TemplatePreview*>();
+        preview->grab();
+        const QRectF labels = preview->LabelArea(), part = preview->PartArea();
+        ASSERT_FALSE(labels.isEmpty());
+        ASSERT_FALSE(part.isEmpty());
+        EXPECT_FALSE(labels.intersects(part));
+        EXPECT_TRUE(QRectF(preview->rect()).contains(labels));
+        EXPECT_TRUE(QRectF(preview->rect()).contains(part));
+    }
+}
+
 TEST_F(BuildTemplatesWindow, WarnsOfPetalsThatFitPoorly) {
     // The same warning as the command line's, beside parts that can still
     // be saved; it goes when the choice is mended.

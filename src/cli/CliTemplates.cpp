@@ -3,6 +3,7 @@
 
 #include "CliTemplates.h"
 
+#include <new>
 #include <sstream>
 
 #include "core/NumberText.h"
@@ -152,6 +153,10 @@ int WriteTemplateOutput(const CliArgs& args, CliIo& io, TemplateFormat format,
             return Refused(io, pdf.Why().message);
         break;
     }
+    // A string stream that cannot grow sets its bad bit instead of throwing:
+    // a drawing cut short there must never go out as a success.
+    if (bytes.bad())
+        throw std::bad_alloc();
     return WriteOutput(args, bytes.str(), io) ? kExitOk : kExitRefused;
 }
 

@@ -3,6 +3,7 @@
 
 #include "CliTemplates.h"
 
+#include <new>
 #include <sstream>
 
 #include "core/NumberText.h"
@@ -124,6 +125,8 @@ TilingOptions TilingFromArgs(const CliArgs& args, LengthUnit unit) {
     const double mm = MillimetresPer(unit);
     t.margin = LengthOption(args, "--margin", "margin", 10 / mm, unit) * mm;
     t.overlap = LengthOption(args, "--overlap", "overlap", 10 / mm, unit) * mm;
+    t.unit = unit;
+    t.separator = args.separator;
     return t;
 }
 
@@ -150,6 +153,10 @@ int WriteTemplateOutput(const CliArgs& args, CliIo& io, TemplateFormat format,
             return Refused(io, pdf.Why().message);
         break;
     }
+    // A string stream that cannot grow sets its bad bit instead of throwing:
+    // a drawing cut short there must never go out as a success.
+    if (bytes.bad())
+        throw std::bad_alloc();
     return WriteOutput(args, bytes.str(), io) ? kExitOk : kExitRefused;
 }
 

@@ -87,6 +87,10 @@ bool ScriptedPlatform::PrintDialog(QPrinter& printer, int pages) {
     printer.setCopyCount(a->copies);
     printer.setFromTo(a->fromPage, a->toPage);
     printer.setPrintRange(a->fromPage > 0 ? QPrinter::PageRange : QPrinter::AllPages);
+    if (!a->printToFile.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(a->printToFile);
+    }
     return true;
 }
 

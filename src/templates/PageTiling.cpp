@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "templates/LengthUnit.h"
 #include "templates/TemplateError.h"
 
 namespace quorvane::templates {
@@ -31,9 +32,15 @@ PaperSize PaperSizeOf(Paper paper) {
 
 namespace {
 
-// Whole millimetres, rounded down: a limit the user can type as it stands.
-std::string WholeMm(double mm) {
-    return std::to_string(static_cast<long long>(std::floor(mm + 1e-9))) + " mm";
+// A largest length, in the user's unit rounded down as finely as whole
+// millimetres: a limit the user can type as it stands.
+std::string MostText(double mm, const TilingOptions& options) {
+    const char* symbol = LengthUnitSymbol(options.unit);
+    if (options.unit == LengthUnit::Millimetre)
+        return std::to_string(static_cast<long long>(std::floor(mm + 1e-9))) + " " + symbol;
+    return InwardLimitText(mm / MillimetresPer(options.unit) + 1e-12, false,
+                           LengthDecimals(0, options.unit), options.separator) +
+           " " + symbol;
 }
 
 } // namespace
@@ -44,23 +51,32 @@ std::optional<Refusal> CheckTilingOptions(const TilingOptions& options) {
         return Refusal{"margin",
                        "The margin must be at least 6 mm: most printers print nothing nearer the "
                        "paper's edge.",
-                       kLeastMarginMm, std::nullopt};
+                       kLeastMarginMm / MillimetresPer(options.unit), std::nullopt};
     if (!std::isfinite(v) || v < 0)
         return Refusal{"overlap", "The overlap must be 0 or more.", 0.0, std::nullopt};
     // Portrait pages: the width is the narrower side, so it sets the limit.
     const double width = PaperSizeOf(options.paper).width;
     const double half = (width - 2 * kLeastMarginMm) / 2;
-    if (width - 2 * m - v >= half)
+    // New paper on each page, width - 2 margin - overlap, must be at least
+    // `half`; a hair's leeway for a limit typed back in another unit.
+    const double hair = 1e-9 * width;
+    if (width - 2 * m - v >= half - hair)
         return std::nullopt;
     const std::string why = " leaves less than half of each page's printable width as new paper: ";
-    if (width - 2 * m < half) {
-        const double most = (width - half) / 2;
-        return Refusal{"margin", "The margin" + why + "make it at most " + WholeMm(most) + ".",
-                       kLeastMarginMm, most};
-    }
-    const double most = width - 2 * m - half;
-    return Refusal{"overlap", "The overlap" + why + "make it at most " + WholeMm(most) + ".", 0.0,
-                   most};
+    // The widest margin with this overlap; with an overlap too wide for even
+    // the least margin, the overlap is the one to narrow first.
+    const bool marginAloneTooWide = width - 2 * m < half;
+    const double widestMargin = (width - v - half) / 2;
+    const double inUnit = 1 / MillimetresPer(options.unit);
+    if (marginAloneTooWide && widestMargin >= kLeastMarginMm)
+        return Refusal{"margin",
+                       "The margin" + why + "make it at most " + MostText(widestMargin, options) +
+                           ".",
+                       kLeastMarginMm * inUnit, widestMargin * inUnit};
+    const double most = width - 2 * (marginAloneTooWide ? kLeastMarginMm : m) - half;
+    return Refusal{"overlap",
+                   "The overlap" + why + "make it at most " + MostText(most, options) + ".", 0.0,
+                   most * inUnit};
 }
 
 int PagesAlong(double length, double usable, double overlap) {

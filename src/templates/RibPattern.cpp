@@ -7,7 +7,9 @@
 #include <cmath>
 #include <string>
 
+#include "core/Length.h"
 #include "core/NumberText.h"
+#include "templates/LengthUnit.h"
 #include "templates/TemplateError.h"
 
 namespace quorvane::templates {
@@ -51,7 +53,7 @@ double DefaultRibBase(const Dish& dish, double thickness) {
     return dish.Depth() + thickness + dish.diameter / 20;
 }
 
-RibPattern MakeRib(const Dish& dish, const RibOptions& options, char separator) {
+RibPattern MakeRib(const Dish& dish, const RibOptions& options, LengthUnit unit, char separator) {
     CheckOptions(dish, options);
     RibPattern p;
     p.options = options;
@@ -82,14 +84,18 @@ RibPattern MakeRib(const Dish& dish, const RibOptions& options, char separator) 
         // A thinner wall between a slot and the rib's end breaks off when the
         // ring goes in: the part would be scrap, so the ring is moved instead.
         const double lowest = inner.x + 1.5 * t, highest = outer.x - 1.5 * t;
-        if (ring < lowest || ring > highest)
+        // A hair's leeway: 1.5 t in metres or inches is not exact (0.0045
+        // m comes out as 0.0045000000000000005).
+        const double hair = 1e-9 * rim;
+        if (ring < lowest - hair || ring > highest + hair)
             throw TemplateError(Refusal{
                 "rings",
                 "Each ring slot must leave a wall as thick as the skin before the rib's ends: "
                 "ring radii from " +
-                    // Rounded inwards, so that the radii shown are accepted.
-                    FormatFixed00(std::ceil(lowest * 100) / 100, separator) + " to " +
-                    FormatFixed00(std::floor(highest * 100) / 100, separator) + ".",
+                    InwardLimitText(lowest - hair, true, LengthDecimals(2, unit), separator) +
+                    " to " +
+                    InwardLimitText(highest + hair, false, LengthDecimals(2, unit), separator) +
+                    ".",
                 lowest, highest});
         const double top = (p.baseY + TopEdgeHeightAt(p.topEdge, ring)) / 2;
         p.partOutline.insert(p.partOutline.end(),

@@ -83,9 +83,13 @@ RibResults CalculateRib(const Dish& dish, RibOptions options,
     for (double x : segmentRadii)
         options.tickRadii.push_back(std::abs(x));
     std::sort(options.tickRadii.begin(), options.tickRadii.end());
-    options.tickRadii.erase(std::unique(options.tickRadii.begin(), options.tickRadii.end()),
+    // The two sides' end points meet in one radius; summed in metres or
+    // inches they can differ in the last bit (0.15 and 0.14999999999999997).
+    const double same = 1e-9 * (options.tickRadii.empty() ? 0 : options.tickRadii.back());
+    options.tickRadii.erase(std::unique(options.tickRadii.begin(), options.tickRadii.end(),
+                                        [same](double a, double b) { return b - a <= same; }),
                             options.tickRadii.end());
-    res.rib = MakeRib(dish, options, separator);
+    res.rib = MakeRib(dish, options, unit, separator);
     res.segments = segmentRadii.empty() ? 0 : static_cast<int>(segmentRadii.size()) - 1;
     res.segmentDeviation = SegmentDeviation(dish, segmentRadii);
     res.drawing = DrawRib(dish, res.rib, unit, separator);

@@ -301,8 +301,9 @@ TEST(CliAbuse, SeparatorsBeyondAsciiOrInsideAListAreRefused) {
 // not with an abort. The address space the tool needs just to start differs
 // between builds and machines, so the test finds it first (the smallest
 // limit under which --version runs) and then gives a rib drawing of 2000
-// segments, which needs about a megabyte more, only a little above it. The
-// drawing is cut short there, and a cut-short output must not pass as done.
+// segments as DXF, which needs about a megabyte more, only a little above
+// it. The drawing is cut short there, and a cut-short output must not pass
+// as done.
 TEST(CliAbuse, MemoryThatRunsOutIsErrorSeven) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer reserves far more address space than it uses";
@@ -320,7 +321,7 @@ TEST(CliAbuse, MemoryThatRunsOutIsErrorSeven) {
         (runsUnder(middle, {"--version"}).status == 0 ? high : low) = middle;
     }
     const CliRun run = runsUnder(high + 4 * kStep, {"ribs", "--diameter", "32766", "--fd", "0.25",
-                                                    "--segments", "2000", "--format", "svg"});
+                                                    "--segments", "2000", "--format", "dxf"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "There was an Error\n\nThe Error was: Error Number 7 : Out of memory\n");

@@ -258,7 +258,7 @@ TEST(TemplateGeometry, RibSlotsAndKerf) {
     o.kerf = 0.4;
     o.base = 200;
     o.ringRadii = {300, 150};
-    const RibPattern rib = MakeRib(kDish, o, '.');
+    const RibPattern rib = MakeRib(kDish, o, LengthUnit::Millimetre, '.');
     ASSERT_EQ(rib.ringSlots.size(), 2u);
     EXPECT_EQ(rib.ringSlots[0].radius, 150);
     for (const RibSlot& s : rib.ringSlots) {
@@ -276,11 +276,11 @@ TEST(TemplateGeometry, RingSlotWallsAtTheirLimits) {
     // field and the exact limits: 1.5 t from each end of the rib.
     RibOptions o;
     o.ringRadii = {4.5, 497.08};
-    EXPECT_EQ(MakeRib(kDish, o, '.').ringSlots.size(), 2u);
+    EXPECT_EQ(MakeRib(kDish, o, LengthUnit::Millimetre, '.').ringSlots.size(), 2u);
     const double outer = PointBelowSurface(kDish, 500, 3).x;
     o.ringRadii = {497.1};
     try {
-        MakeRib(kDish, o, '.');
+        MakeRib(kDish, o, LengthUnit::Millimetre, '.');
         ADD_FAILURE() << "not refused";
     } catch (const TemplateError& e) {
         EXPECT_EQ(e.Why().field, "rings");
@@ -377,7 +377,7 @@ TEST(TemplateGeometry, Refusals) {
     thinRimWall.ringRadii = {200, 499};
     thinVertexWall.ringRadii = {4.49};
     auto rib = [](RibOptions o, char separator = '.') {
-        return [o, separator] { MakeRib(kDish, o, separator); };
+        return [o, separator] { MakeRib(kDish, o, LengthUnit::Millimetre, separator); };
     };
     // The rib of the worked dish runs from x 0 to 501.59 (t = 3).
     const std::string wall = "Each ring slot must leave a wall as thick as the skin before the "
@@ -457,6 +457,8 @@ TEST(TemplateGeometry, TilingOptionsAtTheirLimits) {
         {"widest margin without overlap", {Paper::A4, 55.5, 0}, nullptr, {}},
         {"margin alone too wide", {Paper::A4, 55.6, 0}, "margin", 55.5},
         {"margin fine, overlap too wide", {Paper::A4, 50, 11.01}, "overlap", 11},
+        {"margin too wide with the overlap", {Paper::A4, 70, 10}, "margin", 50.5},
+        {"margin too wide with the overlap, Letter", {Paper::Letter, 60, 1}, "margin", 56.475},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -468,8 +470,22 @@ TEST(TemplateGeometry, TilingOptionsAtTheirLimits) {
         if (row.highest) {
             ASSERT_TRUE(why->highest.has_value());
             EXPECT_NEAR(*why->highest, *row.highest, 1e-9);
+            // The largest value stated is accepted with the other one as given.
+            TilingOptions typedBack = row.options;
+            (why->field == "margin" ? typedBack.margin : typedBack.overlap) = *why->highest;
+            EXPECT_EQ(CheckTilingOptions(typedBack), std::nullopt);
         }
     }
+    // An overlap too wide for even the least margin is narrowed first, to
+    // what the least margin allows; the margin's own limit follows.
+    const auto both = CheckTilingOptions({Paper::A4, 70, 100});
+    ASSERT_TRUE(both.has_value());
+    EXPECT_EQ(both->field, "overlap");
+    EXPECT_NEAR(both->highest.value_or(0), 99, 1e-9);
+    const auto then = CheckTilingOptions({Paper::A4, 70, 99});
+    ASSERT_TRUE(then.has_value());
+    EXPECT_EQ(then->field, "margin");
+    EXPECT_NEAR(then->highest.value_or(0), 6, 1e-9);
 }
 
 TEST(TemplateGeometry, TilesOfAnySizeAreComputedWhenAskedFor) {

@@ -276,7 +276,7 @@ TEST(TemplatesCli, ExitStatusesAndMessages) {
          "from 4.50 to 497.08.\n"},
         {Args({"ribs", "--margin", "120", "--format", "pdf"}), 1,
          "The margin leaves less than half of each page's printable width as new paper: make it "
-         "at most 55 mm.\n"},
+         "at most 50 mm.\n"},
         {Args({"ribs", "--margin", "5.9"}), 1,
          "The margin must be at least 6 mm: most printers print nothing nearer the paper's "
          "edge.\n"},
@@ -374,5 +374,155 @@ TEST(TemplatesCli, LengthsShowAsFinelyInEveryUnit) {
         const auto j = nlohmann::json::parse(RunCli(json).out);
         EXPECT_NE(j["petal_length"].get<double>(),
                   std::round(j["petal_length"].get<double>() * 1e5) / 1e5);
+    }
+}
+
+TEST(TemplatesCli, TheSameDishHasTheSameMarksInEveryUnit) {
+    // The rib's ticks and the petal's stations are the dish's, whatever unit
+    // it is typed in: as many, at the same places.
+    struct Dish {
+        const char* name;
+        std::vector<std::string> mm, cm, m, in; // diameter and shape
+    };
+    const Dish dishes[] = {
+        {"0.6 m, 55 mm deep",
+         {"--diameter", "600", "--depth", "55"},
+         {"--diameter", "60", "--depth", "5.5"},
+         {"--diameter", "0.6", "--depth", "0.055"},
+         {"--diameter", "23.62204724409449", "--depth", "2.1653543307086616"}},
+        {"1.2 m at f/D 0.35",
+         {"--diameter", "1200", "--fd", "0.35"},
+         {"--diameter", "120", "--fd", "0.35"},
+         {"--diameter", "1.2", "--fd", "0.35"},
+         {"--diameter", "47.24409448818898", "--fd", "0.35"}},
+        {"0.9 m at f/D 0.5",
+         {"--diameter", "900", "--fd", "0.5"},
+         {"--diameter", "90", "--fd", "0.5"},
+         {"--diameter", "0.9", "--fd", "0.5"},
+         {"--diameter", "35.43307086614173", "--fd", "0.5"}},
+        {"23.62 in",
+         {"--diameter", "599.948", "--fd", "0.4"},
+         {"--diameter", "59.9948", "--fd", "0.4"},
+         {"--diameter", "0.599948", "--fd", "0.4"},
+         {"--diameter", "23.62", "--fd", "0.4"}},
+    };
+    struct Part {
+        std::vector<std::string> command;
+        const char* array;
+        std::vector<const char*> lengths;
+    };
+    const Part parts[] = {{{"ribs"}, "ticks", {"r", "x", "y"}},
+                          {{"petals", "--count", "12"}, "stations", {"r", "s", "half_width"}}};
+    // Millimetres per unit; the rib's skin 3 mm in each.
+    struct Unit {
+        const char* symbol;
+        double mm;
+        const char* thickness;
+    };
+    auto run = [](const Part& part, const std::vector<std::string>& dish, const Unit& unit) {
+        std::vector<std::string> a = part.command;
+        a.insert(a.end(), dish.begin(), dish.end());
+        a.insert(a.end(), {"--unit", unit.symbol, "--format", "json"});
+        if (part.command[0] == "ribs")
+            a.insert(a.end(), {"--thickness", unit.thickness});
+        const CliRun r = RunCli(a);
+        EXPECT_EQ(r.status, 0) << r.err;
+        return r.status == 0 ? nlohmann::json::parse(r.out)[part.array] : nlohmann::json::array();
+    };
+    for (const Dish& dish : dishes)
+        for (const Part& part : parts) {
+            SCOPED_TRACE(std::string(dish.name) + ", " + part.command[0]);
+            const auto mm = run(part, dish.mm, {"mm", 1, "3"});
+            ASSERT_GT(mm.size(), 2u);
+            const std::pair<Unit, const std::vector<std::string>*> others[] = {
+                {{"cm", 10, "0.3"}, &dish.cm},
+                {{"m", 1000, "0.003"}, &dish.m},
+                {{"in", 25.4, "0.11811023622047244"}, &dish.in}};
+            for (const auto& [unit, typed] : others) {
+                SCOPED_TRACE(unit.symbol);
+                const auto j = run(part, *typed, unit);
+                ASSERT_EQ(j.size(), mm.size());
+                for (size_t i = 0; i < mm.size(); ++i)
+                    for (const char* key : part.lengths)
+                        EXPECT_NEAR(j[i][key].get<double>() * unit.mm, mm[i][key].get<double>(),
+                                    1e-9)
+                            << i << " " << key;
+            }
+        }
+}
+
+TEST(TemplatesCli, RingSlotLimitsShowInTheDishUnitAndAreAccepted) {
+    // The 1000 mm dish at f/D 0.4 with a 3 mm skin in each unit: the limits
+    // are rounded inwards at the unit's own decimals, and each one typed
+    // back makes a rib.
+    struct Row {
+        std::vector<std::string> dish;
+        std::string beyond, lowest, highest;
+    };
+    const Row rows[] = {
+        {{"--diameter", "1000", "--unit", "mm", "--thickness", "3"}, "499", "4.50", "497.08"},
+        {{"--diameter", "100", "--unit", "cm", "--thickness", "0.3"}, "49.9", "0.450", "49.708"},
+        {{"--diameter", "1", "--unit", "m", "--thickness", "0.003"}, "0.499", "0.00450", "0.49708"},
+        {{"--diameter", "39.37", "--unit", "in", "--thickness", "0.118"},
+         "19.6",
+         "0.1770",
+         "19.5705"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.dish[3]);
+        auto ribs = [&](const std::string& rings) {
+            std::vector<std::string> a = {"ribs", "--fd", "0.4", "--rings", rings};
+            a.insert(a.end(), row.dish.begin(), row.dish.end());
+            return RunCli(a);
+        };
+        // Just outside the rim end's wall.
+        const CliRun refused = ribs(row.beyond);
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_EQ(refused.err, "Each ring slot must leave a wall as thick as the skin before the "
+                               "rib's ends: ring radii from " +
+                                   row.lowest + " to " + row.highest + ".\n");
+        const CliRun accepted = ribs(row.lowest + " " + row.highest);
+        EXPECT_EQ(accepted.status, 0) << accepted.err;
+    }
+}
+
+TEST(TemplatesCli, PageLimitsShowInTheUnitTypedAndAreAccepted) {
+    // A4: new paper on each page, 210 - 2 margin - overlap, at least 99 mm.
+    // The largest margin or overlap is stated as finely as whole
+    // millimetres in the unit typed, rounded down, and accepted typed back.
+    struct Row {
+        const char* unit;
+        const char* field; // too wide
+        std::string typed, other, most;
+    };
+    const Row rows[] = {
+        {"mm", "--overlap", "150", "10", "91 mm"},     // 91 mm
+        {"mm", "--margin", "70", "10", "50 mm"},       // 50.5 mm
+        {"cm", "--overlap", "15", "1", "9.1 cm"},      // 91 mm
+        {"cm", "--margin", "7", "1", "5.0 cm"},        // 50.5 mm
+        {"m", "--overlap", "0.15", "0.01", "0.091 m"}, // 91 mm
+        {"m", "--margin", "0.07", "0.01", "0.050 m"},  // 50.5 mm
+        {"in", "--overlap", "5", "0.5", "3.37 in"},    // 85.6 mm with 12.7 mm margins
+        {"in", "--margin", "3", "0.5", "1.93 in"},     // 49.15 mm with a 12.7 mm overlap
+    };
+    for (const Row& row : rows) {
+        const std::string other = std::string(row.field) == "--margin" ? "--overlap" : "--margin";
+        SCOPED_TRACE(std::string(row.field) + " " + row.typed + " " + row.unit);
+        auto petals = [&](const std::string& value) {
+            // A dish 400 mm across (16 in).
+            const std::string u = row.unit;
+            const char* diameter = u == "mm" ? "400" : u == "cm" ? "40" : u == "m" ? "0.4" : "16";
+            return RunCli({"petals", "--diameter", diameter, "--fd", "0.4", "--count", "12",
+                           "--unit", row.unit, row.field, value, other, row.other, "--format",
+                           "pdf"});
+        };
+        const CliRun refused = petals(row.typed);
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_EQ(refused.err, std::string("The ") + (row.field + 2) +
+                                   " leaves less than half of each page's printable width as new "
+                                   "paper: make it at most " +
+                                   row.most + ".\n");
+        const CliRun accepted = petals(row.most.substr(0, row.most.find(' ')));
+        EXPECT_EQ(accepted.status, 0) << accepted.err;
     }
 }

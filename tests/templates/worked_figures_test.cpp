@@ -34,7 +34,7 @@ struct Figure {
 double RibRim(bool wantX) {
     RibOptions o;
     o.thickness = 3;
-    const RibPattern rib = MakeRib(kDish, o, '.');
+    const RibPattern rib = MakeRib(kDish, o, LengthUnit::Millimetre, '.');
     return wantX ? rib.topEdge.back().x : rib.topEdge.back().y;
 }
 

@@ -184,6 +184,28 @@ TEST_F(BuildTemplatesWindow, ShowsTheWorkedFiguresBesideThePreview) {
     }
 }
 
+TEST_F(BuildTemplatesWindow, PreviewLabelsStandClearOfThePart) {
+    // The part's name and the dish ("D 1000.00  f 400.00 mm") are read in
+    // a band of their own: no outline or centre line runs through them.
+    const std::pair<const char*, std::vector<Edit>> rows[] = {
+        {"petals", {}}, {"one-piece pattern", {{"optOnePiece", ""}}}, {"rib", {{"optRib", ""}}}};
+    for (const auto& [name, edits] : rows) {
+        SCOPED_TRACE(name);
+        main.state.toolChoices.clear();
+        BuildTemplatesDialog dialog(main);
+        dialog.show();
+        Apply(dialog, edits);
+        auto* preview = dialog.findChild<TemplatePreview*>();
+        preview->grab();
+        const QRectF labels = preview->LabelArea(), part = preview->PartArea();
+        ASSERT_FALSE(labels.isEmpty());
+        ASSERT_FALSE(part.isEmpty());
+        EXPECT_FALSE(labels.intersects(part));
+        EXPECT_TRUE(QRectF(preview->rect()).contains(labels));
+        EXPECT_TRUE(QRectF(preview->rect()).contains(part));
+    }
+}
+
 TEST_F(BuildTemplatesWindow, WarnsOfPetalsThatFitPoorly) {
     // The same warning as the command line's, beside parts that can still
     // be saved; it goes when the choice is mended.
@@ -233,7 +255,7 @@ TEST_F(BuildTemplatesWindow, ShowsRefusalsInTheWindow) {
         {"margins fill the page",
          {{"txtMargin", "120"}},
          "The margin leaves less than half of each page's printable width as new paper: make it "
-         "at most 55 mm."},
+         "at most 50 mm."},
         {"margin nearer the edge than a printer prints",
          {{"txtMargin", "5"}},
          "The margin must be at least 6 mm: most printers print nothing nearer the paper's edge."},
@@ -492,7 +514,7 @@ TEST_F(BuildTemplatesWindow, PrintsTheTiledPagesAtTrueSize) {
 
     // Pages 3 to 4 of the dialog's range: two pages, labelled as in the PDF.
     std::filesystem::remove(pdf);
-    platform.printAnswers.push_back(PrintChoice{1, 3, 4});
+    platform.printAnswers.push_back(PrintChoice{1, 3, 4, {}});
     QTest::mouseClick(dialog.findChild<QPushButton*>("btnPrint"), Qt::LeftButton);
     EXPECT_EQ(Shell("pdfinfo '" + pdf + "' | grep -q '^Pages: *2$'"), 0);
     EXPECT_EQ(Shell("pdftotext -f 1 -l 1 '" + pdf + "' - | grep -q 'page 3 of 5'"), 0);
@@ -507,11 +529,24 @@ TEST_F(BuildTemplatesWindow, PrintsTheTiledPagesAtTrueSize) {
     EXPECT_EQ(platform.printDialogs.size(), 3u);
     EXPECT_TRUE(platform.unexpected.empty());
 
-    // Without a default printer the error box says so.
+    // Without a default printer the dialog still opens, and a file chosen
+    // in it gets the pages.
     printing.hasDefaultPrinter = false;
+    const std::string toFile = (folder / "to-file.pdf").string();
+    platform.printAnswers.push_back(PrintChoice{1, 0, 0, QString::fromStdString(toFile)});
     QTest::mouseClick(dialog.findChild<QPushButton*>("btnPrint"), Qt::LeftButton);
+    EXPECT_EQ(platform.printDialogs.size(), 4u);
+    EXPECT_TRUE(platform.ErrorTexts().empty());
+    ASSERT_EQ(platform.boxes.size(), 3u);
+    EXPECT_EQ(platform.boxes[2].text, "Printout is completed!");
+    EXPECT_EQ(Shell("pdfinfo '" + toFile + "' | grep -q '^Pages: *5$'"), 0);
+    // Neither a printer nor a file chosen: the error box says so, after the dialog.
+    platform.printAnswers.push_back(PrintChoice{});
+    QTest::mouseClick(dialog.findChild<QPushButton*>("btnPrint"), Qt::LeftButton);
+    EXPECT_EQ(platform.printDialogs.size(), 5u);
     ASSERT_EQ(platform.ErrorTexts().size(), 1u);
     EXPECT_TRUE(platform.ErrorTexts()[0].contains("There is no default printer."));
+    EXPECT_TRUE(platform.unexpected.empty());
 }
 
 TEST_F(BuildTemplatesWindow, APartTooLargeToPrintStillSavesAsSvgAndDxf) {

@@ -117,16 +117,15 @@ void BuildTemplatesDialog::DishModePicked() {
     Recalculate();
 }
 
-void BuildTemplatesDialog::BuildControls() {
-    // A row whose caption names the unit of its length.
-    auto lengthRow = [this](QFormLayout* form, const QString& caption, QWidget* field) {
-        lengthCaptions_.push_back({AddRow(form, caption, field), caption});
-    };
-    QWidget* dishGroup = BuildDishGroup();
+// A row whose caption names the unit of its length.
+void BuildTemplatesDialog::AddLengthRow(QFormLayout* form, const QString& caption, QWidget* field) {
+    lengthCaptions_.push_back({AddRow(form, caption, field), caption});
+}
 
-    // The part.
-    auto* partGroup = new QGroupBox("Part");
-    partGroup->setObjectName("fraPart");
+// The part: petals, the one-piece pattern or a rib, and the hub they start at.
+QWidget* BuildTemplatesDialog::BuildPartGroup() {
+    auto* group = new QGroupBox("Part");
+    group->setObjectName("fraPart");
     petalsOption_ = new QRadioButton("&Petals");
     petalsOption_->setObjectName("optPetals");
     onePieceOption_ = new QRadioButton("&One-piece pattern");
@@ -135,16 +134,19 @@ void BuildTemplatesDialog::BuildControls() {
     ribOption_->setObjectName("optRib");
     petalsOption_->setChecked(true);
     hubEdit_ = NumberEdit("txtHub", "Hub radius", "0");
-    auto* partLayout = new QVBoxLayout(partGroup);
+    auto* layout = new QVBoxLayout(group);
     for (QRadioButton* option : {petalsOption_, onePieceOption_, ribOption_}) {
         option->setAccessibleName("Part: " + option->text().remove('&'));
-        partLayout->addWidget(option);
+        layout->addWidget(option);
     }
     auto* hubForm = new QFormLayout;
-    lengthRow(hubForm, "&Hub radius", hubEdit_);
-    partLayout->addLayout(hubForm);
+    AddLengthRow(hubForm, "&Hub radius", hubEdit_);
+    layout->addLayout(hubForm);
+    return group;
+}
 
-    // Petals and the one-piece pattern.
+// Petals and the one-piece pattern: the method, the count, the allowance.
+QWidget* BuildTemplatesDialog::BuildPetalsGroup() {
     petalsGroup_ = new QGroupBox("Petals");
     petalsGroup_->setObjectName("fraPetals");
     methodBox_ = new QComboBox;
@@ -159,12 +161,15 @@ void BuildTemplatesDialog::BuildControls() {
     countBox_->setRange(kFewestPetals, kMostPetals);
     countBox_->setValue(12);
     allowanceEdit_ = NumberEdit("txtAllowance", "Seam allowance", "0");
-    auto* petalsForm = new QFormLayout(petalsGroup_);
-    AddRow(petalsForm, "&Method", methodBox_);
-    AddRow(petalsForm, "&Count", countBox_);
-    lengthRow(petalsForm, "Seam &allowance", allowanceEdit_);
+    auto* form = new QFormLayout(petalsGroup_);
+    AddRow(form, "&Method", methodBox_);
+    AddRow(form, "&Count", countBox_);
+    AddLengthRow(form, "Seam &allowance", allowanceEdit_);
+    return petalsGroup_;
+}
 
-    // The rib.
+// The rib: the skin it holds, the cut, its base and its ring slots.
+QWidget* BuildTemplatesDialog::BuildRibGroup() {
     ribGroup_ = new QGroupBox("Rib");
     ribGroup_->setObjectName("fraRib");
     thicknessEdit_ = NumberEdit("txtThickness", "Skin thickness", "3");
@@ -174,15 +179,18 @@ void BuildTemplatesDialog::BuildControls() {
     ringsEdit_ = NumberEdit("txtRings", "Ring radii", "");
     ringsEdit_->setPlaceholderText("none");
     ringsEdit_->setAccessibleDescription("radii separated by blanks or semicolons");
-    auto* ribForm = new QFormLayout(ribGroup_);
-    lengthRow(ribForm, "Skin &thickness", thicknessEdit_);
-    lengthRow(ribForm, "&Kerf", kerfEdit_);
-    lengthRow(ribForm, "&Base height", baseEdit_);
-    lengthRow(ribForm, "R&ing radii", ringsEdit_);
+    auto* form = new QFormLayout(ribGroup_);
+    AddLengthRow(form, "Skin &thickness", thicknessEdit_);
+    AddLengthRow(form, "&Kerf", kerfEdit_);
+    AddLengthRow(form, "&Base height", baseEdit_);
+    AddLengthRow(form, "R&ing radii", ringsEdit_);
+    return ribGroup_;
+}
 
-    // The unit of every number, and the paper.
-    auto* paperGroup = new QGroupBox("Unit and paper");
-    paperGroup->setObjectName("fraPaper");
+// The unit of every number, and the paper.
+QWidget* BuildTemplatesDialog::BuildPaperGroup() {
+    auto* group = new QGroupBox("Unit and paper");
+    group->setObjectName("fraPaper");
     unitBox_ = new QComboBox;
     unitBox_->setObjectName("cboUnit");
     unitBox_->setAccessibleName("Unit");
@@ -197,25 +205,22 @@ void BuildTemplatesDialog::BuildControls() {
         paperBox_->setCurrentIndex(1);
     marginEdit_ = NumberEdit("txtMargin", "Margins", "10");
     overlapEdit_ = NumberEdit("txtOverlap", "Overlap", "10");
-    auto* paperForm = new QFormLayout(paperGroup);
-    AddRow(paperForm, "&Unit", unitBox_);
-    AddRow(paperForm, "Pap&er", paperBox_);
-    lengthRow(paperForm, "Mar&gins", marginEdit_);
-    lengthRow(paperForm, "O&verlap", overlapEdit_);
+    auto* form = new QFormLayout(group);
+    AddRow(form, "&Unit", unitBox_);
+    AddRow(form, "Pap&er", paperBox_);
+    AddLengthRow(form, "Mar&gins", marginEdit_);
+    AddLengthRow(form, "O&verlap", overlapEdit_);
+    return group;
+}
 
-    auto* choices = new QVBoxLayout;
-    for (QGroupBox* g : {partGroup, petalsGroup_, ribGroup_, paperGroup})
-        choices->addWidget(g);
-    choices->addStretch();
-
-    preview_ = new TemplatePreview(separator_);
-
+// The key figures, and under them the refusal or the warning in red.
+QWidget* BuildTemplatesDialog::BuildFiguresGroup() {
     figuresGroup_ = new QGroupBox("Key figures");
     figuresGroup_->setObjectName("fraFigures");
     figuresGroup_->setMinimumWidth(250);
-    auto* figuresBox = new QVBoxLayout(figuresGroup_);
+    auto* box = new QVBoxLayout(figuresGroup_);
     figuresLayout_ = new QFormLayout;
-    figuresBox->addLayout(figuresLayout_);
+    box->addLayout(figuresLayout_);
     refusalLabel_ = new QLabel;
     refusalLabel_->setObjectName("lblRefusal");
     refusalLabel_->setAccessibleName("Refusal");
@@ -224,25 +229,20 @@ void BuildTemplatesDialog::BuildControls() {
     QPalette red = refusalLabel_->palette();
     red.setColor(QPalette::WindowText, Qt::darkRed);
     refusalLabel_->setPalette(red);
-    figuresBox->addWidget(refusalLabel_);
+    box->addWidget(refusalLabel_);
     warningLabel_ = new QLabel;
     warningLabel_->setObjectName("lblWarning");
     warningLabel_->setAccessibleName("Warning");
     warningLabel_->setWordWrap(true);
     warningLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     warningLabel_->setPalette(red);
-    figuresBox->addWidget(warningLabel_);
-    figuresBox->addStretch();
+    box->addWidget(warningLabel_);
+    box->addStretch();
+    return figuresGroup_;
+}
 
-    auto* top = new QHBoxLayout;
-    top->addLayout(choices);
-    top->addWidget(preview_, 1);
-    // The dish above its key figures, where the column has room to spare.
-    auto* dishAndFigures = new QVBoxLayout;
-    dishAndFigures->addWidget(dishGroup);
-    dishAndFigures->addWidget(figuresGroup_, 1);
-    top->addLayout(dishAndFigures);
-
+// The files, the printout and Close along the bottom.
+QLayout* BuildTemplatesDialog::BuildButtons() {
     saveSvgButton_ = Button("btnSaveSvg", "Save &SVG...", "Save SVG");
     saveDxfButton_ = Button("btnSaveDxf", "Save &DXF...", "Save DXF");
     savePdfButton_ = Button("btnSavePdf", "Save PD&F...", "Save PDF");
@@ -257,15 +257,44 @@ void BuildTemplatesDialog::BuildControls() {
         buttons->addWidget(b);
     buttons->addStretch();
     buttons->addWidget(closeButton_);
+    return buttons;
+}
 
+// The choices down the left, the preview in the middle, the dish above its
+// key figures on the right (where the column has room to spare), the
+// buttons along the bottom; then the lengths and the signals.
+void BuildTemplatesDialog::BuildControls() {
+    QWidget* dishGroup = BuildDishGroup();
+    auto* choices = new QVBoxLayout;
+    for (QWidget* g : {BuildPartGroup(), BuildPetalsGroup(), BuildRibGroup(), BuildPaperGroup()})
+        choices->addWidget(g);
+    choices->addStretch();
+
+    preview_ = new TemplatePreview(separator_);
+    QWidget* figures = BuildFiguresGroup();
+
+    auto* top = new QHBoxLayout;
+    top->addLayout(choices);
+    top->addWidget(preview_, 1);
+    auto* dishAndFigures = new QVBoxLayout;
+    dishAndFigures->addWidget(dishGroup);
+    dishAndFigures->addWidget(figures, 1);
+    top->addLayout(dishAndFigures);
+
+    QLayout* buttons = BuildButtons();
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
     layout->addLayout(buttons);
 
-    // The lengths first: their record of what was typed is up to date
-    // before any recalculation reads them.
-    // The main window's dish is in the unit the Tools windows share; the
-    // other boxes' first texts are millimetres, shown in that unit.
+    SetUpLengths();
+    ConnectControls();
+}
+
+// The lengths first: their record of what was typed is up to date before
+// any recalculation reads them. The main window's dish is in the unit the
+// Tools windows share; the other boxes' first texts are millimetres, shown
+// in that unit.
+void BuildTemplatesDialog::SetUpLengths() {
     const LengthUnit unit = KeptUnit(main_.State().toolChoices);
     unitBox_->setCurrentIndex(unitBox_->findData(static_cast<int>(unit)));
     lengths_ = new LengthBoxes(unit, separator_, this);
@@ -279,8 +308,10 @@ void BuildTemplatesDialog::BuildControls() {
         lengths_->Restore(edit, edit->text().toStdString() + "\tmm");
     lengths_->SetHoldsLength(secondEdit_, dishModeBox_->currentData().toInt() ==
                                               static_cast<int>(InputMode::DiameterDepth));
+}
 
-    // Every change recalculates.
+// Every change recalculates; the buttons save, print and close.
+void BuildTemplatesDialog::ConnectControls() {
     auto recalculate = [this] {
         if (!updating_)
             Recalculate();

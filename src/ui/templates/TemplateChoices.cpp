@@ -95,6 +95,8 @@ TilingOptions TilingOf(const TemplateChoices& c, char separator) {
     t.paper = c.paper;
     t.margin = LengthNumber(c.margin, "margin", "margin", c.unit, separator) * mm;
     t.overlap = LengthNumber(c.overlap, "overlap", "overlap", c.unit, separator) * mm;
+    t.unit = c.unit;
+    t.separator = separator;
     return t;
 }
 

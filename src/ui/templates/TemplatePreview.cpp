@@ -17,8 +17,7 @@ using namespace templates;
 
 namespace {
 
-constexpr int kBorder = 14;             // pixels around the part
-constexpr double kCapHeightShare = 0.7; // capitals of the label font, of its pixel size
+constexpr int kBorder = 14; // pixels around the part
 
 QPolygonF Polygon(const Path& path, const QTransform& t) {
     QPolygonF out;
@@ -71,6 +70,7 @@ void TemplatePreview::paintEvent(QPaintEvent*) {
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     if (!drawing_) {
         scale_ = 0;
+        partArea_ = labelArea_ = {};
         painter.setPen(Qt::darkRed);
         painter.drawText(rect().adjusted(kBorder, kBorder, -kBorder, -kBorder),
                          Qt::AlignCenter | Qt::TextWordWrap, message_);
@@ -87,14 +87,23 @@ void TemplatePreview::paintEvent(QPaintEvent*) {
                      top = std::max(box.Top(), grid.Top() / mm);
         box = {left, bottom, right - left, top - bottom};
     }
+    // The labels in a band of their own above the part, where no line of
+    // the part runs through them.
+    const QFontMetrics metrics(font());
+    const double labelRoom =
+        d.labels.empty() ? 0 : metrics.lineSpacing() * static_cast<double>(d.labels.size()) + 6;
     const double barRoom = 24; // pixels below the part for the scale bar
-    const double w = width() - 2.0 * kBorder, h = height() - 2.0 * kBorder - barRoom;
+    const double w = width() - 2.0 * kBorder, h = height() - 2.0 * kBorder - labelRoom - barRoom;
+    labelArea_ = {};
+    partArea_ = {};
     if (box.width <= 0 || box.height <= 0 || w <= 0 || h <= 0)
         return;
     scale_ = std::min(w / box.width, h / box.height);
+    const double top = kBorder + labelRoom;
     const double offsetX = kBorder + (w - box.width * scale_) / 2 - box.x * scale_;
-    const double offsetY = kBorder + (h + box.height * scale_) / 2 + box.y * scale_;
+    const double offsetY = top + (h + box.height * scale_) / 2 + box.y * scale_;
     const QTransform t(scale_, 0, 0, -scale_, offsetX, offsetY); // y up
+    partArea_ = t.mapRect(QRectF(box.x, box.y, box.width, box.height));
     painter.setRenderHint(QPainter::Antialiasing);
 
     painter.setPen(QPen(QColor(200, 200, 200), 1, Qt::DashLine));
@@ -122,17 +131,16 @@ void TemplatePreview::paintEvent(QPaintEvent*) {
         painter.drawPolygon(Polygon(o, t));
 
     painter.setPen(Qt::black);
-    for (const DrawingLabel& l : d.labels) {
-        const int pixels = static_cast<int>(std::lround(l.height * scale_ / kCapHeightShare));
-        if (pixels < 6)
-            continue;
-        QFont font = painter.font();
-        font.setPixelSize(pixels);
-        painter.setFont(font);
-        const QPointF at = t.map(QPointF(l.at.x, l.at.y));
-        const QString text = QString::fromStdString(l.text);
-        painter.drawText(
-            QPointF(at.x() - painter.fontMetrics().horizontalAdvance(text) / 2.0, at.y()), text);
+    painter.setFont(font());
+    for (size_t i = 0; i < d.labels.size(); ++i) {
+        const QString text = metrics.elidedText(QString::fromStdString(d.labels[i].text),
+                                                Qt::ElideRight, static_cast<int>(w));
+        const double advance = metrics.horizontalAdvance(text);
+        const double baseline =
+            kBorder + metrics.ascent() + metrics.lineSpacing() * static_cast<double>(i);
+        painter.drawText(QPointF(kBorder + (w - advance) / 2, baseline), text);
+        labelArea_ |= QRectF(kBorder + (w - advance) / 2, baseline - metrics.ascent(), advance,
+                             metrics.height());
     }
 
     // The scale bar, under the part at the left.

@@ -107,6 +107,13 @@ private:
     std::vector<State> saved_;
 };
 
+// A printer to print on or a file to print to.
+bool HasDestination(const QPrinter& printer) {
+    if (!printer.outputFileName().isEmpty())
+        return true;
+    return printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty();
+}
+
 } // namespace
 
 void PrepareTiledPrinter(QPrinter& printer, const TemplateDrawing& drawing,
@@ -149,15 +156,21 @@ void PrintTiledTemplate(const TemplateDrawing& drawing, const PageTiling& tiling
                                  BoxButtons::Ok);
         return;
     }
+    // Without a default printer the dialog opens on no printer at all: the
+    // user may still pick one of the others, or a file.
     std::unique_ptr<QPrinter> printer = Printers().DefaultPrinter();
     if (!printer) {
-        ReportError(office_errors::kNoDefaultPrinter,
-                    QString::fromLatin1(office_errors::kNoDefaultPrinterText));
-        return;
+        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setPrinterName(QString());
     }
     PrepareTiledPrinter(*printer, drawing, tiling);
     if (!ThePlatform().PrintDialog(*printer, static_cast<int>(PrintedPages(tiling))))
         return;
+    if (!HasDestination(*printer)) {
+        ReportError(office_errors::kNoDefaultPrinter,
+                    QString::fromLatin1(office_errors::kNoDefaultPrinterText));
+        return;
+    }
     WaitCursor hourglass;
     try {
         PaintTiledTemplate(*printer, drawing, tiling);

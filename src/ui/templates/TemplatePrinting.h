@@ -23,10 +23,11 @@ void PrepareTiledPrinter(QPrinter& printer, const templates::TemplateDrawing& dr
 long long PaintTiledTemplate(QPrinter& printer, const templates::TemplateDrawing& drawing,
                              const templates::PageTiling& tiling);
 
-// The Print button: the print dialog on the default printer (printer,
-// copies, pages), then the pages and "Printout is completed!"; a cancelled
-// dialog prints nothing and says nothing. Failures and a missing printer go
-// to the error box; a part of too many pages is refused in a message box.
+// The Print button: the print dialog (printer, copies, pages) on the
+// default printer, or on none when there is no default printer, then the
+// pages and "Printout is completed!"; a cancelled dialog prints nothing and
+// says nothing. Failures, and no printer or file chosen in the dialog, go to
+// the error box; a part of too many pages is refused in a message box.
 void PrintTiledTemplate(const templates::TemplateDrawing& drawing,
                         const templates::PageTiling& tiling);
 

@@ -26,11 +26,13 @@ struct RecordedInput {
     QString defaultText;
 };
 // What the user picks in the print dialog: copies and a page range (0 and 0
-// for every page).
+// for every page), and a PDF file to print to instead of the printer the
+// dialog opened on (empty: that printer).
 struct PrintChoice {
     int copies = 1;
     int fromPage = 0;
     int toPage = 0;
+    QString printToFile;
 };
 struct RecordedFolder {
     QString title;

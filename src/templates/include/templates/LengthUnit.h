@@ -33,6 +33,11 @@ inline std::string LengthNumberText(double value, LengthUnit unit, char separato
     return FormatFixedDecimals(value, LengthDecimals(2, unit), separator);
 }
 
+// A limit of an accepted range shown with `decimals` decimals, rounded into
+// the range (up for its lowest value, down for its highest), so that the
+// number shown, typed back, is accepted.
+std::string InwardLimitText(double limit, bool isLowest, int decimals, char separator);
+
 inline std::optional<LengthUnit> UnitFromSymbol(std::string_view symbol) {
     return LengthUnitFromSymbol(symbol);
 }

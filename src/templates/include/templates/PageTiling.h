@@ -16,6 +16,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/Length.h"
 #include "core/Refusal.h"
 #include "templates/PlaneGeometry.h"
 
@@ -42,11 +43,18 @@ struct TilingOptions {
     Paper paper = Paper::A4;
     double margin = 10;  // millimetres on every side
     double overlap = 10; // millimetres repeated on neighbouring pages
+    // The unit the user typed the margin and overlap in, and the decimal
+    // separator: a refusal states its limit in them.
+    LengthUnit unit = LengthUnit::Millimetre;
+    char separator = '.';
 };
 
 // Refuses a margin under kLeastMarginMm, a negative overlap, and a margin
 // or an overlap that leaves less than half of the page's printable width
 // (the paper less kLeastMarginMm on both sides) as new paper on each page.
+// The largest margin or overlap is stated in `unit`, rounded down as finely
+// as whole millimetres (a tenth of a cm, a hundredth of an inch, a
+// thousandth of a metre); the refusal's range is in `unit` too.
 std::optional<Refusal> CheckTilingOptions(const TilingOptions& options);
 
 // Pages along one side of the part (at least 1). Refuses a usable width

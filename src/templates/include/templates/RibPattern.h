@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "templates/DishProfile.h"
+#include "templates/LengthUnit.h"
 
 namespace quorvane::templates {
 
@@ -64,8 +65,9 @@ struct RibPattern {
 // smaller than the thickness when there are slots, a base line that would
 // cross the top edge, ring radii outside the rib or too close together, and
 // a slot that leaves less wall than the skin thickness before the rib's ends.
-// Numbers in the refusals use `separator` as the decimal separator.
-RibPattern MakeRib(const Dish& dish, const RibOptions& options, char separator);
+// Numbers in the refusals use `separator` as the decimal separator; the
+// slots' limits show as finely as lengths in `unit`, the dish's unit.
+RibPattern MakeRib(const Dish& dish, const RibOptions& options, LengthUnit unit, char separator);
 
 // The words of a list of ring radii as typed: numbers separated by blanks or
 // semicolons.

@@ -22,6 +22,7 @@ class QComboBox;
 class QFormLayout;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -51,6 +52,15 @@ public:
 private:
     void BuildControls();
     QWidget* BuildDishGroup();
+    QWidget* BuildPartGroup();
+    QWidget* BuildPetalsGroup();
+    QWidget* BuildRibGroup();
+    QWidget* BuildPaperGroup();
+    QWidget* BuildFiguresGroup();
+    QLayout* BuildButtons();
+    void SetUpLengths();
+    void ConnectControls();
+    void AddLengthRow(QFormLayout* form, const QString& caption, QWidget* field);
     void DishModePicked();
     void UnitPicked();
     // The choices from the last window of the run (or of the last run), and

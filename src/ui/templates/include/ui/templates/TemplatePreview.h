@@ -4,8 +4,10 @@
 #pragma once
 // The part drawn to scale in the Build Templates window: the same drawing
 // the SVG, DXF and PDF files get (cut outlines black, guide lines dashed
-// blue, labels), the pages it prints on as a faint grid, and a scale bar.
-// Without a part it shows the refusal text instead.
+// blue), the pages it prints on as a faint grid, and a scale bar; the
+// drawing's labels stand in a band above it, in the window's font, clear of
+// the part's lines. Without a part it shows the refusal text instead.
+#include <QRectF>
 #include <QString>
 #include <QWidget>
 #include <optional>
@@ -27,6 +29,10 @@ public:
 
     // Pixels per unit of the drawing in the last painting (0 before).
     double Scale() const { return scale_; }
+    // In the last painting, in pixels: the part with its pages' grid, and
+    // the labels' text (empty when there was none).
+    QRectF PartArea() const { return partArea_; }
+    QRectF LabelArea() const { return labelArea_; }
 
     QSize sizeHint() const override { return {420, 420}; }
 
@@ -38,6 +44,8 @@ private:
     templates::PageTiling tiling_;
     QString message_;
     double scale_ = 0;
+    QRectF partArea_;
+    QRectF labelArea_;
     char separator_;
 };
 

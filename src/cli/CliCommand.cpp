@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <new>
 #include <ostream>
 #include <string_view>
 #include <sys/stat.h>
@@ -197,6 +198,12 @@ bool WriteOutput(const CliArgs& args, const std::string& bytes, CliIo& io) {
         return false;
     }
     return true;
+}
+
+bool WriteOutput(const CliArgs& args, const std::ostringstream& built, CliIo& io) {
+    if (built.bad())
+        throw std::bad_alloc();
+    return WriteOutput(args, built.str(), io);
 }
 
 ReportFormat FormatOption(const CliArgs& args) {

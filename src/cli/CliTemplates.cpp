@@ -153,11 +153,7 @@ int WriteTemplateOutput(const CliArgs& args, CliIo& io, TemplateFormat format,
             return Refused(io, pdf.Why().message);
         break;
     }
-    // A string stream that cannot grow sets its bad bit instead of throwing:
-    // a drawing cut short there must never go out as a success.
-    if (bytes.bad())
-        throw std::bad_alloc();
-    return WriteOutput(args, bytes.str(), io) ? kExitOk : kExitRefused;
+    return WriteOutput(args, bytes, io) ? kExitOk : kExitRefused;
 }
 
 int RunRefusing(CliIo& io, const std::function<int()>& body) {

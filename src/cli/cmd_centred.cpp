@@ -43,7 +43,7 @@ int RunCentred(const CliArgs& args, CliIo& io) {
         feed::WriteCentredFeedJson(
             json, out.values,
             {mode, *ParseNumericText(texts.diameter, args.separator), sharedDepth, feedFOverD});
-        return WriteOutput(args, json.str(), io) ? kExitOk : kExitRefused;
+        return WriteOutput(args, json, io) ? kExitOk : kExitRefused;
     }
     if (!args.Has("-o"))
         return WriteOutput(args, out.values.resultText + "\n", io) ? kExitOk : kExitRefused;

@@ -30,7 +30,7 @@ int RunHorn(const CliArgs& args, CliIo& io) {
         WriteHornJson(out, *horn);
     else
         WriteHornText(out, *horn, args.separator);
-    return WriteOutput(args, out.str(), io) ? kExitOk : kExitRefused;
+    return WriteOutput(args, out, io) ? kExitOk : kExitRefused;
 }
 
 const CliCommandRegistrar reg({"horn",

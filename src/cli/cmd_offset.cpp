@@ -71,7 +71,7 @@ int RunOffset(const CliArgs& args, CliIo& io) {
                                   {number(texts.largeAxis), number(texts.smallAxis),
                                    number(texts.depth), number(texts.deepestPosition)},
                                   feedFOverD);
-        return WriteOutput(args, json.str(), io) ? kExitOk : kExitRefused;
+        return WriteOutput(args, json, io) ? kExitOk : kExitRefused;
     }
     if (!args.Has("-o"))
         return WriteOutput(args, out.values.resultText + "\n", io) ? kExitOk : kExitRefused;

@@ -80,7 +80,7 @@ int RunOffsetDish(const CliArgs& args, CliIo& io) {
         WriteOffsetDishJson(out, *result);
     else
         WriteOffsetDishText(out, *result, args.separator);
-    return WriteOutput(args, out.str(), io) ? kExitOk : kExitRefused;
+    return WriteOutput(args, out, io) ? kExitOk : kExitRefused;
 }
 
 const CliCommandRegistrar reg(

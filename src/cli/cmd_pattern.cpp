@@ -94,7 +94,7 @@ int RunPattern(const CliArgs& args, CliIo& io) {
         beampattern::WritePatternCsv(out, *pattern);
         break;
     }
-    return WriteOutput(args, out.str(), io) ? kExitOk : kExitRefused;
+    return WriteOutput(args, out, io) ? kExitOk : kExitRefused;
 }
 
 const CliCommandRegistrar

@@ -35,7 +35,7 @@ int RunPerformance(const CliArgs& args, CliIo& io) {
         WriteBudgetJson(out, *budget, patternBeamwidth);
     else
         WriteBudgetText(out, *budget, args.separator, patternBeamwidth);
-    return WriteOutput(args, out.str(), io) ? kExitOk : kExitRefused;
+    return WriteOutput(args, out, io) ? kExitOk : kExitRefused;
 }
 
 const CliCommandRegistrar

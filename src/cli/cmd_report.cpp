@@ -21,7 +21,7 @@ int RunReport(const CliArgs& args, CliIo& io) {
         return WriteOutput(args, results.model.resultReport, io) ? kExitOk : kExitRefused;
     std::ostringstream json;
     WriteParabolaJson(json, results, state.mode);
-    return WriteOutput(args, json.str(), io) ? kExitOk : kExitRefused;
+    return WriteOutput(args, json, io) ? kExitOk : kExitRefused;
 }
 
 std::vector<std::string> ReportOptions() {

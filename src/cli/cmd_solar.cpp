@@ -35,7 +35,7 @@ int RunSolar(const CliArgs& args, CliIo& io) {
         // Without --unit the figures stay plain numbers, as they always were.
         WriteSolarText(out, *solar, args.Has("--unit") ? LengthUnitSymbol(unit) : "",
                        args.separator);
-    return WriteOutput(args, out.str(), io) ? kExitOk : kExitRefused;
+    return WriteOutput(args, out, io) ? kExitOk : kExitRefused;
 }
 
 const CliCommandRegistrar reg({"solar",

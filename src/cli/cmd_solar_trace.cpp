@@ -157,7 +157,7 @@ int RunSolarTrace(const CliArgs& args, CliIo& io) {
         solartrace::WriteTraceJson(out, request, result, unit);
     else
         solartrace::WriteTraceText(out, request, result, unit, args.separator);
-    return WriteOutput(args, out.str(), io) ? kExitOk : kExitRefused;
+    return WriteOutput(args, out, io) ? kExitOk : kExitRefused;
 }
 
 SolarTraceHook::SolarTraceHook(const std::string& commandName) {

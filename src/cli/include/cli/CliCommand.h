@@ -9,6 +9,7 @@
 #include <iosfwd>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,11 @@ struct CliCommandRegistrar {
 // (after a message on err naming the system's reason) when the file cannot
 // be written; the previous file then stays as it was.
 bool WriteOutput(const CliArgs& args, const std::string& bytes, CliIo& io);
+// The same for what a command wrote into a string stream. A stream that
+// could not grow sets its bad bit instead of throwing: what it holds is cut
+// short and must never go out as a success, so that is std::bad_alloc
+// (error 7).
+bool WriteOutput(const CliArgs& args, const std::ostringstream& built, CliIo& io);
 
 enum class ReportFormat { Text, Json };
 

@@ -5,10 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "PixelFont.h"
+#include "core/NumberText.h"
 
 namespace quorvane::solartrace {
 
@@ -18,14 +18,6 @@ constexpr png::Rgb kInk{40, 40, 40};
 constexpr png::Rgb kWhite{255, 255, 255};
 constexpr int kFont = 2; // font scale: characters 10 x 14 pixels
 constexpr int kMapPixels = 400;
-
-// A label for a tick of a scale with steps of `step`.
-std::string TickText(double value, double step) {
-    const int decimals = step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, std::abs(value) < step * 1e-6 ? 0.0 : value);
-    return buf;
-}
 
 void Rectangle(png::Image& image, int x0, int y0, int x1, int y1, png::Rgb colour) {
     for (int x = x0; x <= x1; ++x) {
@@ -39,6 +31,11 @@ void Rectangle(png::Image& image, int x0, int y0, int x1, int y1, png::Rgb colou
 }
 
 } // namespace
+
+std::string ScaleTickText(double value, double step, char separator) {
+    const int decimals = step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
+    return FixedDecimalsText(std::abs(value) < step * 1e-6 ? 0.0 : value, decimals, separator);
+}
 
 png::Rgb FluxColour(double share) {
     struct Stop {
@@ -76,7 +73,7 @@ double RoundStep(double span) {
     return 10 * power;
 }
 
-png::Image FluxMapPicture(const TraceResult& result) {
+png::Image FluxMapPicture(const TraceResult& result, char separator) {
     const FluxMap& map = result.fluxMap;
     const int cells = std::max(map.cells, 1);
     const int px = std::max(1, kMapPixels / cells);
@@ -118,7 +115,7 @@ png::Image FluxMapPicture(const TraceResult& result) {
             image.Set(left + at, top + side + 1 + k, kInk);
             image.Set(left - 2 - k, top + side - at, kInk);
         }
-        const std::string text = TickText(v, step);
+        const std::string text = ScaleTickText(v, step, separator);
         DrawText(image, left + at - TextWidth(text, kFont) / 2, top + side + 12, text, kInk, kFont);
         DrawText(image, left - 10 - TextWidth(text, kFont), top + side - at - 7, text, kInk, kFont);
     }
@@ -139,7 +136,8 @@ png::Image FluxMapPicture(const TraceResult& result) {
             const int y = top + side - static_cast<int>(std::lround(v / peak * side));
             for (int k = 0; k < 5; ++k)
                 image.Set(barLeft + barWidth + 1 + k, y, kInk);
-            DrawText(image, barLeft + barWidth + 10, y - 7, TickText(v, sunStep), kInk, kFont);
+            DrawText(image, barLeft + barWidth + 10, y - 7, ScaleTickText(v, sunStep, separator),
+                     kInk, kFont);
         }
     }
     DrawText(image, barLeft, top - 24, "suns", kInk, kFont);

@@ -3,12 +3,10 @@
 
 #include "ui/performance/PatternSection.h"
 
-#include <QBuffer>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -17,12 +15,10 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <cmath>
-#include <sstream>
 
 #include "beampattern/BeamPattern.h"
 #include "core/NumberText.h"
-#include "export/beampattern/PatternWriters.h"
-#include "flows/SaveFlow.h"
+#include "flows/PatternSaves.h"
 #include "performance/PerformanceInputs.h"
 #include "ui/common/FormControls.h"
 #include "ui/common/KeptBoxes.h"
@@ -295,41 +291,16 @@ void PatternSection::Save() {
     if (!result_)
         return;
     const int type = fileType_->currentIndex();
-    const QString extension = type == 0 ? ".png" : type == 1 ? ".svg" : ".csv";
-    std::string bytes;
-    if (type == 0) {
-        QImage image(1100, 720, QImage::Format_RGB32);
-        {
-            QPainter p(&image);
-            QFont font = p.font();
-            font.setPixelSize(15);
-            p.setFont(font);
-            PaintPatternPlot(p, image.rect(), plot_->Data(), separator_);
-        }
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        bytes.assign(png.constData(), static_cast<size_t>(png.size()));
-    } else {
-        std::ostringstream out;
-        if (type == 1)
-            beampattern::WritePatternSvg(out, *result_, view_->currentIndex() == 1, separator_);
-        else
-            beampattern::WritePatternCsv(out, *result_);
-        bytes = out.str();
-    }
-    SaveRequest request;
-    request.defaultName =
-        QString("Beam pattern %1 %2 at %3 MHz%4")
-            .arg(QString::fromStdString(ShortNumber(dish_->diameter, 4, separator_)),
-                 performance::LengthUnitSymbol(dish_->unit),
-                 QString::fromStdString(ShortNumber(dish_->frequencyMhz, 4, separator_)),
-                 extension);
-    request.extension = extension;
-    request.prompt = ComposedPrompt(extension);
-    request.afterSave = AfterSave::Confirm;
-    RunSaveSequence(main_, request, bytes);
+    PatternSave save;
+    save.file = type == 0 ? PatternFile::Png : type == 1 ? PatternFile::Svg : PatternFile::Csv;
+    save.result = result_.get();
+    save.dish = *dish_;
+    save.polar = view_->currentIndex() == 1;
+    save.separator = separator_;
+    save.paint = [this](QPainter& p, const QRect& area) {
+        PaintPatternPlot(p, area, plot_->Data(), separator_);
+    };
+    SavePatternFile(main_, save);
 }
 
 } // namespace quorvane

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <thread>
 
 #include "RadialHistogram.h"
@@ -499,12 +500,13 @@ double PeakConcentration(const FluxMap& map, const std::vector<std::uint32_t>& f
 
 } // namespace
 
-Outcome<TraceResult> TraceSun(const TraceRequest& request) {
-    if (auto refusal = CheckTraceRequest(request))
-        return *refusal;
+namespace {
+
+// The reflector as built, the sun, the receiver and the rays of a checked
+// request, in millimetres and radians; the grid comes with the pilot.
+Setup SetupFor(const TraceRequest& request) {
     const double d = request.diameter.Millimetres();
     const double f = request.focalLength.Millimetres();
-
     Setup s{Reflector::Paraboloid(d, f), Sunshape(), Receiver(), Grid()};
     if (request.build == Build::Segments)
         s.reflector = Reflector::Facets(SegmentProfile(d, f, request.count), request.ribs);
@@ -522,46 +524,44 @@ Outcome<TraceResult> TraceSun(const TraceRequest& request) {
     s.sinTrack = std::sin(track);
     s.rays = request.rays;
     s.seed = request.seed;
+    return s;
+}
 
-    // The first block is the pilot: it finds how far the light spreads. The
-    // map and the curve reach 1.25 times past the receiver or the circle
-    // holding 95 % of the pilot's light, whichever is larger; the pilot's
-    // crossings are then counted like every other block's.
+// How far the pilot's light spreads: 1.25 times past the receiver or the
+// circle holding 95 % of the pilot's light, whichever is larger, as a
+// diameter rounded up to a whole number of round steps either side of the
+// axis, so that a scale's ticks fall on the map's edges.
+double PilotReach(const Setup& s, const Tally& pilot, const Tally::Crossings& crossings) {
     double reach = 2.5 * s.receiver.radius;
-    Tally pilotTally;
-    Tally::Crossings crossings;
-    pilotTally.pilot = &crossings;
-    TraceAnyBlock(s, 0, pilotTally);
-    {
-        std::vector<float> squares = crossings.squares;
-        const auto wanted =
-            static_cast<std::size_t>(0.95 * static_cast<double>(pilotTally.reflected));
-        if (wanted < squares.size()) {
-            std::nth_element(squares.begin(), squares.begin() + static_cast<std::ptrdiff_t>(wanted),
-                             squares.end());
-            reach = std::max(reach, 2.5 * std::sqrt(static_cast<double>(squares[wanted])));
-        }
+    std::vector<float> squares = crossings.squares;
+    const auto wanted = static_cast<std::size_t>(0.95 * static_cast<double>(pilot.reflected));
+    if (wanted < squares.size()) {
+        std::nth_element(squares.begin(), squares.begin() + static_cast<std::ptrdiff_t>(wanted),
+                         squares.end());
+        reach = std::max(reach, 2.5 * std::sqrt(static_cast<double>(squares[wanted])));
     }
-    // ... rounded up to a whole number of round steps either side of the
-    // axis, so that a scale's ticks fall on the map's edges.
     const double step = NiceStep(reach / 2, 4);
-    reach = 2 * step * std::ceil(reach / 2 / step - 1e-9);
-    s.grid.cells = request.fluxCells;
-    s.grid.half = reach / 2;
-    s.grid.perCell = request.fluxCells / reach;
-    const std::size_t cellCount = static_cast<std::size_t>(s.grid.cells) * s.grid.cells;
-    pilotTally.pilot = nullptr;
-    pilotTally.flux.assign(cellCount, 0);
+    return 2 * step * std::ceil(reach / 2 / step - 1e-9);
+}
+
+// The pilot's crossings counted like every other block's, on the grid.
+void CountPilot(const Setup& s, const Tally::Crossings& crossings, Tally& pilot) {
+    pilot.pilot = nullptr;
+    pilot.flux.assign(static_cast<std::size_t>(s.grid.cells) * s.grid.cells, 0);
     for (std::size_t i = 0; i < crossings.squares.size(); ++i) {
-        pilotTally.squaredRadii.Add(crossings.squares[i]);
+        pilot.squaredRadii.Add(crossings.squares[i]);
         const double column = (crossings.x[i] + s.grid.half) * s.grid.perCell;
         const double row = (s.grid.half - crossings.y[i]) * s.grid.perCell;
         if (column >= 0 && row >= 0 && column < s.grid.cells && row < s.grid.cells)
-            ++pilotTally.flux[static_cast<int>(row) * s.grid.cells + static_cast<int>(column)];
+            ++pilot.flux[static_cast<int>(row) * s.grid.cells + static_cast<int>(column)];
     }
-    if (request.raysDone)
-        request.raysDone->fetch_add(std::min(kBlockRays, s.rays));
+}
 
+// The blocks after the pilot, shared out over the threads; returns the
+// threads' tallies with the pilot's last, or nothing when cancelled.
+std::optional<std::vector<Tally>> TraceBlocks(const TraceRequest& request, const Setup& s,
+                                              Tally pilot) {
+    const std::size_t cellCount = static_cast<std::size_t>(s.grid.cells) * s.grid.cells;
     const long long blocks = (s.rays + kBlockRays - 1) / kBlockRays;
     int threads = request.threads > 0 ? request.threads
                                       : static_cast<int>(std::thread::hardware_concurrency());
@@ -584,24 +584,22 @@ Outcome<TraceResult> TraceSun(const TraceRequest& request) {
                 request.raysDone->fetch_add(std::min(kBlockRays, s.rays - block * kBlockRays));
         }
     };
-    {
-        std::vector<std::thread> pool;
-        for (int i = 1; i < threads; ++i)
-            pool.emplace_back(work, std::ref(tallies[static_cast<std::size_t>(i)]));
-        work(tallies[0]);
-        tallies[static_cast<std::size_t>(threads)] = std::move(pilotTally);
-        for (auto& t : pool)
-            t.join();
-    }
+    std::vector<std::thread> pool;
+    for (int i = 1; i < threads; ++i)
+        pool.emplace_back(work, std::ref(tallies[static_cast<std::size_t>(i)]));
+    work(tallies[0]);
+    tallies[static_cast<std::size_t>(threads)] = std::move(pilot);
+    for (auto& t : pool)
+        t.join();
     if (stopped)
-        return Refusal{"", "The trace was cancelled.", std::nullopt, std::nullopt};
+        return std::nullopt;
+    return tallies;
+}
 
-    // Whole counts, added up in any order: the same figures for any number
-    // of threads.
-    TraceResult out;
-    out.rays = s.rays;
-    RadialHistogram& squares = tallies[0].squaredRadii;
-    std::vector<std::uint32_t>& flux = tallies[0].flux;
+// Every tally added into the first: whole counts, added up in any order, so
+// the same figures for any number of threads.
+void AddUpTallies(std::vector<Tally>& tallies, TraceResult& out) {
+    Tally& sum = tallies[0];
     for (std::size_t i = 0; i < tallies.size(); ++i) {
         const Tally& t = tallies[i];
         out.offDish += t.offDish;
@@ -612,42 +610,88 @@ Outcome<TraceResult> TraceSun(const TraceRequest& request) {
         out.randomDraws += t.draws;
         out.farthest = std::max(out.farthest, t.farthest);
         if (i > 0) {
-            squares.AddAll(t.squaredRadii);
-            for (std::size_t c = 0; c < cellCount; ++c)
-                flux[c] += t.flux[c];
+            sum.squaredRadii.AddAll(t.squaredRadii);
+            for (std::size_t c = 0; c < sum.flux.size(); ++c)
+                sum.flux[c] += t.flux[c];
         }
     }
-    squares.Accumulate();
-    const double reflectivity = request.reflectivity;
+    sum.squaredRadii.Accumulate();
+}
+
+// The power on the receiver and what it makes of the sun, from the counts.
+// Returns the power of one ray that reaches the receiver, in W.
+double PowerFigures(const TraceRequest& request, const Setup& s, TraceResult& out) {
     out.apertureArea = kPiTrace * s.apertureRadius * s.apertureRadius * 1e-6;
     const double rayPower = request.irradiance * out.apertureArea * s.cosTrack / s.rays;
-    out.powerW = out.hits * reflectivity * rayPower;
-    out.reflectedPowerW = out.reflected * reflectivity * rayPower;
+    out.powerW = out.hits * request.reflectivity * rayPower;
+    out.reflectedPowerW = out.reflected * request.reflectivity * rayPower;
     out.intercept = out.reflected ? static_cast<double>(out.hits) / out.reflected : 0.0;
     const double receiverArea = kPiTrace * s.receiver.radius * s.receiver.radius * 1e-6;
     out.meanConcentration = out.powerW / (request.irradiance * receiverArea);
+    return request.reflectivity * rayPower;
+}
 
+// The circles holding half, 90 % and 95 % of the light, and the share
+// within every diameter of the curve up to `reach`.
+void SpreadFigures(const RadialHistogram& squares, double reach, int steps, TraceResult& out) {
     const double reflected = static_cast<double>(out.reflected);
     out.diameter50 = 2 * std::sqrt(squares.DistanceHolding(0.50 * reflected));
     out.diameter90 = 2 * std::sqrt(squares.DistanceHolding(0.90 * reflected));
     out.diameter95 = 2 * std::sqrt(squares.DistanceHolding(0.95 * reflected));
-    const int steps = request.curvePoints;
     for (int i = 0; i <= steps; ++i) {
         const double diameter = reach * i / steps;
         out.interceptCurve.push_back(
             {diameter,
              reflected > 0 ? squares.CountWithin(diameter * diameter / 4) / reflected : 0.0});
     }
+}
 
+// The flux map in suns from the rays counted in each cell, each ray worth
+// `reachingPower` W, and its peak.
+void MapFigures(const TraceRequest& request, double reach, double reachingPower,
+                const std::vector<std::uint32_t>& flux, TraceResult& out) {
     FluxMap& map = out.fluxMap;
     map.cells = request.fluxCells;
     map.side = reach;
     const double cell = map.side / map.cells;
-    const double sunsPerRay = reflectivity * rayPower / (request.irradiance * cell * cell * 1e-6);
-    map.suns.resize(cellCount);
-    for (std::size_t i = 0; i < cellCount; ++i)
+    const double sunsPerRay = reachingPower / (request.irradiance * cell * cell * 1e-6);
+    map.suns.resize(flux.size());
+    for (std::size_t i = 0; i < flux.size(); ++i)
         map.suns[i] = flux[i] * sunsPerRay;
     out.peakConcentration = PeakConcentration(map, flux);
+}
+
+} // namespace
+
+Outcome<TraceResult> TraceSun(const TraceRequest& request) {
+    if (auto refusal = CheckTraceRequest(request))
+        return *refusal;
+    Setup s = SetupFor(request);
+
+    // The first block is the pilot: it finds how far the light spreads, and
+    // so the map's size; its crossings are then counted like every other
+    // block's.
+    Tally pilot;
+    Tally::Crossings crossings;
+    pilot.pilot = &crossings;
+    TraceAnyBlock(s, 0, pilot);
+    const double reach = PilotReach(s, pilot, crossings);
+    s.grid.cells = request.fluxCells;
+    s.grid.half = reach / 2;
+    s.grid.perCell = request.fluxCells / reach;
+    CountPilot(s, crossings, pilot);
+    if (request.raysDone)
+        request.raysDone->fetch_add(std::min(kBlockRays, s.rays));
+
+    auto tallies = TraceBlocks(request, s, std::move(pilot));
+    if (!tallies)
+        return Refusal{"", "The trace was cancelled.", std::nullopt, std::nullopt};
+    TraceResult out;
+    out.rays = s.rays;
+    AddUpTallies(*tallies, out);
+    const double reachingPower = PowerFigures(request, s, out);
+    SpreadFigures((*tallies)[0].squaredRadii, reach, request.curvePoints, out);
+    MapFigures(request, reach, reachingPower, (*tallies)[0].flux, out);
     out.receiverDiameter = 2 * s.receiver.radius;
     out.theory = BudgetFigures(request);
     return out;

@@ -18,6 +18,8 @@
 #include "performance/PerformanceTexts.h"
 
 class QComboBox;
+class QGridLayout;
+class QHBoxLayout;
 namespace quorvane {
 class LengthBoxes;
 }
@@ -69,6 +71,15 @@ signals:
 
 private:
     struct Job; // one trace on its worker thread
+
+    // The steps of building the section, in the order the boxes take the
+    // focus: the inputs, the status line, the results, then the signals.
+    QGridLayout* BuildInputs();
+    void AddBuildRows(QGridLayout* in, int& row);
+    void AddSunAndReceiverRows(QGridLayout* in, int& row);
+    QHBoxLayout* BuildStatus();
+    QHBoxLayout* BuildResults();
+    void ConnectInputs();
 
     // A trace of the inputs as they stand, soon after the last change.
     void ScheduleTrace();

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <thread>
@@ -325,33 +326,49 @@ void SolarTraceSection::ScheduleTrace() {
 
 void SolarTraceSection::StartTrace() {
     Cancel();
+    ClearRefusals();
+    if (!dish_ || !(dish_->diameter > 0)) {
+        message_->setText("Calculate a dish in the main window first.");
+        return;
+    }
+    const auto typed = TypedNumbers();
+    if (!typed)
+        return;
+    auto job = std::make_shared<Job>();
+    job->request = RequestOf(*typed);
+    if (auto refusal = solartrace::CheckTraceRequest(job->request)) {
+        ShowRefusal(refusal->message, refusal->field);
+        return;
+    }
+    Launch(std::move(job));
+}
+
+void SolarTraceSection::ClearRefusals() {
     for (QWidget* box : std::initializer_list<QWidget*>{
              slopeError_, csr_, trackingError_, reflectivity_, receiverDiameter_, receiverHeight_,
              receiverOffset_, irradiance_, count_, ribs_, rays_}) {
         box->setProperty("refused", false);
         box->setStyleSheet({});
     }
-    if (!dish_ || !(dish_->diameter > 0)) {
-        message_->setText("Calculate a dish in the main window first.");
-        return;
-    }
-    const LengthUnit unit = LengthUnitFromSymbol(performance::LengthUnitSymbol(dish_->unit))
-                                .value_or(LengthUnit::Millimetre);
+}
+
+std::optional<std::array<double, 8>> SolarTraceSection::TypedNumbers() {
     struct Typed {
         QLineEdit* box;
         double fallback;
         const char* what;
-        double value = 0;
     };
-    Typed typed[] = {{slopeError_, 0, "slope error"},
-                     {csr_, 0.1, "circumsolar ratio"},
-                     {trackingError_, 0, "tracking error"},
-                     {reflectivity_, 0.85, "reflectivity"},
-                     {receiverDiameter_, 0, "receiver diameter"},
-                     {receiverHeight_, 0, "pot height"},
-                     {receiverOffset_, 0, "receiver's move along the axis"},
-                     {irradiance_, 700, "direct irradiance"}};
-    for (Typed& t : typed) {
+    const Typed typed[] = {{slopeError_, 0, "slope error"},
+                           {csr_, 0.1, "circumsolar ratio"},
+                           {trackingError_, 0, "tracking error"},
+                           {reflectivity_, 0.85, "reflectivity"},
+                           {receiverDiameter_, 0, "receiver diameter"},
+                           {receiverHeight_, 0, "pot height"},
+                           {receiverOffset_, 0, "receiver's move along the axis"},
+                           {irradiance_, 700, "direct irradiance"}};
+    std::array<double, 8> values{};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const Typed& t = typed[i];
         // A receiver's length as typed, converted exactly to the dish's unit.
         const std::string text = lengths_->Text(t.box);
         const auto value =
@@ -360,34 +377,39 @@ void SolarTraceSection::StartTrace() {
             message_->setText(QString("Please enter a number for the ") + t.what + ".");
             t.box->setStyleSheet("background: #ffe4e4; border: 1px solid #b00000;");
             t.box->setProperty("refused", true);
-            return;
+            return std::nullopt;
         }
-        t.value = *value;
+        values[i] = *value;
     }
-    auto job = std::make_shared<Job>();
-    solartrace::TraceRequest& q = job->request;
+    return values;
+}
+
+solartrace::TraceRequest SolarTraceSection::RequestOf(const std::array<double, 8>& typed) const {
+    const LengthUnit unit = LengthUnitFromSymbol(performance::LengthUnitSymbol(dish_->unit))
+                                .value_or(LengthUnit::Millimetre);
+    solartrace::TraceRequest q;
     q.diameter = {dish_->diameter, unit};
     q.focalLength = {dish_->focalLength, unit};
     q.build = kBuilds[build_->currentIndex()];
     q.count = count_->value();
     q.ribs = ribs_->value();
-    q.slopeErrorMrad = typed[0].value;
+    q.slopeErrorMrad = typed[0];
     q.sun = sun_->currentIndex() == 1 ? solartrace::SunModel::Circumsolar
                                       : solartrace::SunModel::Pillbox;
-    q.circumsolarRatio = typed[1].value;
-    q.trackingErrorMrad = typed[2].value;
-    q.reflectivity = typed[3].value;
-    q.receiverDiameter = {typed[4].value, unit};
-    q.receiverHeight = {typed[5].value, unit};
-    q.receiverOffset = {typed[6].value, unit};
-    q.irradiance = typed[7].value;
+    q.circumsolarRatio = typed[1];
+    q.trackingErrorMrad = typed[2];
+    q.reflectivity = typed[3];
+    q.receiverDiameter = {typed[4], unit};
+    q.receiverHeight = {typed[5], unit};
+    q.receiverOffset = {typed[6], unit};
+    q.irradiance = typed[7];
     q.rays = rays_->value();
-    if (auto refusal = solartrace::CheckTraceRequest(q)) {
-        ShowRefusal(refusal->message, refusal->field);
-        return;
-    }
-    q.cancel = &job->cancel;
-    q.raysDone = &job->raysDone;
+    return q;
+}
+
+void SolarTraceSection::Launch(std::shared_ptr<Job> job) {
+    job->request.cancel = &job->cancel;
+    job->request.raysDone = &job->raysDone;
     message_->clear();
     progress_->setValue(0);
     cancel_->setEnabled(true);

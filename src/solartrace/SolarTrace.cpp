@@ -151,17 +151,111 @@ void DrawBatch(const Setup& s, RayRandom& random, int batch, RayDraws& d) {
     }
 }
 
+// A ray's direction from the sunshape's draw (ax, ay), about the sun's
+// centre, which is off the axis by the tracking error (a turn about y).
+inline Vec3 SunRay(const Setup& s, double ax, double ay) {
+    const double a2 = ax * ax + ay * ay;
+    const double sinOver = 1.0 - a2 / 6.0 + a2 * a2 / 120.0; // sin(a) / a
+    const double cosA = 1.0 - a2 / 2.0 + a2 * a2 / 24.0;
+    const double sx = ax * sinOver, sy = ay * sinOver;
+    return {-(sx * s.cosTrack + cosA * s.sinTrack), -sy, -(-sx * s.sinTrack + cosA * s.cosTrack)};
+}
+
+// The surface's normal (-sx, -sy, 1) tilted by the slope error's draws: the
+// unit normal plus `tilt1` times the level tangent (across the slope) and
+// `tilt2` times the one up the slope. Not of unit length: the reflection
+// needs none.
+inline Vec3 TiltedNormal(const Vec3& normal, double tilt1, double tilt2) {
+    const double sx = -normal.x, sy = -normal.y;
+    const double s2 = sx * sx + sy * sy;
+    Vec3 unit{0, 0, 1}, level{1, 0, 0}, up{0, 1, 0};
+    if (s2 > 1e-24) {
+        const double slope = std::sqrt(s2), length = std::sqrt(1 + s2);
+        const double inverse = 1.0 / (slope * length);
+        const double perSlope = length * inverse, perLength = slope * inverse;
+        unit = {-sx * perLength, -sy * perLength, perLength};
+        level = {sy * perSlope, -sx * perSlope, 0};
+        up = {-unit.z * level.y, unit.z * level.x, unit.x * level.y - unit.y * level.x};
+    }
+    return unit + tilt1 * level + tilt2 * up;
+}
+
+// A crossing of the receiver's plane at (x, y), its distance from the axis
+// squared `square` (a crossing past 10^15 mm counts as the farthest there is,
+// so that its square stays a float): kept by the pilot, else counted on the
+// grid.
+inline void CountCrossing(const Grid& grid, double x, double y, float square, Tally& tally,
+                          std::uint32_t* flux) {
+    if (tally.pilot) {
+        tally.pilot->squares.push_back(square);
+        tally.pilot->x.push_back(static_cast<float>(x));
+        tally.pilot->y.push_back(static_cast<float>(y));
+        return;
+    }
+    tally.squaredRadii.Add(square);
+    const double column = (x + grid.half) * grid.perCell;
+    const double row = (grid.half - y) * grid.perCell;
+    // Whole cells by truncation (an int conversion is one instruction, an
+    // unsigned 64-bit one is not).
+    if (column >= 0 && row >= 0 && column < grid.cells && row < grid.cells)
+        ++flux[static_cast<int>(row) * grid.cells + static_cast<int>(column)];
+}
+
+// What a block has counted so far.
+struct BlockCounts {
+    long long offDish = 0, blocked = 0, reflected = 0, neverCrossed = 0, hits = 0, misses = 0;
+    double farthest2 = 0; // the farthest crossing from the axis, squared
+
+    void AddTo(Tally& tally, std::uint64_t draws) const {
+        tally.offDish += offDish;
+        tally.blocked += blocked;
+        tally.reflected += reflected;
+        tally.neverCrossed += neverCrossed;
+        tally.hits += hits;
+        tally.misses += misses;
+        tally.draws += draws;
+        tally.farthest = std::max(tally.farthest, std::sqrt(farthest2));
+    }
+};
+
+// A ray of direction `dir` reflected at `point` of the surface with the
+// `normal` found there: where it crosses the receiver's plane, and whether
+// it meets the receiver there or on a pot's side.
+inline void ReflectToReceiver(const Setup& s, const Vec3& dir, const Vec3& point,
+                              const Vec3& normal, BlockCounts& c, Tally& tally,
+                              std::uint32_t* flux) {
+    const Receiver& rec = s.receiver;
+    const double receiverR2 = rec.radius * rec.radius;
+    // The reflected direction scaled by |normal|^2 (> 0): where it crosses a
+    // plane does not depend on its length.
+    const Vec3 out = Dot(normal, normal) * dir - (2.0 * Dot(dir, normal)) * normal;
+    ++c.reflected;
+    bool hit = false;
+    if (out.z > 0 && point.z < rec.plane) {
+        const double t = (rec.plane - point.z) / out.z;
+        const double x = point.x + t * out.x, y = point.y + t * out.y;
+        const double r2 = x * x + y * y;
+        c.farthest2 = std::max(c.farthest2, r2);
+        hit = r2 <= receiverR2;
+        CountCrossing(s.grid, x, y, r2 < 1e30 ? static_cast<float>(r2) : 1e30f, tally, flux);
+    } else {
+        ++c.neverCrossed;
+    }
+    if (!hit && rec.height > 0 && out.z > 0)
+        hit = point.x * point.x + point.y * point.y > receiverR2 && rec.MeetsSide(point, out);
+    if (hit)
+        ++c.hits;
+    else
+        ++c.misses;
+}
+
 // One block of rays, from its own generator.
 void TraceBlock(const Setup& s, long long block, Tally& tally) {
     RayRandom random(s.seed, static_cast<std::uint64_t>(block));
     const long long first = block * kBlockRays;
     const long long count = std::min(kBlockRays, s.rays - first);
     const double rimZ = s.reflector.RimHeight();
-    const Receiver& rec = s.receiver;
-    const Grid& grid = s.grid;
-    const double receiverR2 = rec.radius * rec.radius;
-    double farthest2 = 0;
-    long long offDish = 0, blocked = 0, reflected = 0, neverCrossed = 0, hits = 0, misses = 0;
+    BlockCounts c;
     std::uint32_t* flux = tally.flux.data();
     RayDraws draws;
     for (long long start = 0; start < count; start += kBatch) {
@@ -170,89 +264,22 @@ void TraceBlock(const Setup& s, long long block, Tally& tally) {
         for (int i = 0; i < batch; ++i) {
             // Where the ray crosses the aperture circle on the rim's plane.
             const Vec3 entry{draws.px[i], draws.py[i], rimZ};
-            // Its direction: from the sunshape, about the sun's centre, which is
-            // off the axis by the tracking error (a turn about y).
-            const double ax = draws.sunX[i], ay = draws.sunY[i];
-            const double a2 = ax * ax + ay * ay;
-            const double sinOver = 1.0 - a2 / 6.0 + a2 * a2 / 120.0; // sin(a) / a
-            const double cosA = 1.0 - a2 / 2.0 + a2 * a2 / 24.0;
-            const double sx = ax * sinOver, sy = ay * sinOver;
-            const Vec3 dir{-(sx * s.cosTrack + cosA * s.sinTrack), -sy,
-                           -(-sx * s.sinTrack + cosA * s.cosTrack)};
+            const Vec3 dir = SunRay(s, draws.sunX[i], draws.sunY[i]);
             Vec3 point, normal;
             if (!s.reflector.Hit(entry, dir, point, normal)) {
-                ++offDish;
+                ++c.offDish;
                 continue;
             }
-            if (rec.Shades(entry, dir)) {
-                ++blocked;
+            if (s.receiver.Shades(entry, dir)) {
+                ++c.blocked;
                 continue;
             }
-            if (s.slope > 0) {
-                // The unit normal and two unit tangents, one level (across the
-                // slope), one up the slope, from the slopes (sx, sy): the normal
-                // found is (-sx, -sy, 1).
-                const double sx = -normal.x, sy = -normal.y;
-                const double s2 = sx * sx + sy * sy;
-                Vec3 unit{0, 0, 1}, level{1, 0, 0}, up{0, 1, 0};
-                if (s2 > 1e-24) {
-                    const double slope = std::sqrt(s2), length = std::sqrt(1 + s2);
-                    const double inverse = 1.0 / (slope * length);
-                    const double perSlope = length * inverse, perLength = slope * inverse;
-                    unit = {-sx * perLength, -sy * perLength, perLength};
-                    level = {sy * perSlope, -sx * perSlope, 0};
-                    up = {-unit.z * level.y, unit.z * level.x, unit.x * level.y - unit.y * level.x};
-                }
-                // Not of unit length: the reflection below needs none.
-                normal = unit + draws.tilt1[i] * level + draws.tilt2[i] * up;
-            }
-            // The reflected direction scaled by |normal|^2 (> 0): where it
-            // crosses a plane does not depend on its length.
-            const Vec3 out = Dot(normal, normal) * dir - (2.0 * Dot(dir, normal)) * normal;
-            ++reflected;
-            bool hit = false;
-            if (out.z > 0 && point.z < rec.plane) {
-                const double t = (rec.plane - point.z) / out.z;
-                const double x = point.x + t * out.x, y = point.y + t * out.y;
-                const double r2 = x * x + y * y;
-                farthest2 = std::max(farthest2, r2);
-                hit = r2 <= receiverR2;
-                // A crossing past 10^15 mm counts as the farthest there is (and
-                // its square stays a float).
-                const float square = r2 < 1e30 ? static_cast<float>(r2) : 1e30f;
-                if (tally.pilot) {
-                    tally.pilot->squares.push_back(square);
-                    tally.pilot->x.push_back(static_cast<float>(x));
-                    tally.pilot->y.push_back(static_cast<float>(y));
-                } else {
-                    tally.squaredRadii.Add(square);
-                    const double column = (x + grid.half) * grid.perCell;
-                    const double row = (grid.half - y) * grid.perCell;
-                    // Whole cells by truncation (an int conversion is one
-                    // instruction, an unsigned 64-bit one is not).
-                    if (column >= 0 && row >= 0 && column < grid.cells && row < grid.cells)
-                        ++flux[static_cast<int>(row) * grid.cells + static_cast<int>(column)];
-                }
-            } else {
-                ++neverCrossed;
-            }
-            if (!hit && rec.height > 0 && out.z > 0)
-                hit =
-                    point.x * point.x + point.y * point.y > receiverR2 && rec.MeetsSide(point, out);
-            if (hit)
-                ++hits;
-            else
-                ++misses;
+            if (s.slope > 0)
+                normal = TiltedNormal(normal, draws.tilt1[i], draws.tilt2[i]);
+            ReflectToReceiver(s, dir, point, normal, c, tally, flux);
         }
     }
-    tally.offDish += offDish;
-    tally.blocked += blocked;
-    tally.reflected += reflected;
-    tally.neverCrossed += neverCrossed;
-    tally.hits += hits;
-    tally.misses += misses;
-    tally.draws += random.Draws();
-    tally.farthest = std::max(tally.farthest, std::sqrt(farthest2));
+    c.AddTo(tally, random.Draws());
 }
 
 // What a batch's rays meet: the paraboloid z = q r^2 within r^2 <= limit2,

@@ -361,6 +361,65 @@ void FollowBatch(const BatchPath& p, int batch, const double* __restrict px,
     }
 }
 
+// The batch's numbers: where each ray ended (FollowBatch's fates, crossings
+// and cells).
+struct BatchEnds {
+    alignas(64) double fate[kBatch], squares[kBatch], cell[kBatch];
+    alignas(64) double crossX[kBatch], crossY[kBatch];
+};
+
+BatchPath PathOf(const Setup& s) {
+    const double limit = s.reflector.OutlineLimit();
+    return BatchPath{s.reflector.Curvature(),
+                     limit * limit,
+                     s.reflector.RimHeight(),
+                     s.receiver.plane,
+                     s.receiver.radius * s.receiver.radius,
+                     s.cosTrack,
+                     s.sinTrack,
+                     s.grid.half,
+                     s.grid.perCell,
+                     static_cast<double>(s.grid.cells)};
+}
+
+// Counts a followed batch's rays by their fates: the crossings kept by the
+// pilot, else added to the distances and the grid.
+void CountBatch(const BatchEnds& e, int batch, double receiverR2, BlockCounts& c, Tally& tally,
+                std::uint32_t* flux) {
+    for (int i = 0; i < batch; ++i) {
+        if (e.fate[i] == 0.0) {
+            ++c.offDish;
+            continue;
+        }
+        if (e.fate[i] == 1.0) {
+            ++c.blocked;
+            continue;
+        }
+        ++c.reflected;
+        if (e.fate[i] == 3.0) {
+            ++c.neverCrossed;
+            ++c.misses;
+            continue;
+        }
+        const double r2 = e.squares[i];
+        c.farthest2 = std::max(c.farthest2, r2);
+        if (r2 <= receiverR2)
+            ++c.hits;
+        else
+            ++c.misses;
+        const float square = r2 < 1e30 ? static_cast<float>(r2) : 1e30f;
+        if (tally.pilot) {
+            tally.pilot->squares.push_back(square);
+            tally.pilot->x.push_back(static_cast<float>(e.crossX[i]));
+            tally.pilot->y.push_back(static_cast<float>(e.crossY[i]));
+            continue;
+        }
+        tally.squaredRadii.Add(square);
+        if (e.cell[i] >= 0)
+            ++flux[static_cast<int>(e.cell[i])];
+    }
+}
+
 // The perfect paraboloid (smooth, gores) onto a flat disc, the common case:
 // a batch's random numbers are drawn first, then its rays are followed with
 // no branch (the compiler takes two at a time in vector registers) and only
@@ -371,71 +430,21 @@ void TraceBlockParaboloid(const Setup& s, long long block, Tally& tally) {
     const long long first = block * kBlockRays;
     const long long count = std::min(kBlockRays, s.rays - first);
     RayDraws draws;
-    alignas(64) double fate[kBatch], squares[kBatch], cell[kBatch];
-    alignas(64) double crossX[kBatch], crossY[kBatch];
-    const double q = s.reflector.Curvature();
-    const double limit2 = s.reflector.OutlineLimit() * s.reflector.OutlineLimit();
-    const double rimZ = s.reflector.RimHeight();
-    const double plane = s.receiver.plane;
-    const double receiverR2 = s.receiver.radius * s.receiver.radius;
-    const double cosT = s.cosTrack, sinT = s.sinTrack;
-    const bool slopeError = s.slope > 0;
-    const BatchPath path{
-        q,    limit2, rimZ,        plane,          receiverR2,
-        cosT, sinT,   s.grid.half, s.grid.perCell, static_cast<double>(s.grid.cells)};
-    std::uint32_t* flux = tally.flux.data();
-    double farthest2 = 0;
-    long long offDish = 0, blocked = 0, reflected = 0, neverCrossed = 0, hits = 0, misses = 0;
+    BatchEnds e;
+    const BatchPath path = PathOf(s);
+    BlockCounts c;
     for (long long start = 0; start < count; start += kBatch) {
         const int batch = static_cast<int>(std::min<long long>(kBatch, count - start));
         DrawBatch(s, random, batch, draws);
-        if (slopeError)
+        if (s.slope > 0)
             FollowBatch<true>(path, batch, draws.px, draws.py, draws.sunX, draws.sunY, draws.tilt1,
-                              draws.tilt2, fate, squares, cell, crossX, crossY);
+                              draws.tilt2, e.fate, e.squares, e.cell, e.crossX, e.crossY);
         else
             FollowBatch<false>(path, batch, draws.px, draws.py, draws.sunX, draws.sunY, draws.tilt1,
-                               draws.tilt2, fate, squares, cell, crossX, crossY);
-        for (int i = 0; i < batch; ++i) {
-            if (fate[i] == 0.0) {
-                ++offDish;
-                continue;
-            }
-            if (fate[i] == 1.0) {
-                ++blocked;
-                continue;
-            }
-            ++reflected;
-            if (fate[i] == 3.0) {
-                ++neverCrossed;
-                ++misses;
-                continue;
-            }
-            const double r2 = squares[i];
-            farthest2 = std::max(farthest2, r2);
-            if (r2 <= receiverR2)
-                ++hits;
-            else
-                ++misses;
-            const float square = r2 < 1e30 ? static_cast<float>(r2) : 1e30f;
-            if (tally.pilot) {
-                tally.pilot->squares.push_back(square);
-                tally.pilot->x.push_back(static_cast<float>(crossX[i]));
-                tally.pilot->y.push_back(static_cast<float>(crossY[i]));
-                continue;
-            }
-            tally.squaredRadii.Add(square);
-            if (cell[i] >= 0)
-                ++flux[static_cast<int>(cell[i])];
-        }
+                               draws.tilt2, e.fate, e.squares, e.cell, e.crossX, e.crossY);
+        CountBatch(e, batch, path.receiverR2, c, tally, tally.flux.data());
     }
-    tally.offDish += offDish;
-    tally.blocked += blocked;
-    tally.reflected += reflected;
-    tally.neverCrossed += neverCrossed;
-    tally.hits += hits;
-    tally.misses += misses;
-    tally.draws += random.Draws();
-    tally.farthest = std::max(tally.farthest, std::sqrt(farthest2));
+    c.AddTo(tally, random.Draws());
 }
 
 // The block by the fastest way that traces this reflector and receiver.

@@ -230,8 +230,23 @@ void PatternSection::Recalculate() {
     const QString unit = performance::LengthUnitSymbol(dish_->unit);
     for (QLabel* label : unitLabels_)
         label->setText(unit);
-    const LengthUnit lengthUnit =
-        LengthUnitFromSymbol(unit.toStdString()).value_or(LengthUnit::Millimetre);
+    beampattern::PatternRequest request;
+    if (!ReadRequest(request))
+        return;
+    const auto outcome = beampattern::CalculatePattern(request, separator_);
+    if (outcome.Refused()) {
+        message_->setText(QString::fromStdString(outcome.Why().message));
+        plot_->SetData({}, separator_);
+        return;
+    }
+    message_->clear();
+    result_ = std::make_shared<const beampattern::PatternResult>(*outcome);
+    ShowResult();
+}
+
+bool PatternSection::ReadRequest(beampattern::PatternRequest& request) {
+    const LengthUnit lengthUnit = LengthUnitFromSymbol(performance::LengthUnitSymbol(dish_->unit))
+                                      .value_or(LengthUnit::Millimetre);
     // A length as typed, converted exactly to the dish's unit; 0 when empty.
     const auto lengthIn = [this](const QLineEdit* box) -> std::optional<double> {
         const std::string text = lengths_->Text(box);
@@ -250,23 +265,18 @@ void PatternSection::Recalculate() {
         if (!value) {
             message_->setText(why);
             plot_->SetData({}, separator_);
-            return;
+            return false;
         }
-    beampattern::PatternRequest request;
     request.dish = *dish_;
     request.strutCount = strutCount_->value();
     request.strutWidth = {*width, lengthUnit};
     request.meshOpening = {*opening, lengthUnit};
     request.meshWire = {*wire, lengthUnit};
     request.toAngle = *to;
-    const auto outcome = beampattern::CalculatePattern(request, separator_);
-    if (outcome.Refused()) {
-        message_->setText(QString::fromStdString(outcome.Why().message));
-        plot_->SetData({}, separator_);
-        return;
-    }
-    message_->clear();
-    result_ = std::make_shared<const beampattern::PatternResult>(*outcome);
+    return true;
+}
+
+void PatternSection::ShowResult() {
     const auto rows = PatternFigureRows(*result_, separator_);
     figures_->setRowCount(static_cast<int>(rows.size()));
     for (int i = 0; i < figures_->rowCount(); ++i) {
@@ -282,7 +292,8 @@ void PatternSection::Recalculate() {
     data.firstNull = result_->metrics.firstNull;
     data.polar = view_->currentIndex() == 1;
     data.title = QString("Beam of the dish: %1 %2 across at %3 MHz")
-                     .arg(QString::fromStdString(ShortNumber(dish_->diameter, 4, separator_)), unit,
+                     .arg(QString::fromStdString(ShortNumber(dish_->diameter, 4, separator_)),
+                          performance::LengthUnitSymbol(dish_->unit),
                           QString::fromStdString(ShortNumber(dish_->frequencyMhz, 4, separator_)));
     plot_->SetData(std::move(data), separator_);
 }

@@ -409,6 +409,17 @@ std::string ShortDecimalsText(double value, int decimals, char separator) {
     return text;
 }
 
+std::string SignificantDigitsText(double value, int digits, char separator) {
+    char buffer[64];
+    auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
+    std::string text(buffer, result.ec == std::errc() ? result.ptr : buffer);
+    for (char& c : text)
+        if (c == '.')
+            c = separator;
+    return text;
+}
+
 double RoundHalfEven(double value) {
     double r = std::round(value);
     if (std::fabs(value - std::trunc(value)) == 0.5)

@@ -5,8 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <string>
 
+#include "core/NumberText.h"
 #include "core/Parabola.h"
 
 namespace quorvane::solartrace {
@@ -20,8 +21,7 @@ constexpr double kTwoPi = 6.283185307179586;
 std::vector<ProfilePoint> SegmentProfile(double diameter, double focalLength, int segmentCount) {
     ParabolaResults results;
     // The texts only size the report's columns: wide enough for every row.
-    char text[64];
-    std::snprintf(text, sizeof text, "%.4f", diameter);
+    const std::string text = FixedDecimalsText(diameter, 4, '.');
     CalculateParabola(results, diameter, InputMode::DiameterFocalRatio, focalLength / diameter,
                       segmentCount, text, text, '.');
     const double near = 0.25 * results.model.xStep;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <thread>
 
 #include "RadialHistogram.h"
@@ -150,17 +151,111 @@ void DrawBatch(const Setup& s, RayRandom& random, int batch, RayDraws& d) {
     }
 }
 
+// A ray's direction from the sunshape's draw (ax, ay), about the sun's
+// centre, which is off the axis by the tracking error (a turn about y).
+inline Vec3 SunRay(const Setup& s, double ax, double ay) {
+    const double a2 = ax * ax + ay * ay;
+    const double sinOver = 1.0 - a2 / 6.0 + a2 * a2 / 120.0; // sin(a) / a
+    const double cosA = 1.0 - a2 / 2.0 + a2 * a2 / 24.0;
+    const double sx = ax * sinOver, sy = ay * sinOver;
+    return {-(sx * s.cosTrack + cosA * s.sinTrack), -sy, -(-sx * s.sinTrack + cosA * s.cosTrack)};
+}
+
+// The surface's normal (-sx, -sy, 1) tilted by the slope error's draws: the
+// unit normal plus `tilt1` times the level tangent (across the slope) and
+// `tilt2` times the one up the slope. Not of unit length: the reflection
+// needs none.
+inline Vec3 TiltedNormal(const Vec3& normal, double tilt1, double tilt2) {
+    const double sx = -normal.x, sy = -normal.y;
+    const double s2 = sx * sx + sy * sy;
+    Vec3 unit{0, 0, 1}, level{1, 0, 0}, up{0, 1, 0};
+    if (s2 > 1e-24) {
+        const double slope = std::sqrt(s2), length = std::sqrt(1 + s2);
+        const double inverse = 1.0 / (slope * length);
+        const double perSlope = length * inverse, perLength = slope * inverse;
+        unit = {-sx * perLength, -sy * perLength, perLength};
+        level = {sy * perSlope, -sx * perSlope, 0};
+        up = {-unit.z * level.y, unit.z * level.x, unit.x * level.y - unit.y * level.x};
+    }
+    return unit + tilt1 * level + tilt2 * up;
+}
+
+// A crossing of the receiver's plane at (x, y), its distance from the axis
+// squared `square` (a crossing past 10^15 mm counts as the farthest there is,
+// so that its square stays a float): kept by the pilot, else counted on the
+// grid.
+inline void CountCrossing(const Grid& grid, double x, double y, float square, Tally& tally,
+                          std::uint32_t* flux) {
+    if (tally.pilot) {
+        tally.pilot->squares.push_back(square);
+        tally.pilot->x.push_back(static_cast<float>(x));
+        tally.pilot->y.push_back(static_cast<float>(y));
+        return;
+    }
+    tally.squaredRadii.Add(square);
+    const double column = (x + grid.half) * grid.perCell;
+    const double row = (grid.half - y) * grid.perCell;
+    // Whole cells by truncation (an int conversion is one instruction, an
+    // unsigned 64-bit one is not).
+    if (column >= 0 && row >= 0 && column < grid.cells && row < grid.cells)
+        ++flux[static_cast<int>(row) * grid.cells + static_cast<int>(column)];
+}
+
+// What a block has counted so far.
+struct BlockCounts {
+    long long offDish = 0, blocked = 0, reflected = 0, neverCrossed = 0, hits = 0, misses = 0;
+    double farthest2 = 0; // the farthest crossing from the axis, squared
+
+    void AddTo(Tally& tally, std::uint64_t draws) const {
+        tally.offDish += offDish;
+        tally.blocked += blocked;
+        tally.reflected += reflected;
+        tally.neverCrossed += neverCrossed;
+        tally.hits += hits;
+        tally.misses += misses;
+        tally.draws += draws;
+        tally.farthest = std::max(tally.farthest, std::sqrt(farthest2));
+    }
+};
+
+// A ray of direction `dir` reflected at `point` of the surface with the
+// `normal` found there: where it crosses the receiver's plane, and whether
+// it meets the receiver there or on a pot's side.
+inline void ReflectToReceiver(const Setup& s, const Vec3& dir, const Vec3& point,
+                              const Vec3& normal, BlockCounts& c, Tally& tally,
+                              std::uint32_t* flux) {
+    const Receiver& rec = s.receiver;
+    const double receiverR2 = rec.radius * rec.radius;
+    // The reflected direction scaled by |normal|^2 (> 0): where it crosses a
+    // plane does not depend on its length.
+    const Vec3 out = Dot(normal, normal) * dir - (2.0 * Dot(dir, normal)) * normal;
+    ++c.reflected;
+    bool hit = false;
+    if (out.z > 0 && point.z < rec.plane) {
+        const double t = (rec.plane - point.z) / out.z;
+        const double x = point.x + t * out.x, y = point.y + t * out.y;
+        const double r2 = x * x + y * y;
+        c.farthest2 = std::max(c.farthest2, r2);
+        hit = r2 <= receiverR2;
+        CountCrossing(s.grid, x, y, r2 < 1e30 ? static_cast<float>(r2) : 1e30f, tally, flux);
+    } else {
+        ++c.neverCrossed;
+    }
+    if (!hit && rec.height > 0 && out.z > 0)
+        hit = point.x * point.x + point.y * point.y > receiverR2 && rec.MeetsSide(point, out);
+    if (hit)
+        ++c.hits;
+    else
+        ++c.misses;
+}
+
 // One block of rays, from its own generator.
 void TraceBlock(const Setup& s, long long block, Tally& tally) {
     RayRandom random(s.seed, static_cast<std::uint64_t>(block));
     const long long first = block * kBlockRays;
     const long long count = std::min(kBlockRays, s.rays - first);
     const double rimZ = s.reflector.RimHeight();
-    const Receiver& rec = s.receiver;
-    const Grid& grid = s.grid;
-    const double receiverR2 = rec.radius * rec.radius;
-    double farthest2 = 0;
-    long long offDish = 0, blocked = 0, reflected = 0, neverCrossed = 0, hits = 0, misses = 0;
+    BlockCounts c;
     std::uint32_t* flux = tally.flux.data();
     RayDraws draws;
     for (long long start = 0; start < count; start += kBatch) {
@@ -169,89 +264,22 @@ void TraceBlock(const Setup& s, long long block, Tally& tally) {
         for (int i = 0; i < batch; ++i) {
             // Where the ray crosses the aperture circle on the rim's plane.
             const Vec3 entry{draws.px[i], draws.py[i], rimZ};
-            // Its direction: from the sunshape, about the sun's centre, which is
-            // off the axis by the tracking error (a turn about y).
-            const double ax = draws.sunX[i], ay = draws.sunY[i];
-            const double a2 = ax * ax + ay * ay;
-            const double sinOver = 1.0 - a2 / 6.0 + a2 * a2 / 120.0; // sin(a) / a
-            const double cosA = 1.0 - a2 / 2.0 + a2 * a2 / 24.0;
-            const double sx = ax * sinOver, sy = ay * sinOver;
-            const Vec3 dir{-(sx * s.cosTrack + cosA * s.sinTrack), -sy,
-                           -(-sx * s.sinTrack + cosA * s.cosTrack)};
+            const Vec3 dir = SunRay(s, draws.sunX[i], draws.sunY[i]);
             Vec3 point, normal;
             if (!s.reflector.Hit(entry, dir, point, normal)) {
-                ++offDish;
+                ++c.offDish;
                 continue;
             }
-            if (rec.Shades(entry, dir)) {
-                ++blocked;
+            if (s.receiver.Shades(entry, dir)) {
+                ++c.blocked;
                 continue;
             }
-            if (s.slope > 0) {
-                // The unit normal and two unit tangents, one level (across the
-                // slope), one up the slope, from the slopes (sx, sy): the normal
-                // found is (-sx, -sy, 1).
-                const double sx = -normal.x, sy = -normal.y;
-                const double s2 = sx * sx + sy * sy;
-                Vec3 unit{0, 0, 1}, level{1, 0, 0}, up{0, 1, 0};
-                if (s2 > 1e-24) {
-                    const double slope = std::sqrt(s2), length = std::sqrt(1 + s2);
-                    const double inverse = 1.0 / (slope * length);
-                    const double perSlope = length * inverse, perLength = slope * inverse;
-                    unit = {-sx * perLength, -sy * perLength, perLength};
-                    level = {sy * perSlope, -sx * perSlope, 0};
-                    up = {-unit.z * level.y, unit.z * level.x, unit.x * level.y - unit.y * level.x};
-                }
-                // Not of unit length: the reflection below needs none.
-                normal = unit + draws.tilt1[i] * level + draws.tilt2[i] * up;
-            }
-            // The reflected direction scaled by |normal|^2 (> 0): where it
-            // crosses a plane does not depend on its length.
-            const Vec3 out = Dot(normal, normal) * dir - (2.0 * Dot(dir, normal)) * normal;
-            ++reflected;
-            bool hit = false;
-            if (out.z > 0 && point.z < rec.plane) {
-                const double t = (rec.plane - point.z) / out.z;
-                const double x = point.x + t * out.x, y = point.y + t * out.y;
-                const double r2 = x * x + y * y;
-                farthest2 = std::max(farthest2, r2);
-                hit = r2 <= receiverR2;
-                // A crossing past 10^15 mm counts as the farthest there is (and
-                // its square stays a float).
-                const float square = r2 < 1e30 ? static_cast<float>(r2) : 1e30f;
-                if (tally.pilot) {
-                    tally.pilot->squares.push_back(square);
-                    tally.pilot->x.push_back(static_cast<float>(x));
-                    tally.pilot->y.push_back(static_cast<float>(y));
-                } else {
-                    tally.squaredRadii.Add(square);
-                    const double column = (x + grid.half) * grid.perCell;
-                    const double row = (grid.half - y) * grid.perCell;
-                    // Whole cells by truncation (an int conversion is one
-                    // instruction, an unsigned 64-bit one is not).
-                    if (column >= 0 && row >= 0 && column < grid.cells && row < grid.cells)
-                        ++flux[static_cast<int>(row) * grid.cells + static_cast<int>(column)];
-                }
-            } else {
-                ++neverCrossed;
-            }
-            if (!hit && rec.height > 0 && out.z > 0)
-                hit =
-                    point.x * point.x + point.y * point.y > receiverR2 && rec.MeetsSide(point, out);
-            if (hit)
-                ++hits;
-            else
-                ++misses;
+            if (s.slope > 0)
+                normal = TiltedNormal(normal, draws.tilt1[i], draws.tilt2[i]);
+            ReflectToReceiver(s, dir, point, normal, c, tally, flux);
         }
     }
-    tally.offDish += offDish;
-    tally.blocked += blocked;
-    tally.reflected += reflected;
-    tally.neverCrossed += neverCrossed;
-    tally.hits += hits;
-    tally.misses += misses;
-    tally.draws += random.Draws();
-    tally.farthest = std::max(tally.farthest, std::sqrt(farthest2));
+    c.AddTo(tally, random.Draws());
 }
 
 // What a batch's rays meet: the paraboloid z = q r^2 within r^2 <= limit2,
@@ -333,6 +361,65 @@ void FollowBatch(const BatchPath& p, int batch, const double* __restrict px,
     }
 }
 
+// The batch's numbers: where each ray ended (FollowBatch's fates, crossings
+// and cells).
+struct BatchEnds {
+    alignas(64) double fate[kBatch], squares[kBatch], cell[kBatch];
+    alignas(64) double crossX[kBatch], crossY[kBatch];
+};
+
+BatchPath PathOf(const Setup& s) {
+    const double limit = s.reflector.OutlineLimit();
+    return BatchPath{s.reflector.Curvature(),
+                     limit * limit,
+                     s.reflector.RimHeight(),
+                     s.receiver.plane,
+                     s.receiver.radius * s.receiver.radius,
+                     s.cosTrack,
+                     s.sinTrack,
+                     s.grid.half,
+                     s.grid.perCell,
+                     static_cast<double>(s.grid.cells)};
+}
+
+// Counts a followed batch's rays by their fates: the crossings kept by the
+// pilot, else added to the distances and the grid.
+void CountBatch(const BatchEnds& e, int batch, double receiverR2, BlockCounts& c, Tally& tally,
+                std::uint32_t* flux) {
+    for (int i = 0; i < batch; ++i) {
+        if (e.fate[i] == 0.0) {
+            ++c.offDish;
+            continue;
+        }
+        if (e.fate[i] == 1.0) {
+            ++c.blocked;
+            continue;
+        }
+        ++c.reflected;
+        if (e.fate[i] == 3.0) {
+            ++c.neverCrossed;
+            ++c.misses;
+            continue;
+        }
+        const double r2 = e.squares[i];
+        c.farthest2 = std::max(c.farthest2, r2);
+        if (r2 <= receiverR2)
+            ++c.hits;
+        else
+            ++c.misses;
+        const float square = r2 < 1e30 ? static_cast<float>(r2) : 1e30f;
+        if (tally.pilot) {
+            tally.pilot->squares.push_back(square);
+            tally.pilot->x.push_back(static_cast<float>(e.crossX[i]));
+            tally.pilot->y.push_back(static_cast<float>(e.crossY[i]));
+            continue;
+        }
+        tally.squaredRadii.Add(square);
+        if (e.cell[i] >= 0)
+            ++flux[static_cast<int>(e.cell[i])];
+    }
+}
+
 // The perfect paraboloid (smooth, gores) onto a flat disc, the common case:
 // a batch's random numbers are drawn first, then its rays are followed with
 // no branch (the compiler takes two at a time in vector registers) and only
@@ -343,71 +430,21 @@ void TraceBlockParaboloid(const Setup& s, long long block, Tally& tally) {
     const long long first = block * kBlockRays;
     const long long count = std::min(kBlockRays, s.rays - first);
     RayDraws draws;
-    alignas(64) double fate[kBatch], squares[kBatch], cell[kBatch];
-    alignas(64) double crossX[kBatch], crossY[kBatch];
-    const double q = s.reflector.Curvature();
-    const double limit2 = s.reflector.OutlineLimit() * s.reflector.OutlineLimit();
-    const double rimZ = s.reflector.RimHeight();
-    const double plane = s.receiver.plane;
-    const double receiverR2 = s.receiver.radius * s.receiver.radius;
-    const double cosT = s.cosTrack, sinT = s.sinTrack;
-    const bool slopeError = s.slope > 0;
-    const BatchPath path{
-        q,    limit2, rimZ,        plane,          receiverR2,
-        cosT, sinT,   s.grid.half, s.grid.perCell, static_cast<double>(s.grid.cells)};
-    std::uint32_t* flux = tally.flux.data();
-    double farthest2 = 0;
-    long long offDish = 0, blocked = 0, reflected = 0, neverCrossed = 0, hits = 0, misses = 0;
+    BatchEnds e;
+    const BatchPath path = PathOf(s);
+    BlockCounts c;
     for (long long start = 0; start < count; start += kBatch) {
         const int batch = static_cast<int>(std::min<long long>(kBatch, count - start));
         DrawBatch(s, random, batch, draws);
-        if (slopeError)
+        if (s.slope > 0)
             FollowBatch<true>(path, batch, draws.px, draws.py, draws.sunX, draws.sunY, draws.tilt1,
-                              draws.tilt2, fate, squares, cell, crossX, crossY);
+                              draws.tilt2, e.fate, e.squares, e.cell, e.crossX, e.crossY);
         else
             FollowBatch<false>(path, batch, draws.px, draws.py, draws.sunX, draws.sunY, draws.tilt1,
-                               draws.tilt2, fate, squares, cell, crossX, crossY);
-        for (int i = 0; i < batch; ++i) {
-            if (fate[i] == 0.0) {
-                ++offDish;
-                continue;
-            }
-            if (fate[i] == 1.0) {
-                ++blocked;
-                continue;
-            }
-            ++reflected;
-            if (fate[i] == 3.0) {
-                ++neverCrossed;
-                ++misses;
-                continue;
-            }
-            const double r2 = squares[i];
-            farthest2 = std::max(farthest2, r2);
-            if (r2 <= receiverR2)
-                ++hits;
-            else
-                ++misses;
-            const float square = r2 < 1e30 ? static_cast<float>(r2) : 1e30f;
-            if (tally.pilot) {
-                tally.pilot->squares.push_back(square);
-                tally.pilot->x.push_back(static_cast<float>(crossX[i]));
-                tally.pilot->y.push_back(static_cast<float>(crossY[i]));
-                continue;
-            }
-            tally.squaredRadii.Add(square);
-            if (cell[i] >= 0)
-                ++flux[static_cast<int>(cell[i])];
-        }
+                               draws.tilt2, e.fate, e.squares, e.cell, e.crossX, e.crossY);
+        CountBatch(e, batch, path.receiverR2, c, tally, tally.flux.data());
     }
-    tally.offDish += offDish;
-    tally.blocked += blocked;
-    tally.reflected += reflected;
-    tally.neverCrossed += neverCrossed;
-    tally.hits += hits;
-    tally.misses += misses;
-    tally.draws += random.Draws();
-    tally.farthest = std::max(tally.farthest, std::sqrt(farthest2));
+    c.AddTo(tally, random.Draws());
 }
 
 // The block by the fastest way that traces this reflector and receiver.
@@ -499,12 +536,13 @@ double PeakConcentration(const FluxMap& map, const std::vector<std::uint32_t>& f
 
 } // namespace
 
-Outcome<TraceResult> TraceSun(const TraceRequest& request) {
-    if (auto refusal = CheckTraceRequest(request))
-        return *refusal;
+namespace {
+
+// The reflector as built, the sun, the receiver and the rays of a checked
+// request, in millimetres and radians; the grid comes with the pilot.
+Setup SetupFor(const TraceRequest& request) {
     const double d = request.diameter.Millimetres();
     const double f = request.focalLength.Millimetres();
-
     Setup s{Reflector::Paraboloid(d, f), Sunshape(), Receiver(), Grid()};
     if (request.build == Build::Segments)
         s.reflector = Reflector::Facets(SegmentProfile(d, f, request.count), request.ribs);
@@ -522,46 +560,44 @@ Outcome<TraceResult> TraceSun(const TraceRequest& request) {
     s.sinTrack = std::sin(track);
     s.rays = request.rays;
     s.seed = request.seed;
+    return s;
+}
 
-    // The first block is the pilot: it finds how far the light spreads. The
-    // map and the curve reach 1.25 times past the receiver or the circle
-    // holding 95 % of the pilot's light, whichever is larger; the pilot's
-    // crossings are then counted like every other block's.
+// How far the pilot's light spreads: 1.25 times past the receiver or the
+// circle holding 95 % of the pilot's light, whichever is larger, as a
+// diameter rounded up to a whole number of round steps either side of the
+// axis, so that a scale's ticks fall on the map's edges.
+double PilotReach(const Setup& s, const Tally& pilot, const Tally::Crossings& crossings) {
     double reach = 2.5 * s.receiver.radius;
-    Tally pilotTally;
-    Tally::Crossings crossings;
-    pilotTally.pilot = &crossings;
-    TraceAnyBlock(s, 0, pilotTally);
-    {
-        std::vector<float> squares = crossings.squares;
-        const auto wanted =
-            static_cast<std::size_t>(0.95 * static_cast<double>(pilotTally.reflected));
-        if (wanted < squares.size()) {
-            std::nth_element(squares.begin(), squares.begin() + static_cast<std::ptrdiff_t>(wanted),
-                             squares.end());
-            reach = std::max(reach, 2.5 * std::sqrt(static_cast<double>(squares[wanted])));
-        }
+    std::vector<float> squares = crossings.squares;
+    const auto wanted = static_cast<std::size_t>(0.95 * static_cast<double>(pilot.reflected));
+    if (wanted < squares.size()) {
+        std::nth_element(squares.begin(), squares.begin() + static_cast<std::ptrdiff_t>(wanted),
+                         squares.end());
+        reach = std::max(reach, 2.5 * std::sqrt(static_cast<double>(squares[wanted])));
     }
-    // ... rounded up to a whole number of round steps either side of the
-    // axis, so that a scale's ticks fall on the map's edges.
     const double step = NiceStep(reach / 2, 4);
-    reach = 2 * step * std::ceil(reach / 2 / step - 1e-9);
-    s.grid.cells = request.fluxCells;
-    s.grid.half = reach / 2;
-    s.grid.perCell = request.fluxCells / reach;
-    const std::size_t cellCount = static_cast<std::size_t>(s.grid.cells) * s.grid.cells;
-    pilotTally.pilot = nullptr;
-    pilotTally.flux.assign(cellCount, 0);
+    return 2 * step * std::ceil(reach / 2 / step - 1e-9);
+}
+
+// The pilot's crossings counted like every other block's, on the grid.
+void CountPilot(const Setup& s, const Tally::Crossings& crossings, Tally& pilot) {
+    pilot.pilot = nullptr;
+    pilot.flux.assign(static_cast<std::size_t>(s.grid.cells) * s.grid.cells, 0);
     for (std::size_t i = 0; i < crossings.squares.size(); ++i) {
-        pilotTally.squaredRadii.Add(crossings.squares[i]);
+        pilot.squaredRadii.Add(crossings.squares[i]);
         const double column = (crossings.x[i] + s.grid.half) * s.grid.perCell;
         const double row = (s.grid.half - crossings.y[i]) * s.grid.perCell;
         if (column >= 0 && row >= 0 && column < s.grid.cells && row < s.grid.cells)
-            ++pilotTally.flux[static_cast<int>(row) * s.grid.cells + static_cast<int>(column)];
+            ++pilot.flux[static_cast<int>(row) * s.grid.cells + static_cast<int>(column)];
     }
-    if (request.raysDone)
-        request.raysDone->fetch_add(std::min(kBlockRays, s.rays));
+}
 
+// The blocks after the pilot, shared out over the threads; returns the
+// threads' tallies with the pilot's last, or nothing when cancelled.
+std::optional<std::vector<Tally>> TraceBlocks(const TraceRequest& request, const Setup& s,
+                                              Tally pilot) {
+    const std::size_t cellCount = static_cast<std::size_t>(s.grid.cells) * s.grid.cells;
     const long long blocks = (s.rays + kBlockRays - 1) / kBlockRays;
     int threads = request.threads > 0 ? request.threads
                                       : static_cast<int>(std::thread::hardware_concurrency());
@@ -584,24 +620,22 @@ Outcome<TraceResult> TraceSun(const TraceRequest& request) {
                 request.raysDone->fetch_add(std::min(kBlockRays, s.rays - block * kBlockRays));
         }
     };
-    {
-        std::vector<std::thread> pool;
-        for (int i = 1; i < threads; ++i)
-            pool.emplace_back(work, std::ref(tallies[static_cast<std::size_t>(i)]));
-        work(tallies[0]);
-        tallies[static_cast<std::size_t>(threads)] = std::move(pilotTally);
-        for (auto& t : pool)
-            t.join();
-    }
+    std::vector<std::thread> pool;
+    for (int i = 1; i < threads; ++i)
+        pool.emplace_back(work, std::ref(tallies[static_cast<std::size_t>(i)]));
+    work(tallies[0]);
+    tallies[static_cast<std::size_t>(threads)] = std::move(pilot);
+    for (auto& t : pool)
+        t.join();
     if (stopped)
-        return Refusal{"", "The trace was cancelled.", std::nullopt, std::nullopt};
+        return std::nullopt;
+    return tallies;
+}
 
-    // Whole counts, added up in any order: the same figures for any number
-    // of threads.
-    TraceResult out;
-    out.rays = s.rays;
-    RadialHistogram& squares = tallies[0].squaredRadii;
-    std::vector<std::uint32_t>& flux = tallies[0].flux;
+// Every tally added into the first: whole counts, added up in any order, so
+// the same figures for any number of threads.
+void AddUpTallies(std::vector<Tally>& tallies, TraceResult& out) {
+    Tally& sum = tallies[0];
     for (std::size_t i = 0; i < tallies.size(); ++i) {
         const Tally& t = tallies[i];
         out.offDish += t.offDish;
@@ -612,42 +646,88 @@ Outcome<TraceResult> TraceSun(const TraceRequest& request) {
         out.randomDraws += t.draws;
         out.farthest = std::max(out.farthest, t.farthest);
         if (i > 0) {
-            squares.AddAll(t.squaredRadii);
-            for (std::size_t c = 0; c < cellCount; ++c)
-                flux[c] += t.flux[c];
+            sum.squaredRadii.AddAll(t.squaredRadii);
+            for (std::size_t c = 0; c < sum.flux.size(); ++c)
+                sum.flux[c] += t.flux[c];
         }
     }
-    squares.Accumulate();
-    const double reflectivity = request.reflectivity;
+    sum.squaredRadii.Accumulate();
+}
+
+// The power on the receiver and what it makes of the sun, from the counts.
+// Returns the power of one ray that reaches the receiver, in W.
+double PowerFigures(const TraceRequest& request, const Setup& s, TraceResult& out) {
     out.apertureArea = kPiTrace * s.apertureRadius * s.apertureRadius * 1e-6;
     const double rayPower = request.irradiance * out.apertureArea * s.cosTrack / s.rays;
-    out.powerW = out.hits * reflectivity * rayPower;
-    out.reflectedPowerW = out.reflected * reflectivity * rayPower;
+    out.powerW = out.hits * request.reflectivity * rayPower;
+    out.reflectedPowerW = out.reflected * request.reflectivity * rayPower;
     out.intercept = out.reflected ? static_cast<double>(out.hits) / out.reflected : 0.0;
     const double receiverArea = kPiTrace * s.receiver.radius * s.receiver.radius * 1e-6;
     out.meanConcentration = out.powerW / (request.irradiance * receiverArea);
+    return request.reflectivity * rayPower;
+}
 
+// The circles holding half, 90 % and 95 % of the light, and the share
+// within every diameter of the curve up to `reach`.
+void SpreadFigures(const RadialHistogram& squares, double reach, int steps, TraceResult& out) {
     const double reflected = static_cast<double>(out.reflected);
     out.diameter50 = 2 * std::sqrt(squares.DistanceHolding(0.50 * reflected));
     out.diameter90 = 2 * std::sqrt(squares.DistanceHolding(0.90 * reflected));
     out.diameter95 = 2 * std::sqrt(squares.DistanceHolding(0.95 * reflected));
-    const int steps = request.curvePoints;
     for (int i = 0; i <= steps; ++i) {
         const double diameter = reach * i / steps;
         out.interceptCurve.push_back(
             {diameter,
              reflected > 0 ? squares.CountWithin(diameter * diameter / 4) / reflected : 0.0});
     }
+}
 
+// The flux map in suns from the rays counted in each cell, each ray worth
+// `reachingPower` W, and its peak.
+void MapFigures(const TraceRequest& request, double reach, double reachingPower,
+                const std::vector<std::uint32_t>& flux, TraceResult& out) {
     FluxMap& map = out.fluxMap;
     map.cells = request.fluxCells;
     map.side = reach;
     const double cell = map.side / map.cells;
-    const double sunsPerRay = reflectivity * rayPower / (request.irradiance * cell * cell * 1e-6);
-    map.suns.resize(cellCount);
-    for (std::size_t i = 0; i < cellCount; ++i)
+    const double sunsPerRay = reachingPower / (request.irradiance * cell * cell * 1e-6);
+    map.suns.resize(flux.size());
+    for (std::size_t i = 0; i < flux.size(); ++i)
         map.suns[i] = flux[i] * sunsPerRay;
     out.peakConcentration = PeakConcentration(map, flux);
+}
+
+} // namespace
+
+Outcome<TraceResult> TraceSun(const TraceRequest& request) {
+    if (auto refusal = CheckTraceRequest(request))
+        return *refusal;
+    Setup s = SetupFor(request);
+
+    // The first block is the pilot: it finds how far the light spreads, and
+    // so the map's size; its crossings are then counted like every other
+    // block's.
+    Tally pilot;
+    Tally::Crossings crossings;
+    pilot.pilot = &crossings;
+    TraceAnyBlock(s, 0, pilot);
+    const double reach = PilotReach(s, pilot, crossings);
+    s.grid.cells = request.fluxCells;
+    s.grid.half = reach / 2;
+    s.grid.perCell = request.fluxCells / reach;
+    CountPilot(s, crossings, pilot);
+    if (request.raysDone)
+        request.raysDone->fetch_add(std::min(kBlockRays, s.rays));
+
+    auto tallies = TraceBlocks(request, s, std::move(pilot));
+    if (!tallies)
+        return Refusal{"", "The trace was cancelled.", std::nullopt, std::nullopt};
+    TraceResult out;
+    out.rays = s.rays;
+    AddUpTallies(*tallies, out);
+    const double reachingPower = PowerFigures(request, s, out);
+    SpreadFigures((*tallies)[0].squaredRadii, reach, request.curvePoints, out);
+    MapFigures(request, reach, reachingPower, (*tallies)[0].flux, out);
     out.receiverDiameter = 2 * s.receiver.radius;
     out.theory = BudgetFigures(request);
     return out;

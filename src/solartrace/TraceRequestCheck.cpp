@@ -4,9 +4,9 @@
 // The checks of a trace request: every field in the order the window shows
 // them, each refusal with its limits.
 #include <cmath>
-#include <cstdio>
 #include <string>
 
+#include "core/NumberText.h"
 #include "solartrace/SolarTrace.h"
 #include "solartrace/Sunshape.h"
 
@@ -15,9 +15,7 @@ namespace quorvane::solartrace {
 namespace {
 
 std::string Number(double value) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.10g", value);
-    return buf;
+    return SignificantDigitsText(value, 10, '.');
 }
 
 Refusal Outside(const std::string& field, const std::string& what, double lowest, double highest,

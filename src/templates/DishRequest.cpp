@@ -4,8 +4,8 @@
 #include "templates/DishRequest.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "core/NumberText.h"
 
@@ -25,19 +25,21 @@ Refusal RangeRefusal(const std::string& field, const std::string& what, double l
 
 namespace {
 
+// `value` to six significant digits, read back from its text; infinite when
+// the text lies beyond the double range.
+double SixDigitsNearest(double value) {
+    return ParseNumericText(SignificantDigitsText(value, 6, '.'), '.')
+        .value_or(std::copysign(std::numeric_limits<double>::infinity(), value));
+}
+
 // `value` to six significant digits, rounded toward `direction` (+1 up,
 // -1 down, 0 nearest), so that a lower limit shown is never below the true
 // one and an upper limit never above it.
 double SixDigits(double value, int direction) {
-    char buffer[64];
-    auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
-    double rounded = value;
-    std::from_chars(buffer, end.ptr, rounded);
+    double rounded = SixDigitsNearest(value);
     if ((direction > 0 && rounded < value) || (direction < 0 && rounded > value)) {
         const double step = std::pow(10.0, std::floor(std::log10(std::abs(value))) - 5);
-        end = std::to_chars(buffer, buffer + sizeof buffer, rounded + direction * step,
-                            std::chars_format::general, 6);
-        std::from_chars(buffer, end.ptr, rounded);
+        rounded = SixDigitsNearest(rounded + direction * step);
     }
     return rounded;
 }
@@ -45,29 +47,16 @@ double SixDigits(double value, int direction) {
 } // namespace
 
 std::string LimitText(double value, char separator, int direction) {
-    // Written out in full below a million, with std::to_chars, so the
-    // process locale plays no part.
+    // Written out in full from 1e-4 to below a million, in the general form
+    // with six digits beyond.
     const double rounded =
         value == 0 || !std::isfinite(value) ? value : SixDigits(value, direction);
-    char buffer[64];
     const bool plain = std::abs(rounded) < 1e6 && std::abs(rounded) >= 1e-4;
+    if (!plain)
+        return SignificantDigitsText(rounded, 6, separator);
     const int decimals =
-        plain ? std::max(0, 5 - static_cast<int>(std::floor(std::log10(std::abs(rounded))))) : 0;
-    auto end = plain ? std::to_chars(buffer, buffer + sizeof buffer, rounded,
-                                     std::chars_format::fixed, decimals)
-                     : std::to_chars(buffer, buffer + sizeof buffer, rounded,
-                                     std::chars_format::general, 6);
-    std::string text(buffer, end.ptr);
-    if (text.find('.') != std::string::npos && text.find('e') == std::string::npos) {
-        while (text.back() == '0')
-            text.pop_back();
-        if (text.back() == '.')
-            text.pop_back();
-    }
-    for (char& c : text)
-        if (c == '.')
-            c = separator;
-    return text;
+        std::max(0, 5 - static_cast<int>(std::floor(std::log10(std::abs(rounded)))));
+    return ShortDecimalsText(rounded, decimals, separator);
 }
 
 Outcome<CheckedDish> CheckDishRequest(const DishRequest& request, char sep) {

@@ -247,3 +247,30 @@ TEST(NumberTextFixedDecimals, RoundsHalvesAwayAtAnyNumberOfDecimals) {
     for (double v : {2.675, 0.005, 530.87, -1.005, 1e10 + 0.125})
         EXPECT_EQ(FormatFixedDecimals(v, 2, '.'), FormatFixed00(v, '.')) << v;
 }
+
+// The significant-digits form: trailing zeros dropped, the exponent from
+// 10^digits on and below 1e-4, the separator given; a value with more digits
+// than asked rounds on the value as stored (0.15 is a little below a half).
+TEST(NumberTextSignificantDigits, GeneralFormWithTheSeparator) {
+    struct Case {
+        double value;
+        int digits;
+        char separator;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.5, 10, ',', "0,5"},
+        {300, 10, '.', "300"},
+        {1e10, 10, '.', "1e+10"},
+        {123456.75, 6, ',', "123457"},
+        {1234567, 6, '.', "1.23457e+06"},
+        {0.0000625, 6, ',', "6,25e-05"},
+        {0.15, 1, '.', "0.1"},
+        {-2.5e-3, 10, '.', "-0.0025"},
+        {0.0, 6, '.', "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(SignificantDigitsText(c.value, c.digits, c.separator), c.text);
+    }
+}

@@ -3,9 +3,11 @@
 
 // The beam pattern page of the Dish Performance window, driven through its
 // controls: it follows the budget's inputs, adds struts and a mesh, refuses
-// a text that is no number, switches to a polar plot, and saves its table.
+// a text that is no number, switches to a polar plot, and saves its table
+// and its picture.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
@@ -131,6 +133,36 @@ TEST_F(PatternSectionTest, PolarPlotAndSavedTable) {
     EXPECT_EQ(line, "angle_deg,relative_db");
     std::getline(bytes, line);
     EXPECT_EQ(line, "0,0");
+    EXPECT_TRUE(platform.unexpected.empty());
+}
+
+// The plot saved as PNG: the name box offers the dish, the picture is the
+// plot painted at 1100 x 720 pixels with 15-pixel text, byte for byte.
+TEST_F(PatternSectionTest, SavedPicture) {
+    QTemporaryDir folder;
+    platform.folderAnswers.push_back(folder.path());
+    platform.inputAnswers.push_back(QString("beam"));
+    w.findChild<QComboBox*>("cboPatternFile")->setCurrentIndex(0);
+    w.findChild<QPushButton*>("btnSavePattern")->click();
+    ASSERT_EQ(platform.inputs.size(), 1u);
+    EXPECT_EQ(platform.inputs[0].defaultText, "Beam pattern 600 mm at 10368 MHz.png");
+    std::ifstream file(QDir(folder.path()).filePath("beam.png").toStdString(), std::ios::binary);
+    const std::string saved{std::istreambuf_iterator<char>(file), {}};
+
+    QImage image(1100, 720, QImage::Format_RGB32);
+    {
+        QPainter p(&image);
+        QFont font = p.font();
+        font.setPixelSize(15);
+        p.setFont(font);
+        PaintPatternPlot(p, image.rect(), w.Pattern()->Plot()->Data(), '.');
+    }
+    QByteArray expected;
+    QBuffer buffer(&expected);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    EXPECT_EQ(saved, expected.toStdString());
+    EXPECT_EQ(QImage::fromData(QByteArray::fromStdString(saved)).size(), QSize(1100, 720));
     EXPECT_TRUE(platform.unexpected.empty());
 }
 

@@ -106,3 +106,33 @@ TEST(FluxMapPicture, RoundSteps) {
         EXPECT_DOUBLE_EQ(solartrace::RoundStep(c.span), c.step);
     }
 }
+
+// A tick's label takes the separator given and as many decimals as the step.
+TEST(FluxMapPicture, TickLabelsTakeTheSeparator) {
+    struct Case {
+        double value, step;
+        char separator;
+        const char* text;
+    };
+    const Case cases[] = {{0.5, 0.1, ',', "0,5"},    {-0.2, 0.1, '.', "-0.2"},
+                          {0.25, 0.05, ',', "0,25"}, {1e-12, 0.1, ',', "0,0"},
+                          {20, 10, ',', "20"},       {-1500, 500, ',', "-1500"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(solartrace::ScaleTickText(c.value, c.step, c.separator), c.text);
+    }
+}
+
+// The picture changes with the separator only where a label has decimals.
+TEST(FluxMapPicture, SeparatorReachesTheScale) {
+    solartrace::TraceResult result;
+    result.fluxMap.cells = 2;
+    result.fluxMap.suns = {0, 100, 50, 0};
+    result.peakConcentration = 100;
+    result.fluxMap.side = 0.4; // ticks every 0.1 mm
+    EXPECT_NE(png::EncodePng(solartrace::FluxMapPicture(result, ',')),
+              png::EncodePng(solartrace::FluxMapPicture(result, '.')));
+    result.fluxMap.side = 40; // ticks every 10 mm
+    EXPECT_EQ(png::EncodePng(solartrace::FluxMapPicture(result, ',')),
+              png::EncodePng(solartrace::FluxMapPicture(result, '.')));
+}

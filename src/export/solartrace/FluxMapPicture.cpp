@@ -5,10 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "PixelFont.h"
+#include "core/NumberText.h"
 
 namespace quorvane::solartrace {
 
@@ -18,14 +18,6 @@ constexpr png::Rgb kInk{40, 40, 40};
 constexpr png::Rgb kWhite{255, 255, 255};
 constexpr int kFont = 2; // font scale: characters 10 x 14 pixels
 constexpr int kMapPixels = 400;
-
-// A label for a tick of a scale with steps of `step`.
-std::string TickText(double value, double step) {
-    const int decimals = step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, std::abs(value) < step * 1e-6 ? 0.0 : value);
-    return buf;
-}
 
 void Rectangle(png::Image& image, int x0, int y0, int x1, int y1, png::Rgb colour) {
     for (int x = x0; x <= x1; ++x) {
@@ -39,6 +31,11 @@ void Rectangle(png::Image& image, int x0, int y0, int x1, int y1, png::Rgb colou
 }
 
 } // namespace
+
+std::string ScaleTickText(double value, double step, char separator) {
+    const int decimals = step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
+    return FixedDecimalsText(std::abs(value) < step * 1e-6 ? 0.0 : value, decimals, separator);
+}
 
 png::Rgb FluxColour(double share) {
     struct Stop {
@@ -76,57 +73,76 @@ double RoundStep(double span) {
     return 10 * power;
 }
 
-png::Image FluxMapPicture(const TraceResult& result) {
-    const FluxMap& map = result.fluxMap;
-    const int cells = std::max(map.cells, 1);
-    const int px = std::max(1, kMapPixels / cells);
-    const int side = cells * px;
-    const int left = 80, top = 40, barGap = 30, barWidth = 24;
-    const int width = left + side + barGap + barWidth + 110;
-    const int height = top + side + 70;
-    png::Image image(width, height);
+namespace {
 
-    // The map, cell by cell, from +y at the top.
-    const double peak = result.peakConcentration;
+// Where the parts of the picture lie, in pixels: the map's square from
+// (left, top) with `side` pixels a side, `px` a cell, and the colour bar.
+struct PictureLayout {
+    int px = 1, side = 0;
+    int left = 80, top = 40, barGap = 30, barWidth = 24;
+    double centre = 0;      // the map's middle, from its left and top
+    double pixelsPerMm = 0; // along the map
+    int BarLeft() const { return left + side + barGap; }
+};
+
+PictureLayout LayoutOf(const FluxMap& map) {
+    PictureLayout l;
+    const int cells = std::max(map.cells, 1);
+    l.px = std::max(1, kMapPixels / cells);
+    l.side = cells * l.px;
+    l.centre = l.side / 2.0;
+    l.pixelsPerMm = map.side > 0 ? l.side / map.side : 0;
+    return l;
+}
+
+// The map, cell by cell, from +y at the top.
+void PaintMap(png::Image& image, const PictureLayout& l, const FluxMap& map, double peak) {
     for (int row = 0; row < map.cells; ++row)
         for (int column = 0; column < map.cells; ++column) {
             const png::Rgb colour = FluxColour(peak > 0 ? map.At(row, column) / peak : 0);
-            for (int dy = 0; dy < px; ++dy)
-                for (int dx = 0; dx < px; ++dx)
-                    image.Set(left + column * px + dx, top + row * px + dy, colour);
+            for (int dy = 0; dy < l.px; ++dy)
+                for (int dx = 0; dx < l.px; ++dx)
+                    image.Set(l.left + column * l.px + dx, l.top + row * l.px + dy, colour);
         }
-    // The receiver's outline.
-    const double pixelsPerMm = map.side > 0 ? side / map.side : 0;
-    const double centre = side / 2.0;
-    const double radius = result.receiverDiameter / 2 * pixelsPerMm;
+}
+
+// The receiver's outline, dotted in white where it lies on the map, and the
+// map's frame.
+void PaintReceiver(png::Image& image, const PictureLayout& l, double receiverDiameter) {
+    const double radius = receiverDiameter / 2 * l.pixelsPerMm;
     const int marks = std::max(64, static_cast<int>(8 * radius));
     for (int i = 0; i < marks; ++i) {
         const double a = 6.283185307179586 * i / marks;
-        const int x = left + static_cast<int>(std::floor(centre + radius * std::cos(a)));
-        const int y = top + static_cast<int>(std::floor(centre - radius * std::sin(a)));
-        if (x >= left && x < left + side && y >= top && y < top + side)
+        const int x = l.left + static_cast<int>(std::floor(l.centre + radius * std::cos(a)));
+        const int y = l.top + static_cast<int>(std::floor(l.centre - radius * std::sin(a)));
+        if (x >= l.left && x < l.left + l.side && y >= l.top && y < l.top + l.side)
             image.Set(x, y, kWhite);
     }
-    Rectangle(image, left - 1, top - 1, left + side, top + side, kInk);
+    Rectangle(image, l.left - 1, l.top - 1, l.left + l.side, l.top + l.side, kInk);
+}
 
-    // The scale in mm, under the map and beside it.
-    const double step = RoundStep(map.side);
-    const double half = map.side / 2;
+// The scale in mm, under the map and beside it.
+void PaintMmScale(png::Image& image, const PictureLayout& l, double mapSide, char separator) {
+    const int left = l.left, top = l.top, side = l.side;
+    const double step = RoundStep(mapSide);
+    const double half = mapSide / 2;
     for (double v = -std::floor(half / step) * step; v <= half + 1e-9 * step; v += step) {
-        const int at = static_cast<int>(std::lround(centre + v * pixelsPerMm));
+        const int at = static_cast<int>(std::lround(l.centre + v * l.pixelsPerMm));
         for (int k = 0; k < 6; ++k) {
             image.Set(left + at, top + side + 1 + k, kInk);
             image.Set(left - 2 - k, top + side - at, kInk);
         }
-        const std::string text = TickText(v, step);
+        const std::string text = ScaleTickText(v, step, separator);
         DrawText(image, left + at - TextWidth(text, kFont) / 2, top + side + 12, text, kInk, kFont);
         DrawText(image, left - 10 - TextWidth(text, kFont), top + side - at - 7, text, kInk, kFont);
     }
     DrawText(image, left + side / 2 - TextWidth("mm", kFont) / 2, top + side + 36, "mm", kInk,
              kFont);
+}
 
-    // The colour bar in suns.
-    const int barLeft = left + side + barGap;
+// The colour bar beside the map, with its scale in suns up to the peak.
+void PaintColourBar(png::Image& image, const PictureLayout& l, double peak, char separator) {
+    const int barLeft = l.BarLeft(), top = l.top, side = l.side, barWidth = l.barWidth;
     for (int y = 0; y < side; ++y) {
         const png::Rgb colour = FluxColour(1.0 - (y + 0.5) / side);
         for (int x = 0; x < barWidth; ++x)
@@ -139,10 +155,22 @@ png::Image FluxMapPicture(const TraceResult& result) {
             const int y = top + side - static_cast<int>(std::lround(v / peak * side));
             for (int k = 0; k < 5; ++k)
                 image.Set(barLeft + barWidth + 1 + k, y, kInk);
-            DrawText(image, barLeft + barWidth + 10, y - 7, TickText(v, sunStep), kInk, kFont);
+            DrawText(image, barLeft + barWidth + 10, y - 7, ScaleTickText(v, sunStep, separator),
+                     kInk, kFont);
         }
     }
     DrawText(image, barLeft, top - 24, "suns", kInk, kFont);
+}
+
+} // namespace
+
+png::Image FluxMapPicture(const TraceResult& result, char separator) {
+    const PictureLayout l = LayoutOf(result.fluxMap);
+    png::Image image(l.BarLeft() + l.barWidth + 110, l.top + l.side + 70);
+    PaintMap(image, l, result.fluxMap, result.peakConcentration);
+    PaintReceiver(image, l, result.receiverDiameter);
+    PaintMmScale(image, l, result.fluxMap.side, separator);
+    PaintColourBar(image, l, result.peakConcentration, separator);
     return image;
 }
 

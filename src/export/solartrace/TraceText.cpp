@@ -4,24 +4,17 @@
 #include "export/solartrace/TraceText.h"
 
 #include <cmath>
-#include <cstdio>
 #include <ostream>
 #include <string>
+
+#include "core/NumberText.h"
 
 namespace quorvane::solartrace {
 
 namespace {
 
 std::string Fixed(double value, int decimals, char separator) {
-    if (!std::isfinite(value))
-        return "beyond reach";
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
-    std::string text = buf;
-    for (char& c : text)
-        if (c == '.')
-            c = separator;
-    return text;
+    return std::isfinite(value) ? FixedDecimalsText(value, decimals, separator) : "beyond reach";
 }
 
 } // namespace
@@ -30,7 +23,8 @@ void WriteTraceText(std::ostream& out, const TraceRequest& request, const TraceR
                     LengthUnit unit, char sep) {
     const double per = MillimetresPer(unit);
     const std::string u = std::string(" ") + LengthUnitSymbol(unit);
-    const int decimals = unit == LengthUnit::Millimetre ? 1 : 3;
+    // A tenth of a millimetre in every unit: 3.6 mm shows as 0.0036 m.
+    const int decimals = LengthDecimals(1, unit);
     auto length = [&](double mm) {
         return std::isfinite(mm) ? Fixed(mm / per, decimals, sep) + u : Fixed(mm, 0, sep);
     };

@@ -50,6 +50,28 @@ void MarkRefused(QWidget* box, bool refused, const QString& message) {
     box->style()->polish(box);
 }
 
+// A box's row: its caption, the box and what follows it (its unit).
+void AddBoxRow(QGridLayout* grid, int& r, QLineEdit* box, const QString& caption, QWidget* after) {
+    grid->addWidget(NewBuddyCaption(caption, box), r, 0);
+    grid->addWidget(box, r, 1);
+    grid->addWidget(after, r++, 2);
+}
+
+// The message line: red, selectable, three lines high.
+QLabel* NewMessageLabel() {
+    auto* message = new QLabel;
+    message->setObjectName("lblMessage");
+    message->setAccessibleName("Message");
+    message->setWordWrap(true);
+    message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QPalette p = message->palette();
+    p.setColor(QPalette::WindowText, QColor(170, 0, 0));
+    message->setPalette(p);
+    message->setMinimumHeight(3 * message->fontMetrics().lineSpacing());
+    message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return message;
+}
+
 // The unit a row's value is shown in.
 QString UnitText(const FigureRow& row, LengthUnit unit) {
     switch (row.kind) {
@@ -81,31 +103,47 @@ void OffsetDishWindow::BuildControls() {
     auto* top = new QVBoxLayout(this);
     auto* columns = new QHBoxLayout;
     top->addLayout(columns, 1);
+    columns->addWidget(BuildInputs());
+    columns->addLayout(BuildFigures(), 3);
+    drawing_ = new OffsetDishDrawing;
+    columns->addWidget(drawing_, 4);
+    top->addLayout(BuildButtons());
+    ConnectInputs();
+    resize(1250, 640);
+}
 
-    // The measurements, the unit and the feed.
+// The measurements, the unit, the feed and the message.
+QGroupBox* OffsetDishWindow::BuildInputs() {
     auto* inputs = new QGroupBox("The dish as measured");
     inputs->setObjectName("fraMeasurements");
     auto* grid = new QGridLayout(inputs);
     int r = 0;
-    auto unitLabel = [this] {
-        auto* l = new QLabel;
-        unitLabels_.append(l);
-        return l;
-    };
-    auto row = [&](QLineEdit* box, const QString& caption, QLabel* after) {
-        grid->addWidget(NewBuddyCaption(caption, box), r, 0);
-        grid->addWidget(box, r, 1);
-        grid->addWidget(after, r++, 2);
-    };
+    AddMeasurementRows(grid, r);
+    AddFeedRows(grid, r);
+    message_ = NewMessageLabel();
+    grid->addWidget(message_, r++, 0, 1, 3);
+    grid->setRowStretch(r, 1);
+    inputs->setMaximumWidth(inputs->sizeHint().width() + 40);
+    return inputs;
+}
+
+QLabel* OffsetDishWindow::NewUnitLabel() {
+    auto* l = new QLabel;
+    unitLabels_.append(l);
+    return l;
+}
+
+// The four lengths, the unit and how the depth is measured.
+void OffsetDishWindow::AddMeasurementRows(QGridLayout* grid, int& r) {
     widthEdit_ = NewFormBox("txtWidth", "Width (small axis)");
-    row(widthEdit_, "&Width (small axis):", unitLabel());
+    AddBoxRow(grid, r, widthEdit_, "&Width (small axis):", NewUnitLabel());
     heightEdit_ = NewFormBox("txtHeight", "Height (large axis)");
-    row(heightEdit_, "&Height (large axis):", unitLabel());
+    AddBoxRow(grid, r, heightEdit_, "&Height (large axis):", NewUnitLabel());
     depthEdit_ = NewFormBox("txtDepth", "Depth at the deepest point");
-    row(depthEdit_, "&Depth at the deepest point:", unitLabel());
+    AddBoxRow(grid, r, depthEdit_, "&Depth at the deepest point:", NewUnitLabel());
     deepestEdit_ =
         NewFormBox("txtDeepest", "Deepest point from the bottom edge (optional)", {}, "optional");
-    row(deepestEdit_, "Deepest point from the &bottom edge:", unitLabel());
+    AddBoxRow(grid, r, deepestEdit_, "Deepest point from the &bottom edge:", NewUnitLabel());
     unitBox_ = new QComboBox;
     unitBox_->setObjectName("cboUnit");
     unitBox_->setAccessibleName("Unit of all lengths");
@@ -117,9 +155,12 @@ void OffsetDishWindow::BuildControls() {
                             "axis, from the bottom edge to the top edge.");
     hint->setWordWrap(true);
     grid->addWidget(hint, r++, 0, 1, 3);
+}
 
+// The frequency and the feed: the best one, a cos^n exponent or a taper.
+void OffsetDishWindow::AddFeedRows(QGridLayout* grid, int& r) {
     frequencyEdit_ = NewFormBox("txtFrequency", "Frequency (MHz), optional", {}, "optional");
-    row(frequencyEdit_, "&Frequency:", new QLabel("MHz"));
+    AddBoxRow(grid, r, frequencyEdit_, "&Frequency:", new QLabel("MHz"));
     feedGroup_ = new QButtonGroup(this);
     feedBest_ = NewOption("optFeedBest", "Best feed for this &dish", feedGroup_);
     feedBest_->setChecked(true);
@@ -140,25 +181,10 @@ void OffsetDishWindow::BuildControls() {
     grid->addWidget(NewBuddyCaption("  at an&gle:", taperAngleEdit_), r, 0);
     grid->addWidget(taperAngleEdit_, r, 1);
     grid->addWidget(new QLabel("\u00b0 off its axis"), r++, 2);
+}
 
-    message_ = new QLabel;
-    message_->setObjectName("lblMessage");
-    message_->setAccessibleName("Message");
-    message_->setWordWrap(true);
-    message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    {
-        QPalette p = message_->palette();
-        p.setColor(QPalette::WindowText, QColor(170, 0, 0));
-        message_->setPalette(p);
-    }
-    message_->setMinimumHeight(3 * message_->fontMetrics().lineSpacing());
-    message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    grid->addWidget(message_, r++, 0, 1, 3);
-    grid->setRowStretch(r, 1);
-    inputs->setMaximumWidth(inputs->sizeHint().width() + 40);
-    columns->addWidget(inputs);
-
-    // The figures and what they mean.
+// The figures and what they mean.
+QVBoxLayout* OffsetDishWindow::BuildFigures() {
     auto* middle = new QVBoxLayout;
     figuresTable_ = new QTableWidget(0, 2);
     figuresTable_->setObjectName("tblFigures");
@@ -183,11 +209,10 @@ void OffsetDishWindow::BuildControls() {
     remarks_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     remarks_->setMinimumWidth(400);
     middle->addWidget(remarks_);
-    columns->addLayout(middle, 3);
+    return middle;
+}
 
-    drawing_ = new OffsetDishDrawing;
-    columns->addWidget(drawing_, 4);
-
+QHBoxLayout* OffsetDishWindow::BuildButtons() {
     auto* buttons = new QHBoxLayout;
     auto* close = new QPushButton("&Close");
     close->setObjectName("btnClose");
@@ -196,8 +221,11 @@ void OffsetDishWindow::BuildControls() {
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     buttons->addStretch(1);
     buttons->addWidget(close);
-    top->addLayout(buttons);
+    return buttons;
+}
 
+// Every input works the figures out again as it changes.
+void OffsetDishWindow::ConnectInputs() {
     for (QLineEdit* box : {widthEdit_, heightEdit_, depthEdit_, deepestEdit_, frequencyEdit_,
                            exponentEdit_, taperEdit_, taperAngleEdit_})
         connect(box, &QLineEdit::textChanged, this, [this] { Recalculate(); });
@@ -211,7 +239,6 @@ void OffsetDishWindow::BuildControls() {
         UpdateEnabledBoxes();
         Recalculate();
     });
-    resize(1250, 640);
 }
 
 void OffsetDishWindow::UpdateEnabledBoxes() {

@@ -112,6 +112,87 @@ QString PlotSummary(const EfficiencyPlotData& d, char sep) {
     return text;
 }
 
+namespace {
+
+// Where the efficiency of feed `i` lies in the plot.
+QPointF PointOf(const PlotFrame& f, const EfficiencyPlotData& d, const Illumination& i,
+                double efficiency) {
+    return f.At(XOf(i, d.axis), 100 * efficiency);
+}
+
+// The three curves, clipped to the plot's box.
+void PaintCurves(QPainter& p, const PlotFrame& f, const EfficiencyPlotData& d) {
+    p.save();
+    p.setClipRect(f.Box().adjusted(-2, -2, 2, 2));
+    for (const auto& c : kCurves) {
+        QPainterPath path;
+        for (size_t i = 0; i < d.curve.size(); ++i) {
+            const QPointF pt = PointOf(f, d, d.curve[i], d.curve[i].*c.value);
+            if (i == 0)
+                path.moveTo(pt);
+            else
+                path.lineTo(pt);
+        }
+        QPen pen(c.colour, c.width, c.stroke);
+        pen.setCapStyle(Qt::FlatCap);
+        p.strokePath(path, pen);
+    }
+    p.restore();
+}
+
+// The feed in use: a line across the plot, a dot on each curve, and its
+// figures in a label placed clear of the boxes `taken` (the label joins them).
+void PaintCurrentFeed(QPainter& p, const PlotFrame& f, const EfficiencyPlotData& d,
+                      const QFontMetricsF& fm, std::vector<QRectF>& taken, char sep) {
+    const Illumination& c = *d.current;
+    const double px = PointOf(f, d, c, 0).x();
+    p.setPen(QPen(kCurrentColour, 1.5, Qt::DashLine));
+    p.drawLine(QPointF(px, f.Box().top()), QPointF(px, f.Box().bottom()));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kCurrentColour);
+    for (const auto& curve : kCurves)
+        p.drawEllipse(PointOf(f, d, c, c.*curve.value), 4.5, 4.5);
+    const QString text =
+        QString("In use: n = %1, %2 dB, %3 %")
+            .arg(FixedNumberText(c.n, 2, sep), FixedNumberText(c.edgeTaperDb, 1, sep),
+                 FixedNumberText(100 * c.aperture, 1, sep));
+    const QPointF anchor = PointOf(f, d, c, c.aperture);
+    const double w = fm.horizontalAdvance(text) + 12, h = fm.height() + 6;
+    // Under the curves, where the plot is empty; beside the line if the
+    // legend is in the way.
+    std::vector<QRectF> places;
+    for (double y : {0.33, 0.26, 0.40, 0.19})
+        places.emplace_back(anchor.x() - w / 2, f.YAtFraction(y), w, h);
+    for (double y : {0.33, 0.26})
+        places.emplace_back(anchor.x() - w - 8, f.YAtFraction(y), w, h);
+    const QRectF box = PlaceLabel(places, f.Box(), taken);
+    taken.push_back(box);
+    PaintLabel(p, box, text, kCurrentColour, anchor);
+}
+
+// The best feed: a diamond on the aperture curve and its figures in a label
+// clear of the boxes `taken`.
+void PaintBestFeed(QPainter& p, const PlotFrame& f, const EfficiencyPlotData& d, bool bestInUse,
+                   const QFontMetricsF& fm, const std::vector<QRectF>& taken, char sep) {
+    const QPointF bestPoint = PointOf(f, d, d.best, d.best.aperture);
+    p.setBrush(kBestColour);
+    p.setPen(QPen(Qt::white, 1.5));
+    PaintDiamond(p, bestPoint, 7);
+    const QString bestText =
+        QString("%1: n = %2, %3 dB, %4 %")
+            .arg(bestInUse ? "Best, in use" : "Best")
+            .arg(FixedNumberText(d.best.n, 2, sep), FixedNumberText(d.best.edgeTaperDb, 1, sep),
+                 FixedNumberText(100 * d.best.aperture, 1, sep));
+    const double w = fm.horizontalAdvance(bestText) + 12, h = fm.height() + 6;
+    std::vector<QRectF> places;
+    for (double y : {0.47, 0.40, 0.54, 0.33, 0.26})
+        places.emplace_back(bestPoint.x() - w / 2, f.YAtFraction(y), w, h);
+    const QRectF bestBox = PlaceLabel(places, f.Box(), taken);
+    PaintLabel(p, bestBox, bestText, kBestColour, bestPoint + QPointF(0, 7));
+}
+
+} // namespace
+
 void PaintEfficiencyPlot(QPainter& p, const QRectF& area, const EfficiencyPlotData& d, char sep) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -123,88 +204,25 @@ void PaintEfficiencyPlot(QPainter& p, const QRectF& area, const EfficiencyPlotDa
         return;
     }
     const QFontMetricsF fm(p.font());
-    const double line = fm.height();
     const PlotFrame f(area, fm, XScaleOf(d), EfficiencyScale(),
                       [sep](double v, int decimals) { return FixedNumberText(v, decimals, sep); });
-    const auto at = [&f, &d](const Illumination& i, double efficiency) {
-        return f.At(XOf(i, d.axis), 100 * efficiency);
-    };
     f.PaintGround(p, QString(d.axis == PlotAxis::EdgeTaper
                                  ? "Efficiency against the edge taper, f/D %1"
                                  : "Efficiency against the feed exponent n, f/D %1")
                          .arg(FixedNumberText(d.fOverD, 3, sep)));
     f.PaintScales(p);
+    PaintCurves(p, f, d);
 
-    // The three curves.
-    p.save();
-    p.setClipRect(f.Box().adjusted(-2, -2, 2, 2));
-    for (const auto& c : kCurves) {
-        QPainterPath path;
-        for (size_t i = 0; i < d.curve.size(); ++i) {
-            const QPointF pt = at(d.curve[i], d.curve[i].*c.value);
-            if (i == 0)
-                path.moveTo(pt);
-            else
-                path.lineTo(pt);
-        }
-        QPen pen(c.colour, c.width, c.stroke);
-        pen.setCapStyle(Qt::FlatCap);
-        p.strokePath(path, pen);
-    }
-    p.restore();
-
-    // The legend, in the lower right corner where the curves seldom run.
-    const QPointF bestPoint = at(d.best, d.best.aperture);
+    // The legend, in the lower right corner where the curves seldom run;
+    // the labels keep clear of it.
     const bool bestInUse = d.current && SameFeed(*d.current, d.best);
     const bool showCurrent = d.current && !bestInUse;
     const std::vector<LegendEntry> legendEntries = LegendOf(showCurrent);
     const QRectF legend = f.LegendRect(legendEntries);
     std::vector<QRectF> taken = {legend};
-    const auto level = [&f](double efficiency) { return f.YAtFraction(efficiency); };
-
-    // The feed in use: a line across the plot, a dot on each curve.
-    if (showCurrent) {
-        const Illumination& c = *d.current;
-        const double px = at(c, 0).x();
-        p.setPen(QPen(kCurrentColour, 1.5, Qt::DashLine));
-        p.drawLine(QPointF(px, f.Box().top()), QPointF(px, f.Box().bottom()));
-        p.setPen(Qt::NoPen);
-        p.setBrush(kCurrentColour);
-        for (const auto& curve : kCurves)
-            p.drawEllipse(at(c, c.*curve.value), 4.5, 4.5);
-        const QString text =
-            QString("In use: n = %1, %2 dB, %3 %")
-                .arg(FixedNumberText(c.n, 2, sep), FixedNumberText(c.edgeTaperDb, 1, sep),
-                     FixedNumberText(100 * c.aperture, 1, sep));
-        const QPointF anchor = at(c, c.aperture);
-        const double w = fm.horizontalAdvance(text) + 12, h = line + 6;
-        // Under the curves, where the plot is empty; beside the line if
-        // the legend is in the way.
-        std::vector<QRectF> places;
-        for (double y : {0.33, 0.26, 0.40, 0.19})
-            places.emplace_back(anchor.x() - w / 2, level(y), w, h);
-        for (double y : {0.33, 0.26})
-            places.emplace_back(anchor.x() - w - 8, level(y), w, h);
-        const QRectF box = PlaceLabel(places, f.Box(), taken);
-        taken.push_back(box);
-        PaintLabel(p, box, text, kCurrentColour, anchor);
-    }
-
-    // The best feed: a diamond on the aperture curve and its figures.
-    p.setBrush(kBestColour);
-    p.setPen(QPen(Qt::white, 1.5));
-    PaintDiamond(p, bestPoint, 7);
-    const QString bestText =
-        QString("%1: n = %2, %3 dB, %4 %")
-            .arg(bestInUse ? "Best, in use" : "Best")
-            .arg(FixedNumberText(d.best.n, 2, sep), FixedNumberText(d.best.edgeTaperDb, 1, sep),
-                 FixedNumberText(100 * d.best.aperture, 1, sep));
-    const double w = fm.horizontalAdvance(bestText) + 12, h = line + 6;
-    std::vector<QRectF> places;
-    for (double y : {0.47, 0.40, 0.54, 0.33, 0.26})
-        places.emplace_back(bestPoint.x() - w / 2, level(y), w, h);
-    const QRectF bestBox = PlaceLabel(places, f.Box(), taken);
-    PaintLabel(p, bestBox, bestText, kBestColour, bestPoint + QPointF(0, 7));
+    if (showCurrent)
+        PaintCurrentFeed(p, f, d, fm, taken, sep);
+    PaintBestFeed(p, f, d, bestInUse, fm, taken, sep);
 
     // The legend last, over the feed's line.
     f.PaintLegend(p, legend, legendEntries);

@@ -3,12 +3,10 @@
 
 #include "ui/performance/PatternSection.h"
 
-#include <QBuffer>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -17,12 +15,10 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <cmath>
-#include <sstream>
 
 #include "beampattern/BeamPattern.h"
 #include "core/NumberText.h"
-#include "export/beampattern/PatternWriters.h"
-#include "flows/SaveFlow.h"
+#include "flows/PatternSaves.h"
 #include "performance/PerformanceInputs.h"
 #include "ui/common/FormControls.h"
 #include "ui/common/KeptBoxes.h"
@@ -234,8 +230,23 @@ void PatternSection::Recalculate() {
     const QString unit = performance::LengthUnitSymbol(dish_->unit);
     for (QLabel* label : unitLabels_)
         label->setText(unit);
-    const LengthUnit lengthUnit =
-        LengthUnitFromSymbol(unit.toStdString()).value_or(LengthUnit::Millimetre);
+    beampattern::PatternRequest request;
+    if (!ReadRequest(request))
+        return;
+    const auto outcome = beampattern::CalculatePattern(request, separator_);
+    if (outcome.Refused()) {
+        message_->setText(QString::fromStdString(outcome.Why().message));
+        plot_->SetData({}, separator_);
+        return;
+    }
+    message_->clear();
+    result_ = std::make_shared<const beampattern::PatternResult>(*outcome);
+    ShowResult();
+}
+
+bool PatternSection::ReadRequest(beampattern::PatternRequest& request) {
+    const LengthUnit lengthUnit = LengthUnitFromSymbol(performance::LengthUnitSymbol(dish_->unit))
+                                      .value_or(LengthUnit::Millimetre);
     // A length as typed, converted exactly to the dish's unit; 0 when empty.
     const auto lengthIn = [this](const QLineEdit* box) -> std::optional<double> {
         const std::string text = lengths_->Text(box);
@@ -254,23 +265,18 @@ void PatternSection::Recalculate() {
         if (!value) {
             message_->setText(why);
             plot_->SetData({}, separator_);
-            return;
+            return false;
         }
-    beampattern::PatternRequest request;
     request.dish = *dish_;
     request.strutCount = strutCount_->value();
     request.strutWidth = {*width, lengthUnit};
     request.meshOpening = {*opening, lengthUnit};
     request.meshWire = {*wire, lengthUnit};
     request.toAngle = *to;
-    const auto outcome = beampattern::CalculatePattern(request, separator_);
-    if (outcome.Refused()) {
-        message_->setText(QString::fromStdString(outcome.Why().message));
-        plot_->SetData({}, separator_);
-        return;
-    }
-    message_->clear();
-    result_ = std::make_shared<const beampattern::PatternResult>(*outcome);
+    return true;
+}
+
+void PatternSection::ShowResult() {
     const auto rows = PatternFigureRows(*result_, separator_);
     figures_->setRowCount(static_cast<int>(rows.size()));
     for (int i = 0; i < figures_->rowCount(); ++i) {
@@ -286,7 +292,8 @@ void PatternSection::Recalculate() {
     data.firstNull = result_->metrics.firstNull;
     data.polar = view_->currentIndex() == 1;
     data.title = QString("Beam of the dish: %1 %2 across at %3 MHz")
-                     .arg(QString::fromStdString(ShortNumber(dish_->diameter, 4, separator_)), unit,
+                     .arg(QString::fromStdString(ShortNumber(dish_->diameter, 4, separator_)),
+                          performance::LengthUnitSymbol(dish_->unit),
                           QString::fromStdString(ShortNumber(dish_->frequencyMhz, 4, separator_)));
     plot_->SetData(std::move(data), separator_);
 }
@@ -295,41 +302,16 @@ void PatternSection::Save() {
     if (!result_)
         return;
     const int type = fileType_->currentIndex();
-    const QString extension = type == 0 ? ".png" : type == 1 ? ".svg" : ".csv";
-    std::string bytes;
-    if (type == 0) {
-        QImage image(1100, 720, QImage::Format_RGB32);
-        {
-            QPainter p(&image);
-            QFont font = p.font();
-            font.setPixelSize(15);
-            p.setFont(font);
-            PaintPatternPlot(p, image.rect(), plot_->Data(), separator_);
-        }
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        bytes.assign(png.constData(), static_cast<size_t>(png.size()));
-    } else {
-        std::ostringstream out;
-        if (type == 1)
-            beampattern::WritePatternSvg(out, *result_, view_->currentIndex() == 1, separator_);
-        else
-            beampattern::WritePatternCsv(out, *result_);
-        bytes = out.str();
-    }
-    SaveRequest request;
-    request.defaultName =
-        QString("Beam pattern %1 %2 at %3 MHz%4")
-            .arg(QString::fromStdString(ShortNumber(dish_->diameter, 4, separator_)),
-                 performance::LengthUnitSymbol(dish_->unit),
-                 QString::fromStdString(ShortNumber(dish_->frequencyMhz, 4, separator_)),
-                 extension);
-    request.extension = extension;
-    request.prompt = ComposedPrompt(extension);
-    request.afterSave = AfterSave::Confirm;
-    RunSaveSequence(main_, request, bytes);
+    PatternSave save;
+    save.file = type == 0 ? PatternFile::Png : type == 1 ? PatternFile::Svg : PatternFile::Csv;
+    save.result = result_.get();
+    save.dish = *dish_;
+    save.polar = view_->currentIndex() == 1;
+    save.separator = separator_;
+    save.paint = [this](QPainter& p, const QRect& area) {
+        PaintPatternPlot(p, area, plot_->Data(), separator_);
+    };
+    SavePatternFile(main_, save);
 }
 
 } // namespace quorvane

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <thread>
@@ -39,6 +41,19 @@ QString Fixed(double value, int decimals, char sep) {
     return QString::fromStdString(performance::FixedNumber(value, decimals, sep));
 }
 
+// An input's row from `column` on: its caption, the box and, given
+// `unitLabels`, a label for the unit kept there.
+void AddInputRow(QGridLayout* in, int r, const QString& caption, QWidget* box, int column,
+                 QList<QLabel*>* unitLabels = nullptr) {
+    in->addWidget(NewBuddyCaption(caption, box), r, column);
+    in->addWidget(box, r, column + 1);
+    if (unitLabels) {
+        auto* label = new QLabel;
+        unitLabels->append(label);
+        in->addWidget(label, r, column + 2);
+    }
+}
+
 constexpr Build kBuilds[] = {Build::Smooth, Build::Segments, Build::ChordPetals, Build::Gores};
 
 } // namespace
@@ -56,63 +71,78 @@ SolarTraceSection::SolarTraceSection(char separator, QWidget* parent)
     : QWidget(parent), separator_(separator) {
     setObjectName("pagSolarTrace");
     auto* outer = new QVBoxLayout(this);
+    outer->addLayout(BuildInputs());
+    outer->addLayout(BuildStatus());
+    outer->addLayout(BuildResults(), 1);
+    ConnectInputs();
+    ribs_->setEnabled(false);
+    count_->setEnabled(false);
+    csr_->setEnabled(false);
+}
+
+QGridLayout* SolarTraceSection::BuildInputs() {
     auto* in = new QGridLayout;
     int r = 0;
-    auto add = [&](const QString& caption, QWidget* box, int column, bool unit = false) {
-        in->addWidget(NewBuddyCaption(caption, box), r, column);
-        in->addWidget(box, r, column + 1);
-        if (unit) {
-            auto* label = new QLabel;
-            unitLabels_.append(label);
-            in->addWidget(label, r, column + 2);
-        }
-    };
+    AddBuildRows(in, r);
+    AddSunAndReceiverRows(in, r);
+    in->setColumnStretch(3, 1);
+    in->setColumnStretch(7, 1);
+    return in;
+}
+
+// How the dish is built: smooth, segments on ribs or petals, and the slope
+// error of its surface.
+void SolarTraceSection::AddBuildRows(QGridLayout* in, int& r) {
     build_ = new QComboBox;
     build_->setObjectName("cboTraceBuild");
     build_->setAccessibleName("How the dish is built");
     build_->addItems({"Smooth dish", "Straight segments on ribs", "Chord petals", "Gore petals"});
-    add("Built as:", build_, 0);
+    AddInputRow(in, r, "Built as:", build_, 0);
     count_ = new QSpinBox;
     count_->setObjectName("spnTraceCount");
     count_->setAccessibleName("Segments or petals");
     count_->setRange(2, 2000);
     count_->setValue(16);
-    add("Segments or petals:", count_, 4);
+    AddInputRow(in, r, "Segments or petals:", count_, 4);
     ++r;
     ribs_ = new QSpinBox;
     ribs_->setObjectName("spnTraceRibs");
     ribs_->setAccessibleName("Ribs");
     ribs_->setRange(3, 360);
     ribs_->setValue(16);
-    add("Ribs:", ribs_, 0);
+    AddInputRow(in, r, "Ribs:", ribs_, 0);
     slopeError_ = NewFormBox("txtSlopeError", "Slope error (mrad)", "0", {}, 70);
-    add("Slope error (mrad):", slopeError_, 4);
+    AddInputRow(in, r, "Slope error (mrad):", slopeError_, 4);
     ++r;
+}
+
+// The sun, the tracking, the receiver and the rays.
+void SolarTraceSection::AddSunAndReceiverRows(QGridLayout* in, int& r) {
     sun_ = new QComboBox;
     sun_->setObjectName("cboSun");
     sun_->setAccessibleName("The sun");
     sun_->addItems({"Disc of 4.65 mrad", "With aureole (Buie 2003)"});
-    add("Sun:", sun_, 0);
+    AddInputRow(in, r, "Sun:", sun_, 0);
     csr_ = NewFormBox("txtCircumsolarRatio", "Circumsolar ratio", "0.1", {}, 70);
-    add("Circumsolar ratio:", csr_, 4);
+    AddInputRow(in, r, "Circumsolar ratio:", csr_, 4);
     ++r;
     trackingError_ = NewFormBox("txtTrackingError", "Tracking error (mrad)", "0", {}, 70);
-    add("Tracking error (mrad):", trackingError_, 0);
+    AddInputRow(in, r, "Tracking error (mrad):", trackingError_, 0);
     reflectivity_ = NewFormBox("txtReflectivity", "Reflectivity", "0.85", {}, 70);
-    add("Reflectivity:", reflectivity_, 4);
+    AddInputRow(in, r, "Reflectivity:", reflectivity_, 4);
     ++r;
     receiverDiameter_ = NewFormBox("txtReceiverDiameter", "Receiver diameter", "", "the spot", 70);
-    add("Receiver diameter:", receiverDiameter_, 0, true);
+    AddInputRow(in, r, "Receiver diameter:", receiverDiameter_, 0, &unitLabels_);
     receiverHeight_ = NewFormBox("txtReceiverHeight", "Pot height", "0", "0: a flat disc", 70);
-    add("Pot height:", receiverHeight_, 4, true);
+    AddInputRow(in, r, "Pot height:", receiverHeight_, 4, &unitLabels_);
     ++r;
     receiverOffset_ = NewFormBox("txtReceiverOffset", "Receiver moved along the axis", "0", {}, 70);
-    add("Moved along the axis:", receiverOffset_, 0, true);
+    AddInputRow(in, r, "Moved along the axis:", receiverOffset_, 0, &unitLabels_);
     lengths_ = new LengthBoxes(LengthUnit::Millimetre, separator_, this);
     for (QLineEdit* box : {receiverDiameter_, receiverHeight_, receiverOffset_})
         lengths_->Add(box);
     irradiance_ = NewFormBox("txtIrradiance", "Direct irradiance (W/m2)", "700", {}, 70);
-    add("Direct irradiance (W/m²):", irradiance_, 4);
+    AddInputRow(in, r, "Direct irradiance (W/m²):", irradiance_, 4);
     ++r;
     rays_ = new QSpinBox;
     rays_->setObjectName("spnTraceRays");
@@ -120,11 +150,11 @@ SolarTraceSection::SolarTraceSection(char separator, QWidget* parent)
     rays_->setRange(1000, 20000000);
     rays_->setSingleStep(100000);
     rays_->setValue(200000);
-    add("Rays:", rays_, 0);
-    in->setColumnStretch(3, 1);
-    in->setColumnStretch(7, 1);
-    outer->addLayout(in);
+    AddInputRow(in, r, "Rays:", rays_, 0);
+}
 
+// The message, the progress and the Cancel button.
+QHBoxLayout* SolarTraceSection::BuildStatus() {
     auto* status = new QHBoxLayout;
     message_ = new QLabel;
     message_->setObjectName("lblTraceMessage");
@@ -142,8 +172,11 @@ SolarTraceSection::SolarTraceSection(char separator, QWidget* parent)
     status->addWidget(message_, 1);
     status->addWidget(progress_);
     status->addWidget(cancel_);
-    outer->addLayout(status);
+    return status;
+}
 
+// The figures' table and the plots.
+QHBoxLayout* SolarTraceSection::BuildResults() {
     auto* results = new QHBoxLayout;
     figures_ = new QTableWidget(0, 2);
     figures_->setObjectName("tblTraceFigures");
@@ -157,8 +190,12 @@ SolarTraceSection::SolarTraceSection(char separator, QWidget* parent)
     plots_ = new SolarTracePlots;
     results->addWidget(figures_);
     results->addWidget(plots_, 1);
-    outer->addLayout(results, 1);
+    return results;
+}
 
+// A trace soon after any input changes; the boxes a build or a sun does not
+// use are disabled.
+void SolarTraceSection::ConnectInputs() {
     delay_ = new QTimer(this);
     delay_->setSingleShot(true);
     delay_->setInterval(150);
@@ -180,9 +217,6 @@ SolarTraceSection::SolarTraceSection(char separator, QWidget* parent)
     });
     connect(sun_, &QComboBox::currentIndexChanged, this,
             [this](int index) { csr_->setEnabled(index == 1); });
-    ribs_->setEnabled(false);
-    count_->setEnabled(false);
-    csr_->setEnabled(false);
 }
 
 SolarTraceSection::~SolarTraceSection() {
@@ -292,33 +326,49 @@ void SolarTraceSection::ScheduleTrace() {
 
 void SolarTraceSection::StartTrace() {
     Cancel();
+    ClearRefusals();
+    if (!dish_ || !(dish_->diameter > 0)) {
+        message_->setText("Calculate a dish in the main window first.");
+        return;
+    }
+    const auto typed = TypedNumbers();
+    if (!typed)
+        return;
+    auto job = std::make_shared<Job>();
+    job->request = RequestOf(*typed);
+    if (auto refusal = solartrace::CheckTraceRequest(job->request)) {
+        ShowRefusal(refusal->message, refusal->field);
+        return;
+    }
+    Launch(std::move(job));
+}
+
+void SolarTraceSection::ClearRefusals() {
     for (QWidget* box : std::initializer_list<QWidget*>{
              slopeError_, csr_, trackingError_, reflectivity_, receiverDiameter_, receiverHeight_,
              receiverOffset_, irradiance_, count_, ribs_, rays_}) {
         box->setProperty("refused", false);
         box->setStyleSheet({});
     }
-    if (!dish_ || !(dish_->diameter > 0)) {
-        message_->setText("Calculate a dish in the main window first.");
-        return;
-    }
-    const LengthUnit unit = LengthUnitFromSymbol(performance::LengthUnitSymbol(dish_->unit))
-                                .value_or(LengthUnit::Millimetre);
+}
+
+std::optional<std::array<double, 8>> SolarTraceSection::TypedNumbers() {
     struct Typed {
         QLineEdit* box;
         double fallback;
         const char* what;
-        double value = 0;
     };
-    Typed typed[] = {{slopeError_, 0, "slope error"},
-                     {csr_, 0.1, "circumsolar ratio"},
-                     {trackingError_, 0, "tracking error"},
-                     {reflectivity_, 0.85, "reflectivity"},
-                     {receiverDiameter_, 0, "receiver diameter"},
-                     {receiverHeight_, 0, "pot height"},
-                     {receiverOffset_, 0, "receiver's move along the axis"},
-                     {irradiance_, 700, "direct irradiance"}};
-    for (Typed& t : typed) {
+    const Typed typed[] = {{slopeError_, 0, "slope error"},
+                           {csr_, 0.1, "circumsolar ratio"},
+                           {trackingError_, 0, "tracking error"},
+                           {reflectivity_, 0.85, "reflectivity"},
+                           {receiverDiameter_, 0, "receiver diameter"},
+                           {receiverHeight_, 0, "pot height"},
+                           {receiverOffset_, 0, "receiver's move along the axis"},
+                           {irradiance_, 700, "direct irradiance"}};
+    std::array<double, 8> values{};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const Typed& t = typed[i];
         // A receiver's length as typed, converted exactly to the dish's unit.
         const std::string text = lengths_->Text(t.box);
         const auto value =
@@ -327,34 +377,39 @@ void SolarTraceSection::StartTrace() {
             message_->setText(QString("Please enter a number for the ") + t.what + ".");
             t.box->setStyleSheet("background: #ffe4e4; border: 1px solid #b00000;");
             t.box->setProperty("refused", true);
-            return;
+            return std::nullopt;
         }
-        t.value = *value;
+        values[i] = *value;
     }
-    auto job = std::make_shared<Job>();
-    solartrace::TraceRequest& q = job->request;
+    return values;
+}
+
+solartrace::TraceRequest SolarTraceSection::RequestOf(const std::array<double, 8>& typed) const {
+    const LengthUnit unit = LengthUnitFromSymbol(performance::LengthUnitSymbol(dish_->unit))
+                                .value_or(LengthUnit::Millimetre);
+    solartrace::TraceRequest q;
     q.diameter = {dish_->diameter, unit};
     q.focalLength = {dish_->focalLength, unit};
     q.build = kBuilds[build_->currentIndex()];
     q.count = count_->value();
     q.ribs = ribs_->value();
-    q.slopeErrorMrad = typed[0].value;
+    q.slopeErrorMrad = typed[0];
     q.sun = sun_->currentIndex() == 1 ? solartrace::SunModel::Circumsolar
                                       : solartrace::SunModel::Pillbox;
-    q.circumsolarRatio = typed[1].value;
-    q.trackingErrorMrad = typed[2].value;
-    q.reflectivity = typed[3].value;
-    q.receiverDiameter = {typed[4].value, unit};
-    q.receiverHeight = {typed[5].value, unit};
-    q.receiverOffset = {typed[6].value, unit};
-    q.irradiance = typed[7].value;
+    q.circumsolarRatio = typed[1];
+    q.trackingErrorMrad = typed[2];
+    q.reflectivity = typed[3];
+    q.receiverDiameter = {typed[4], unit};
+    q.receiverHeight = {typed[5], unit};
+    q.receiverOffset = {typed[6], unit};
+    q.irradiance = typed[7];
     q.rays = rays_->value();
-    if (auto refusal = solartrace::CheckTraceRequest(q)) {
-        ShowRefusal(refusal->message, refusal->field);
-        return;
-    }
-    q.cancel = &job->cancel;
-    q.raysDone = &job->raysDone;
+    return q;
+}
+
+void SolarTraceSection::Launch(std::shared_ptr<Job> job) {
+    job->request.cancel = &job->cancel;
+    job->request.raysDone = &job->raysDone;
     message_->clear();
     progress_->setValue(0);
     cancel_->setEnabled(true);

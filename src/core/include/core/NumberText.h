@@ -56,6 +56,12 @@ std::string FixedDecimalsText(double value, int decimals, char separator);
 // ("94", "71.9", "0.25").
 std::string ShortDecimalsText(double value, int decimals, char separator);
 
+// At most `digits` significant digits (1 to 17), trailing zeros dropped, the
+// exponent form ("1.5e-05", "1.23457e+06") below 1e-4 and from 10^digits on:
+// std::to_chars's general form, rounded to nearest on the value as stored.
+// For refusal limits and the sizes they are rounded to.
+std::string SignificantDigitsText(double value, int digits, char separator);
+
 // Nearest whole number, an exact half to the even neighbour (12.5 -> 12).
 double RoundHalfEven(double value);
 

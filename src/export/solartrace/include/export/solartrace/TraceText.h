@@ -3,7 +3,7 @@
 
 #pragma once
 // The trace's figures as a short text report, one figure a line, lengths in
-// `unit`, numbers with the decimal separator given.
+// `unit` to a tenth of a millimetre, numbers with the decimal separator given.
 #include <iosfwd>
 
 #include "core/Length.h"

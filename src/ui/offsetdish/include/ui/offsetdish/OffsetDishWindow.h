@@ -21,10 +21,14 @@
 
 class QButtonGroup;
 class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QTableWidget;
+class QVBoxLayout;
 
 namespace quorvane {
 
@@ -62,6 +66,14 @@ public:
 
 private:
     void BuildControls();
+    // The steps of BuildControls, in the order the boxes take the focus.
+    QGroupBox* BuildInputs();
+    void AddMeasurementRows(QGridLayout* grid, int& row);
+    void AddFeedRows(QGridLayout* grid, int& row);
+    QLabel* NewUnitLabel();
+    QVBoxLayout* BuildFigures();
+    QHBoxLayout* BuildButtons();
+    void ConnectInputs();
     void UpdateEnabledBoxes();
     // The request from the boxes, or the refusal of a text that is no number.
     Outcome<offsetdish::OffsetDishRequest> Request() const;

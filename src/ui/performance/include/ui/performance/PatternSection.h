@@ -28,8 +28,9 @@ class QTableWidget;
 namespace quorvane {
 
 namespace beampattern {
+struct PatternRequest;
 struct PatternResult;
-}
+} // namespace beampattern
 class MainWindowAccess;
 class PatternPlot;
 struct KeptBox;
@@ -69,6 +70,11 @@ private:
     std::vector<KeptBox> KeptBoxList() const;
     std::vector<KeptCount> KeptCountList() const;
     void Recalculate();
+    // The steps of Recalculate: the request from the boxes (false, with the
+    // message shown, when a box holds no number), and the figures and the
+    // plot of the pattern worked out.
+    bool ReadRequest(beampattern::PatternRequest& request);
+    void ShowResult();
     void Save();
 
     MainWindowAccess& main_;

@@ -9,6 +9,7 @@
 // never waits for it: a change while a trace runs cancels that trace and
 // starts the next.
 #include <QWidget>
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,6 +19,8 @@
 #include "performance/PerformanceTexts.h"
 
 class QComboBox;
+class QGridLayout;
+class QHBoxLayout;
 namespace quorvane {
 class LengthBoxes;
 }
@@ -32,8 +35,9 @@ class QTimer;
 namespace quorvane {
 
 namespace solartrace {
+struct TraceRequest;
 struct TraceResult;
-}
+} // namespace solartrace
 class SolarTracePlots;
 struct KeptBox;
 struct KeptCount;
@@ -70,9 +74,25 @@ signals:
 private:
     struct Job; // one trace on its worker thread
 
+    // The steps of building the section, in the order the boxes take the
+    // focus: the inputs, the status line, the results, then the signals.
+    QGridLayout* BuildInputs();
+    void AddBuildRows(QGridLayout* in, int& row);
+    void AddSunAndReceiverRows(QGridLayout* in, int& row);
+    QHBoxLayout* BuildStatus();
+    QHBoxLayout* BuildResults();
+    void ConnectInputs();
+
     // A trace of the inputs as they stand, soon after the last change.
     void ScheduleTrace();
     void StartTrace();
+    // The steps of StartTrace: the boxes cleared of an earlier refusal, the
+    // eight typed numbers (none, with the box refused, when one is no
+    // number), the request they make with the dish, and the trace started.
+    void ClearRefusals();
+    std::optional<std::array<double, 8>> TypedNumbers();
+    solartrace::TraceRequest RequestOf(const std::array<double, 8>& typed) const;
+    void Launch(std::shared_ptr<Job> job);
     void Poll();
     void Cancel();
     void ShowRefusal(const std::string& message, const std::string& field);

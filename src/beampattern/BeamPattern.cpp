@@ -155,6 +155,10 @@ Aperture DishAperture(double fOverD, double n, double blockageRatio, double defo
         };
     ap.inner = blockageRatio;
     ap.diameterWavelengths = diameterWavelengths;
+    // Where cos^(n/2)(theta) falls below 1e-300 (exp(-690.8)): a narrow
+    // feed lights a spot, which the quadrature must see.
+    const double edge = std::acos(std::exp(-2 * 690.8 / n));
+    ap.extent = std::min(1.0, 4.0 * fOverD * std::tan(edge / 2));
     return ap;
 }
 
@@ -224,6 +228,11 @@ Outcome<PatternResult> CalculatePattern(const PatternRequest& r, char separator)
     // (n + 1) |F(0)|^2 / (2 (f/D)^2), with the surface loss on top.
     const double fd = b.fOverD;
     const double efficiency = (b.feed.n + 1) * peak / (2 * fd * fd);
+    if (!(efficiency > 0 && std::isfinite(efficiency)))
+        return Refusal{"",
+                       "These inputs give no finite gain at boresight: they lie beyond what "
+                       "the pattern can work out.",
+                       std::nullopt, std::nullopt};
     out.directivityDbi = b.uniformGainDbi + performance::DbFromEfficiency(efficiency) + b.ruze.db;
     double absolute = 0;
     {
@@ -238,6 +247,11 @@ Outcome<PatternResult> CalculatePattern(const PatternRequest& r, char separator)
     if (r.meshOpening.value > 0)
         out.mesh = performance::MeshLeakageLoss(r.meshOpening.In(diameter.unit),
                                                 r.meshWire.In(diameter.unit), b.wavelength);
+    if (out.struts.loss.efficiency == 0)
+        return Refusal{"strut_width",
+                       "The struts shadow all of the feed's light: give narrower struts or a "
+                       "wider feed.",
+                       0, std::nullopt};
     out.gainDbi = out.directivityDbi + out.struts.loss.db + out.mesh.db;
     if (r.meshWire.value > 0)
         out.largestMeshOpening = performance::LargestMeshOpening(

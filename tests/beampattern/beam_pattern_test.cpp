@@ -65,6 +65,9 @@ TEST(FarField, QuadratureConverges) {
         DishAperture(0.4, 2, 0, 0, 50),
         DishAperture(0.3, 6, 0.2, 0.3, 12),
         DishAperture(1.2, 0.5, 0.05, -1.1, 400),
+        // Narrow feeds: a lit spot a thousandth of the aperture across.
+        DishAperture(0.4, 1e6, 0, 0, 8.14),
+        DishAperture(0.4, 1e5, 0.001, 0.2, 50),
     };
     for (const auto& ap : apertures) {
         SCOPED_TRACE(ap.diameterWavelengths);
@@ -91,7 +94,9 @@ performance::BudgetInputs Dish600(double blockage, double n) {
 TEST(BeamPattern, BoresightGainIsTheBudgetsGain) {
     struct Case {
         double blockage, n, defocus, rms;
-    } cases[] = {{0, 2, 0, 0}, {120, 2, 0, 0}, {60, 8, 3, 0.2}, {0, 0.5, -20, 1}};
+    } cases[] = {{0, 2, 0, 0},     {120, 2, 0, 0},     {60, 8, 3, 0.2},  {0, 0.5, -20, 1},
+                 {0, 1e6, 0, 0},   {0, 771320, 0, 0},  {0, 7e5, 0, 0.2}, {0.3, 1e6, 0, 0},
+                 {0, 1e5, 200, 0}, {0.5, 5e5, -100, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.blockage << " " << c.n << " " << c.defocus);
         PatternRequest r;

@@ -66,8 +66,10 @@ double LobeIntegralBySimpson(double n, double uFrom, double uTo) {
 }
 
 // And for a narrow feed, whose lobe ends long before the rim (cos^M(theta0)
-// far below 1e-16), Watson's lemma on 1 / (1 + e^-s) = 1/2 + s/4 - s^3/48 +
-// s^5/480 - ..., term by term: I = 1/(2M) + 1/(4M^2) - 1/(8M^4) + 1/(4M^6).
+// far below 1e-16), Watson's lemma (Bender and Orszag, Advanced
+// Mathematical Methods for Scientists and Engineers, 1978, 6.4) on
+// 1 / (1 + e^-s) = 1/2 + s/4 - s^3/48 + s^5/480 - ..., term by term:
+// I = 1/(2M) + 1/(4M^2) - 1/(8M^4) + 1/(4M^6).
 double LobeIntegralAsymptotic(double n) {
     const double m = 0.5 * n + 1;
     const double m2 = m * m;

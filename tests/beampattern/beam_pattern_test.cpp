@@ -173,6 +173,20 @@ TEST(BeamPattern, RefusesWithTheField) {
          [](PatternRequest& r) {
              r.meshOpening = {5, LengthUnit::Millimetre};
          }},
+        // Struts 10 mm wide over a narrow feed's spot under a millimetre
+        // across: no light is left to count.
+        {"strut_width",
+         [](PatternRequest& r) {
+             r.dish.feedExponent = 1e6;
+             r.strutCount = 3;
+             r.strutWidth = {10, LengthUnit::Millimetre};
+         }},
+        // A central disc over the whole of that spot.
+        {"blockage",
+         [](PatternRequest& r) {
+             r.dish.feedExponent = 1e6;
+             r.dish.blockage = 30;
+         }},
         {"to_angle", [](PatternRequest& r) { r.toAngle = 181; }},
         {"step", [](PatternRequest& r) { r.step = 1e-9; }},
         // A dish 2000 km across at 10 GHz, to 90 degrees every degree.

@@ -167,9 +167,12 @@ PatternMetrics BeamMetrics(const performance::DishBudget& b) {
     // The first sidelobe lies within a few rule-of-thumb beamwidths; a
     // probe that reaches twelve of them is a fraction of the work of one to
     // 90 degrees, which is the fallback.
-    PatternMetrics m = MetricsOf(FarField(ap, 12 * b.beamwidth), ap.diameterWavelengths);
+    // A narrow feed's lit spot, not the whole dish, sets the beam's scale:
+    // the search steps by its width (the whole dish for ordinary feeds).
+    const double lit = ap.diameterWavelengths * ap.extent;
+    PatternMetrics m = MetricsOf(FarField(ap, 12 * b.beamwidth), lit);
     if (!std::isfinite(m.firstSidelobeDb) && 12 * b.beamwidth < 90)
-        m = MetricsOf(FarField(ap, 90), ap.diameterWavelengths);
+        m = MetricsOf(FarField(ap, 90), lit);
     return m;
 }
 

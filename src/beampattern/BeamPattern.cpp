@@ -155,6 +155,10 @@ Aperture DishAperture(double fOverD, double n, double blockageRatio, double defo
         };
     ap.inner = blockageRatio;
     ap.diameterWavelengths = diameterWavelengths;
+    // Where cos^(n/2)(theta) falls below 1e-300 (exp(-690.8)): a narrow
+    // feed lights a spot, which the quadrature must see.
+    const double edge = std::acos(std::exp(-2 * 690.8 / n));
+    ap.extent = std::min(1.0, 4.0 * fOverD * std::tan(edge / 2));
     return ap;
 }
 
@@ -163,9 +167,12 @@ PatternMetrics BeamMetrics(const performance::DishBudget& b) {
     // The first sidelobe lies within a few rule-of-thumb beamwidths; a
     // probe that reaches twelve of them is a fraction of the work of one to
     // 90 degrees, which is the fallback.
-    PatternMetrics m = MetricsOf(FarField(ap, 12 * b.beamwidth), ap.diameterWavelengths);
+    // A narrow feed's lit spot, not the whole dish, sets the beam's scale:
+    // the search steps by its width (the whole dish for ordinary feeds).
+    const double lit = ap.diameterWavelengths * ap.extent;
+    PatternMetrics m = MetricsOf(FarField(ap, 12 * b.beamwidth), lit);
     if (!std::isfinite(m.firstSidelobeDb) && 12 * b.beamwidth < 90)
-        m = MetricsOf(FarField(ap, 90), ap.diameterWavelengths);
+        m = MetricsOf(FarField(ap, 90), lit);
     return m;
 }
 
@@ -224,6 +231,11 @@ Outcome<PatternResult> CalculatePattern(const PatternRequest& r, char separator)
     // (n + 1) |F(0)|^2 / (2 (f/D)^2), with the surface loss on top.
     const double fd = b.fOverD;
     const double efficiency = (b.feed.n + 1) * peak / (2 * fd * fd);
+    if (!(efficiency > 0 && std::isfinite(efficiency)))
+        return Refusal{"",
+                       "These inputs give no finite gain at boresight: they lie beyond what "
+                       "the pattern can work out.",
+                       std::nullopt, std::nullopt};
     out.directivityDbi = b.uniformGainDbi + performance::DbFromEfficiency(efficiency) + b.ruze.db;
     double absolute = 0;
     {
@@ -238,6 +250,11 @@ Outcome<PatternResult> CalculatePattern(const PatternRequest& r, char separator)
     if (r.meshOpening.value > 0)
         out.mesh = performance::MeshLeakageLoss(r.meshOpening.In(diameter.unit),
                                                 r.meshWire.In(diameter.unit), b.wavelength);
+    if (out.struts.loss.efficiency == 0)
+        return Refusal{"strut_width",
+                       "The struts shadow all of the feed's light: give narrower struts or a "
+                       "wider feed.",
+                       0, std::nullopt};
     out.gainDbi = out.directivityDbi + out.struts.loss.db + out.mesh.db;
     if (r.meshWire.value > 0)
         out.largestMeshOpening = performance::LargestMeshOpening(

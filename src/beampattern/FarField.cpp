@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace quorvane::beampattern {
 
@@ -57,15 +59,30 @@ FarField::FarField(const Aperture& aperture, double widestAngleDeg, int panelsPe
     const int panels = (static_cast<int>(std::ceil(xMax * (1.0 - inner) / kPi)) + 2) *
                        std::max(1, panelsPerHalfPeriod);
     const double width = (1.0 - inner) / panels;
-    radius_.reserve(static_cast<size_t>(panels) * 8);
+    // A lit spot inside the rim that forty even panels would not cover:
+    // forty finer panels across it, the even ones beyond.
+    const double extent = std::clamp(aperture.extent, inner, 1.0);
+    const double fine = extent / (40.0 * std::max(1, panelsPerHalfPeriod));
+    std::vector<std::pair<double, double>> spans; // each panel's centre and width
+    auto lay = [&spans](double from, double to, int count) {
+        const double each = (to - from) / count;
+        for (int p = 0; p < count; ++p)
+            spans.emplace_back(from + (p + 0.5) * each, each);
+    };
+    if (extent >= 1.0 || extent <= inner || fine >= width) {
+        lay(inner, 1.0, panels);
+    } else {
+        lay(inner, extent, static_cast<int>(std::ceil((extent - inner) / fine)));
+        lay(extent, 1.0, static_cast<int>(std::ceil((1.0 - extent) / width)));
+    }
+    radius_.reserve(spans.size() * 8);
     weight_.reserve(radius_.capacity());
-    for (int p = 0; p < panels; ++p) {
-        const double centre = inner + (p + 0.5) * width;
+    for (const auto& [centre, span] : spans) {
         for (int i = 0; i < 8; ++i) {
             const double node =
                 (i < 4 ? -1 : 1) * kNodes[static_cast<size_t>(i < 4 ? 3 - i : i - 4)];
-            const double w = kWeights[static_cast<size_t>(i < 4 ? 3 - i : i - 4)] * width / 2;
-            const double t = centre + node * width / 2;
+            const double w = kWeights[static_cast<size_t>(i < 4 ? 3 - i : i - 4)] * span / 2;
+            const double t = centre + node * span / 2;
             const double phase = aperture.phase ? aperture.phase(t) : 0.0;
             radius_.push_back(t);
             weight_.push_back(w * aperture.amplitude(t) * t *

@@ -27,13 +27,19 @@ double FieldAlongRadius(double n, double t0, double t1) {
     if (t1 <= t0)
         return 0;
     auto along = [n](double t) { return std::pow(std::cos(t), 0.5 * n); };
-    return IntegrateAdaptive(along, t0, t1, 1e-12);
+    // cos^(n/2)(t) falls as exp(-(n/2) t^2 / 2): a lobe 1 / sqrt(n/2 + 1) wide.
+    return IntegrateAdaptive(along, LobeBreaks(t0, t1, std::sqrt(FeedLobeWidth(n))), 1e-12);
+}
+
+// The loss of leaving only the share `open` of the field: open^2.
+Loss FromOpenShare(double open) {
+    open = std::max(0.0, open);
+    const double efficiency = open * open;
+    return {efficiency, DbFromEfficiency(efficiency)};
 }
 
 Loss FromFieldShare(double share) {
-    const double open = std::max(0.0, 1.0 - share);
-    const double efficiency = open * open;
-    return {efficiency, DbFromEfficiency(efficiency)};
+    return FromOpenShare(1.0 - share);
 }
 
 } // namespace
@@ -45,15 +51,23 @@ double ApertureFieldShareInside(double radius, double focalLength, double n,
     const double rim = RadiansFromDegrees(rimHalfAngleDeg);
     const double t = std::min(FeedAngleAt(radius, focalLength), rim);
     const double u = 1.0 - std::cos(t);
-    auto field = [n](double v) { return ApertureField(n, v); };
-    return IntegrateAdaptive(field, 0.0, u, 1e-13) / ApertureFieldIntegral(n, rimHalfAngleDeg);
+    return ApertureFieldBetween(n, 0.0, u) / ApertureFieldIntegral(n, rimHalfAngleDeg);
 }
 
 Loss FieldWeightedBlockageLoss(double blockage, double diameter, double focalLength, double n) {
     if (blockage <= 0)
         return {};
     const double rim = RimHalfAngle(focalLength / diameter);
-    return FromFieldShare(ApertureFieldShareInside(blockage / 2, focalLength, n, rim));
+    const double inside = ApertureFieldShareInside(blockage / 2, focalLength, n, rim);
+    if (inside <= 0.5)
+        return FromFieldShare(inside);
+    // Most of a narrow feed's field behind the disc: the share left open
+    // from its own integral, not as 1 minus a share near 1.
+    const double u =
+        1.0 - std::cos(std::min(FeedAngleAt(blockage / 2, focalLength), RadiansFromDegrees(rim)));
+    const double open = ApertureFieldBetween(n, u, 1.0 - std::cos(RadiansFromDegrees(rim))) /
+                        ApertureFieldIntegral(n, rim);
+    return FromOpenShare(open);
 }
 
 StrutShadow StrutBlockage(int count, double width, double diameter, double focalLength,

@@ -128,14 +128,15 @@ double FeedExponent(const BudgetInputs& in, const Illumination& best) {
     return best.n;
 }
 
-// The first figure of the budget that is not a finite number, by name.
+// The first figure of the budget that is not a finite number, by name. An
+// efficiency counts by its dB figure: none at all is minus infinity.
 std::optional<std::string> FirstNonFiniteFigure(const DishBudget& b) {
     const std::pair<const char*, double> figures[] = {
         {"feed exponent n", b.feed.n},
         {"edge taper", b.feed.edgeTaperDb},
-        {"spillover efficiency", b.feed.spillover},
-        {"taper efficiency", b.feed.taper},
-        {"aperture efficiency", b.feed.aperture},
+        {"spillover efficiency", DbFromEfficiency(b.feed.spillover)},
+        {"taper efficiency", DbFromEfficiency(b.feed.taper)},
+        {"aperture efficiency", DbFromEfficiency(b.feed.aperture)},
         {"surface loss", b.ruze.db},
         {"blockage loss", b.blockage.db},
         {"defocus loss", b.defocus.db},
@@ -144,7 +145,7 @@ std::optional<std::string> FirstNonFiniteFigure(const DishBudget& b) {
         {"half-power beamwidth", b.beamwidth},
         {"effective area", b.effectiveArea},
         {"best feed's exponent n", b.best.n},
-        {"best feed's aperture efficiency", b.best.aperture},
+        {"best feed's aperture efficiency", DbFromEfficiency(b.best.aperture)},
     };
     for (const auto& [name, value] : figures)
         if (!std::isfinite(value))
@@ -217,6 +218,9 @@ Outcome<DishBudget> CalculateBudget(const BudgetInputs& in, char separator) {
                                " wavelengths across: the gain and beamwidth are rough estimates.");
     if (out.beamwidth > 90)
         out.warnings.push_back("The beamwidth estimate k lambda / D holds only for narrow beams.");
+    if (out.blockage.efficiency == 0)
+        return Refuse(field::kBlockage, "The blockage shadows all of the feed's light: give a "
+                                        "smaller blockage or a wider feed.");
     if (auto figure = FirstNonFiniteFigure(out))
         return Refuse(field::kNone, "These inputs give no finite " + *figure +
                                         ": they lie beyond what the budget can work out.");

@@ -54,10 +54,17 @@ double ApertureField(double n, double u) {
     return std::pow(1.0 - u, 0.5 * n) / (2.0 - u);
 }
 
-double ApertureFieldIntegral(double n, double rimHalfAngleDeg) {
-    const double u0 = 1.0 - std::cos(RadiansFromDegrees(rimHalfAngleDeg));
+double FeedLobeWidth(double n) {
+    return 1.0 / (0.5 * n + 1.0);
+}
+
+double ApertureFieldBetween(double n, double uFrom, double uTo) {
     auto field = [n](double u) { return ApertureField(n, u); };
-    return IntegrateAdaptive(field, 0.0, u0, 1e-13);
+    return IntegrateAdaptive(field, LobeBreaks(uFrom, uTo, FeedLobeWidth(n)), 1e-13);
+}
+
+double ApertureFieldIntegral(double n, double rimHalfAngleDeg) {
+    return ApertureFieldBetween(n, 0.0, 1.0 - std::cos(RadiansFromDegrees(rimHalfAngleDeg)));
 }
 
 double ApertureEfficiency(double n, double rimHalfAngleDeg) {

@@ -21,6 +21,16 @@ const std::array<double, 4> GaussKronrod15::gaussWeights = {
     0.129484966168869693270611432679082, 0.279705391489276667901467771423780,
     0.381830050505118944950369775488975, 0.417959183673469387755102040816327};
 
+std::vector<double> LobeBreaks(double a, double b, double width) {
+    std::vector<double> breaks{a};
+    if (width > 0 && b - a > kLobeWidthsInOnePanel * width)
+        for (double x = width; x < b; x *= 2)
+            if (x > a)
+                breaks.push_back(x);
+    breaks.push_back(b);
+    return breaks;
+}
+
 Maximum MaximiseBrent(const std::function<double(double)>& f, double low, double high,
                       double tolerance) {
     // Brent's minimiser (Numerical Recipes' "brent") applied to -f.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <vector>
 
 #include "performance/Illumination.h"
 #include "performance/NumericalMethods.h"
@@ -20,8 +21,7 @@ const double kDbPerNeper = 10.0 / std::log(10.0); // 10 log10(e)
 } // namespace
 
 double DbFromEfficiency(double efficiency) {
-    // A floor of -300 dB: a null of the defocus integral is no infinity.
-    return 10.0 * std::log10(std::max(efficiency, 1e-30));
+    return 10.0 * std::log10(efficiency);
 }
 
 Loss RuzeLoss(double surfaceRms, double wavelength) {
@@ -51,8 +51,21 @@ Loss DefocusLoss(double offset, double wavelength, double n, double rimHalfAngle
         return std::complex<double>(std::cos(phase), std::sin(phase)) * ApertureField(n, u);
     };
     const double plain = ApertureFieldIntegral(n, rimHalfAngleDeg);
-    const std::complex<double> withError =
-        IntegrateAdaptive(shifted, 0.0, u0, 1e-12, panels, panels + 2000, 1e-13 * plain);
+    const std::vector<double> lobe = LobeBreaks(0.0, u0, FeedLobeWidth(n));
+    std::complex<double> withError;
+    if (lobe.size() == 2) {
+        withError =
+            IntegrateAdaptive(shifted, 0.0, u0, 1e-12, panels, panels + 2000, 1e-13 * plain);
+    } else {
+        // A narrow feed: the half turns' panels broken further across its lobe.
+        std::vector<double> breaks = lobe;
+        for (int i = 1; i < panels; ++i)
+            breaks.push_back(u0 * i / panels);
+        std::sort(breaks.begin(), breaks.end());
+        breaks.erase(std::unique(breaks.begin(), breaks.end()), breaks.end());
+        const int count = static_cast<int>(breaks.size());
+        withError = IntegrateAdaptive(shifted, breaks, 1e-12, count + 2000, 1e-13 * plain);
+    }
     const double efficiency = std::min(1.0, std::norm(withError) / (plain * plain));
     return {efficiency, DbFromEfficiency(efficiency)};
 }

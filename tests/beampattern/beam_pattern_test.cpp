@@ -65,6 +65,9 @@ TEST(FarField, QuadratureConverges) {
         DishAperture(0.4, 2, 0, 0, 50),
         DishAperture(0.3, 6, 0.2, 0.3, 12),
         DishAperture(1.2, 0.5, 0.05, -1.1, 400),
+        // Narrow feeds: a lit spot a thousandth of the aperture across.
+        DishAperture(0.4, 1e6, 0, 0, 8.14),
+        DishAperture(0.4, 1e5, 0.001, 0.2, 50),
     };
     for (const auto& ap : apertures) {
         SCOPED_TRACE(ap.diameterWavelengths);
@@ -91,7 +94,9 @@ performance::BudgetInputs Dish600(double blockage, double n) {
 TEST(BeamPattern, BoresightGainIsTheBudgetsGain) {
     struct Case {
         double blockage, n, defocus, rms;
-    } cases[] = {{0, 2, 0, 0}, {120, 2, 0, 0}, {60, 8, 3, 0.2}, {0, 0.5, -20, 1}};
+    } cases[] = {{0, 2, 0, 0},     {120, 2, 0, 0},     {60, 8, 3, 0.2},  {0, 0.5, -20, 1},
+                 {0, 1e6, 0, 0},   {0, 771320, 0, 0},  {0, 7e5, 0, 0.2}, {0.3, 1e6, 0, 0},
+                 {0, 1e5, 200, 0}, {0.5, 5e5, -100, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.blockage << " " << c.n << " " << c.defocus);
         PatternRequest r;
@@ -167,6 +172,20 @@ TEST(BeamPattern, RefusesWithTheField) {
         {"mesh_wire",
          [](PatternRequest& r) {
              r.meshOpening = {5, LengthUnit::Millimetre};
+         }},
+        // Struts 10 mm wide over a narrow feed's spot under a millimetre
+        // across: no light is left to count.
+        {"strut_width",
+         [](PatternRequest& r) {
+             r.dish.feedExponent = 1e6;
+             r.strutCount = 3;
+             r.strutWidth = {10, LengthUnit::Millimetre};
+         }},
+        // A central disc over the whole of that spot.
+        {"blockage",
+         [](PatternRequest& r) {
+             r.dish.feedExponent = 1e6;
+             r.dish.blockage = 30;
          }},
         {"to_angle", [](PatternRequest& r) { r.toAngle = 181; }},
         {"step", [](PatternRequest& r) { r.step = 1e-9; }},

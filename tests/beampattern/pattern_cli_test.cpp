@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -49,6 +50,44 @@ TEST(PatternCli, JsonHoldsThePatternAndItsFigures) {
     ASSERT_EQ(budget.status, 0) << budget.err;
     EXPECT_NEAR(j["directivity_dbi"].get<double>(),
                 Json::parse(budget.out)["gain_dbi"].get<double>(), 0.05);
+}
+
+// The narrowest feed on one dish: the budget, the pattern and the offset
+// dish (on the centred dish its rim cone equals) give one gain, the one of
+// the closed form 1/(2M) + 1/(4M^2) - 1/(8M^4) for the aperture integral
+// (M = n/2 + 1; see the budget's tests).
+TEST(PatternCli, ThreeCommandsAgreeOnANarrowFeedsGain) {
+    const auto offset =
+        RunCli({"offset-dish", "--width", "1200", "--height", "1500", "--depth", "90", "--freq",
+                "10000", "--feed-n", "1000000", "--format", "json"});
+    ASSERT_EQ(offset.status, 0) << offset.err;
+    const Json dish = Json::parse(offset.out);
+    const double fd = dish["equivalent_f_over_d"].get<double>();
+    char fdText[40];
+    std::snprintf(fdText, sizeof fdText, "%.17g", fd);
+    const std::vector<std::string> same = {"--diameter", "1200",  "--fd",     fdText,
+                                           "--freq",     "10000", "--feed-n", "1000000",
+                                           "--format",   "json"};
+    auto command = [&](const char* name) {
+        std::vector<std::string> args = {name};
+        args.insert(args.end(), same.begin(), same.end());
+        const auto run = RunCli(args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        return Json::parse(run.out);
+    };
+    const Json budget = command("performance");
+    const Json pattern = command("pattern");
+
+    const double m = 0.5 * 1e6 + 1;
+    const double integral = 1 / (2 * m) + 1 / (4 * m * m) - 1 / (8 * m * m * m * m);
+    const double efficiency = 16 * fd * fd * 2 * (1e6 + 1) * integral * integral;
+    const double lambda = 299792458.0 / 10000e6 * 1000;
+    const double expected = 10 * std::log10(efficiency * std::pow(M_PI * 1200 / lambda, 2));
+    EXPECT_NEAR(dish["gain_dbi"].get<double>(), expected, 1e-6);
+    EXPECT_NEAR(budget["gain_dbi"].get<double>(), expected, 1e-6);
+    EXPECT_NEAR(pattern["directivity_dbi"].get<double>(), expected, 1e-3);
+    EXPECT_NEAR(pattern["gain_dbi"].get<double>(), expected, 1e-3);
+    EXPECT_TRUE(budget["warnings"].empty());
 }
 
 TEST(PatternCli, CsvOfAngleAndDecibels) {

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <complex>
+#include <limits>
 #include <string>
 
 #include "performance/DishBudget.h"
@@ -42,6 +43,47 @@ HornFigures Horn(double frequencyMhz, double canDiameter) {
     auto horn = CalculateHorn({frequencyMhz, canDiameter, LengthUnit::Millimetre});
     EXPECT_TRUE(horn) << (horn ? "" : horn.Why().message);
     return horn ? *horn : HornFigures{};
+}
+
+// The aperture integral of a cos^n feed, I = integral of c^(n/2) / (1 + c)
+// over c = cos(theta) from cos(theta0) to 1, is in s = -ln(c) the integral
+// of exp(-M s) / (1 + exp(-s)) from 0 to -ln(cos(theta0)), M = n/2 + 1.
+// Two checks that share nothing with the program's quadrature. A composite
+// Simpson sum in x = M s, where every feed's lobe has the same width:
+double LobeIntegralBySimpson(double n, double uFrom, double uTo) {
+    const double m = 0.5 * n + 1;
+    const double from = -m * std::log1p(-uFrom);
+    const double to = std::min(-m * std::log1p(-uTo), from + 60.0); // exp(-60): nothing left
+    const int steps = 20000;
+    const double h = (to - from) / steps;
+    double sum = 0;
+    for (int i = 0; i <= steps; ++i) {
+        const double x = from + i * h;
+        const double w = (i == 0 || i == steps) ? 1 : (i % 2 ? 4 : 2);
+        sum += w * std::exp(-x) / (1 + std::exp(-x / m));
+    }
+    return sum * h / 3 / m;
+}
+
+// And for a narrow feed, whose lobe ends long before the rim (cos^M(theta0)
+// far below 1e-16), Watson's lemma (Bender and Orszag, Advanced
+// Mathematical Methods for Scientists and Engineers, 1978, 6.4) on
+// 1 / (1 + e^-s) = 1/2 + s/4 - s^3/48 + s^5/480 - ..., term by term:
+// I = 1/(2M) + 1/(4M^2) - 1/(8M^4) + 1/(4M^6).
+double LobeIntegralAsymptotic(double n) {
+    const double m = 0.5 * n + 1;
+    const double m2 = m * m;
+    return 1 / (2 * m) + 1 / (4 * m2) - 1 / (8 * m2 * m2) + 1 / (4 * m2 * m2 * m2);
+}
+
+// cot^2(theta0 / 2) 2 (n + 1) I^2.
+double EfficiencyOf(double integral, double n, double fOverD) {
+    const double cot = 4 * fOverD;
+    return cot * cot * 2 * (n + 1) * integral * integral;
+}
+
+double RimU(double fOverD) {
+    return 1 - std::cos(RadiansFromDegrees(RimHalfAngle(fOverD)));
 }
 
 } // namespace
@@ -133,6 +175,98 @@ TEST(DishPerformance, DefocusMatchesAnIndependentSum) {
         EXPECT_NEAR(loss.db, 10 * std::log10(expected), 1e-7);
     }
     EXPECT_EQ(DefocusLoss(0, lambda, n, rim).db, 0);
+}
+
+// Narrow feeds up to the largest n accepted: the efficiencies against both
+// independent checks. A lobe missed by the quadrature gives 0, not these.
+TEST(DishPerformance, NarrowFeedsMatchAnIndependentIntegral) {
+    struct Case {
+        double fOverD, n;
+        bool lobeEndsBeforeRim; // the asymptotic form applies
+    } cases[] = {
+        {0.4, 2, false},     {0.4, 20, false},
+        {3.0, 20, false},    {0.4, 1e3, true},
+        {0.3, 1e5, true},    {0.4, 5e5, true},
+        {0.4, 7e5, true},    {0.4, 771320, true},
+        {1.0, 1e6, true},    {0.4, kLargestFeedExponent, true},
+        {0.2501, 1e6, true}, {3.0, 1e3, false},
+        {3.0, 1e6, true},    {2048.0, 1e6, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "f/D " << c.fOverD << " n " << c.n);
+        const Illumination feed = IlluminationFor(c.fOverD, c.n);
+        const double simpson =
+            EfficiencyOf(LobeIntegralBySimpson(c.n, 0, RimU(c.fOverD)), c.n, c.fOverD);
+        EXPECT_NEAR(feed.aperture / simpson, 1, 1e-10);
+        EXPECT_NEAR(feed.taper, feed.aperture / feed.spillover, 1e-15 * feed.taper);
+        if (c.lobeEndsBeforeRim) {
+            const double closed = EfficiencyOf(LobeIntegralAsymptotic(c.n), c.n, c.fOverD);
+            EXPECT_NEAR(feed.aperture / closed, 1, 1e-10);
+            EXPECT_EQ(feed.spillover, 1);
+        }
+    }
+    // Every n from a thousand to the largest, none missed.
+    for (double n = 1e3; n <= kLargestFeedExponent; n *= 1.037) {
+        SCOPED_TRACE(n);
+        const double closed = EfficiencyOf(LobeIntegralAsymptotic(n), n, 0.4);
+        ASSERT_NEAR(IlluminationFor(0.4, n).aperture / closed, 1, 1e-10);
+    }
+}
+
+// The narrowest feed's budget: the gain from the closed form, a blockage
+// that shadows part of the lit spot from the integral in x, one that
+// shadows all of it refused, and a defocus against the Simpson sum in x.
+TEST(DishPerformance, NarrowFeedBudget) {
+    BudgetInputs in;
+    in.diameter = 1;
+    in.focalLength = 0.4;
+    in.unit = LengthUnit::Metre;
+    in.frequencyMhz = 2442;
+    in.feed = FeedChoice::Exponent;
+    in.feedExponent = 1e6;
+    const double lambda = Wavelength(2442, LengthUnit::Metre).value;
+    const double closed = EfficiencyOf(LobeIntegralAsymptotic(1e6), 1e6, 0.4);
+    const auto plain = CalculateBudget(in);
+    ASSERT_TRUE(plain) << plain.Why().message;
+    EXPECT_NEAR(plain->gainDbi, GainDbi(closed, 1, lambda), 1e-9);
+    EXPECT_NEAR(plain->gainDbi, -24.75, 0.005);
+
+    // A 1 mm disc: the feed angle atan(0.5 / 0.8) on the rim of the spot.
+    in.blockage = 0.001;
+    const auto blocked = CalculateBudget(in);
+    ASSERT_TRUE(blocked) << blocked.Why().message;
+    const double uDisc = 1 - std::cos(2 * std::atan(0.0005 / 0.8));
+    const double open =
+        LobeIntegralBySimpson(1e6, uDisc, RimU(0.4)) / LobeIntegralBySimpson(1e6, 0, RimU(0.4));
+    EXPECT_NEAR(blocked->blockage.efficiency / (open * open), 1, 1e-9);
+    in.blockage = 0.1;
+    const auto shadowed = CalculateBudget(in);
+    ASSERT_FALSE(shadowed);
+    EXPECT_EQ(shadowed.Why().field, field::kBlockage);
+    EXPECT_EQ(shadowed.Why().message, "The blockage shadows all of the feed's light: give a "
+                                      "smaller blockage or a wider feed.");
+
+    // Defocus of a narrow feed (phase k offset u, with u = 1 - exp(-x / M)).
+    for (double offset : {300.0, -3000.0, 20000.0}) {
+        SCOPED_TRACE(offset);
+        const double n = 1e5, m = 0.5 * n + 1, rim = RimHalfAngle(0.4);
+        const double to = -m * std::log1p(-RimU(0.4));
+        const int steps = 200000;
+        const double h = std::min(to, 60.0) / steps;
+        std::complex<double> shifted = 0;
+        double unshifted = 0;
+        for (int i = 0; i <= steps; ++i) {
+            const double x = i * h;
+            const double w = ((i == 0 || i == steps) ? 1 : (i % 2 ? 4 : 2)) * std::exp(-x) /
+                             (1 + std::exp(-x / m));
+            shifted += w * std::polar(1.0, 2 * M_PI * offset * -std::expm1(-x / m));
+            unshifted += w;
+        }
+        const double expected = std::norm(shifted) / (unshifted * unshifted);
+        EXPECT_NEAR(DefocusLoss(offset, 1.0, n, rim).efficiency, expected, 1e-9);
+    }
+    // No efficiency at all has no decibels: minus infinity, never a floor.
+    EXPECT_EQ(DbFromEfficiency(0), -std::numeric_limits<double>::infinity());
 }
 
 TEST(DishPerformance, BestFeedIsTheMaximum) {

@@ -299,7 +299,16 @@ TEST(PerformanceRefusal, FiguresStayFiniteAtTheEdges) {
                     auto b = CalculateBudget(in);
                     SCOPED_TRACE("f/D " + std::to_string(fOverD) + " n " + std::to_string(n) +
                                  " MHz " + std::to_string(mhz));
-                    ASSERT_TRUE(b);
+                    if (!b) {
+                        // A narrow feed's whole lit spot behind the disc: no
+                        // light is left to count, and the refusal says so.
+                        EXPECT_EQ(b.Why().field, field::kBlockage) << b.Why().message;
+                        EXPECT_EQ(share, 0.999);
+                        EXPECT_GE(n, 1e3);
+                        continue;
+                    }
+                    EXPECT_GT(b->feed.aperture, 0);
+                    EXPECT_GT(b->blockage.efficiency, 0);
                     for (double v : {b->feed.aperture, b->feed.taper, b->feed.edgeTaperDb,
                                      b->best.n, b->best.aperture, b->ruze.db, b->blockage.db,
                                      b->defocus.db, b->totalEfficiency, b->totalLossDb, b->gainDbi,

@@ -80,10 +80,13 @@ QStringList AllTexts(const QWidget& w) {
     return out;
 }
 
+// No "nan" or "inf", and no -300 dB: the floor that once hid an
+// efficiency of none behind a finite number.
 void ExpectNoNonNumbers(const QWidget& w) {
     for (const QString& text : AllTexts(w))
         EXPECT_FALSE(text.contains("nan", Qt::CaseInsensitive) ||
-                     text.contains("inf", Qt::CaseInsensitive))
+                     text.contains("inf", Qt::CaseInsensitive) || text.contains("-300.0") ||
+                     text.contains("-300,0"))
             << text.toStdString();
 }
 
@@ -311,6 +314,13 @@ TEST_F(PerformanceWindowTest, ExtremeInputsNeverShowNonNumbers) {
     PerformanceWindow w(main);
     w.show();
     Choose(w, "optFeedExponent");
+    // The narrowest feed on this f/D 0.5 dish: 8 (n + 1) I^2 with the closed
+    // form I = 1/(2M) + 1/(4M^2) - 1/(8M^4), M = n/2 + 1: -50.97 dB.
+    Type(w, "txtFeedExponent", "1000000");
+    EXPECT_EQ(Message(w, "lblBudgetMessage"), "");
+    EXPECT_EQ(Cell(w, "tblBudget", "Aperture efficiency", 2), "-50.97");
+    EXPECT_EQ(Cell(w, "tblBudget", "Spillover efficiency", 2), "0.00");
+    ExpectNoNonNumbers(w);
     for (const auto& [box, text] : typed) {
         SCOPED_TRACE(box + std::string(" = ") + text);
         Type(w, box, text);

@@ -8,7 +8,8 @@
 // x = pi (D / lambda) sin(psi), times the Huygens factor (1 + cos psi) / 2.
 //
 // The quadrature: 8-point Gauss-Legendre panels, one per half period of
-// J0 at the widest angle asked for (plus two), laid out once; every angle
+// J0 at the widest angle asked for (plus two), and no wider than a fortieth
+// of the lit spot (Aperture::extent), laid out once; every angle
 // then costs one sum. J0 comes from polynomial approximations good to
 // 5e-8 (Abramowitz and Stegun 9.4.1 and 9.4.3), which bounds the field's
 // error to about 1e-7 of the boresight field (below -140 dB); the
@@ -28,6 +29,10 @@ struct Aperture {
     std::function<double(double)> phase;     // radians; empty: in phase
     double inner = 0;                        // the blocked radius over the aperture's
     double diameterWavelengths = 1;          // D / lambda
+    // The radius (over the aperture's) beyond which the amplitude is below
+    // 1e-300 of the centre's: a narrow feed's lit spot. Panels within it
+    // are at most a fortieth of it wide, so the rule resolves the spot.
+    double extent = 1;
 };
 
 class FarField {

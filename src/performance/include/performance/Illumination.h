@@ -41,7 +41,16 @@ double SpilloverEfficiency(double n, double rimHalfAngleDeg);
 // cos^(n/2)(theta) tan(theta/2) d(theta) = (1 - u)^(n/2) / (2 - u) du).
 double ApertureField(double n, double u);
 
-// The integral of ApertureField over u from 0 to 1 - cos(theta0), to 1e-15.
+// The width in u of the feed's lobe: (1 - u)^(n/2) falls at least as fast
+// as exp(-u / width), width = 1 / (n/2 + 1).
+double FeedLobeWidth(double n);
+
+// The integral of ApertureField over u from uFrom to uTo, to 1e-13. A
+// narrow feed's lobe is a small part of the range: the range is broken at
+// multiples of the lobe's width (LobeBreaks), so the lobe is never missed.
+double ApertureFieldBetween(double n, double uFrom, double uTo);
+
+// The integral of ApertureField over u from 0 to 1 - cos(theta0), to 1e-13.
 double ApertureFieldIntegral(double n, double rimHalfAngleDeg);
 
 // cot^2(theta0/2) |integral over [0, theta0] of sqrt(2(n+1) cos^n(theta))

@@ -61,26 +61,26 @@ template <typename V> struct Panel {
 
 } // namespace detail
 
-// The integral of f over [a, b] to the relative accuracy `relativeTolerance`
-// (or the absolute `absoluteFloor`, whichever is looser). Globally adaptive:
-// starting from `initialPanels` equal panels, the panel with the largest
-// error estimate is halved until the summed estimate meets the tolerance,
-// the errors reach the rounding level, or `maxPanels` panels are in use
-// (which bounds the work for any input). f returns double or
-// std::complex<double>.
+// The integral of f from breaks.front() to breaks.back() to the relative
+// accuracy `relativeTolerance` (or the absolute `absoluteFloor`, whichever is
+// looser). Globally adaptive: starting from the panels between consecutive
+// breaks (in rising order), the panel with the largest error estimate is
+// halved until the summed estimate meets the tolerance, the errors reach the
+// rounding level, or `maxPanels` panels are in use (which bounds the work
+// for any input). f returns double or std::complex<double>.
 template <typename F>
-auto IntegrateAdaptive(const F& f, double a, double b, double relativeTolerance,
-                       int initialPanels = 1, int maxPanels = 2000, double absoluteFloor = 0) {
-    using V = decltype(f(a));
-    initialPanels = std::max(initialPanels, 1);
+auto IntegrateAdaptive(const F& f, const std::vector<double>& breaks, double relativeTolerance,
+                       int maxPanels = 2000, double absoluteFloor = 0) {
+    using V = decltype(f(breaks.front()));
+    const int initialPanels = std::max(static_cast<int>(breaks.size()) - 1, 1);
     maxPanels = std::max(maxPanels, initialPanels);
     std::vector<detail::Panel<V>> heap;
     heap.reserve(static_cast<size_t>(maxPanels));
     V total{};
     double error = 0;
     for (int i = 0; i < initialPanels; ++i) {
-        const double lo = a + (b - a) * i / initialPanels;
-        const double hi = i + 1 == initialPanels ? b : a + (b - a) * (i + 1) / initialPanels;
+        const double lo = breaks[static_cast<size_t>(i)];
+        const double hi = breaks[std::min(static_cast<size_t>(i) + 1, breaks.size() - 1)];
         double e = 0;
         const V value = detail::KronrodPanel(f, lo, hi, e);
         heap.push_back({lo, hi, value, e});
@@ -115,6 +115,28 @@ auto IntegrateAdaptive(const F& f, double a, double b, double relativeTolerance,
         sum += panel.value;
     return sum;
 }
+
+// The same over [a, b] starting from `initialPanels` equal panels.
+template <typename F>
+auto IntegrateAdaptive(const F& f, double a, double b, double relativeTolerance,
+                       int initialPanels = 1, int maxPanels = 2000, double absoluteFloor = 0) {
+    initialPanels = std::max(initialPanels, 1);
+    std::vector<double> breaks;
+    breaks.reserve(static_cast<size_t>(initialPanels) + 1);
+    breaks.push_back(a);
+    for (int i = 1; i < initialPanels; ++i)
+        breaks.push_back(a + (b - a) * i / initialPanels);
+    breaks.push_back(b);
+    return IntegrateAdaptive(f, breaks, relativeTolerance, maxPanels, absoluteFloor);
+}
+
+// Where to break [a, b] for an integrand whose peak lies at 0 or below a
+// and falls there at least as fast as exp(-x / width) or exp(-x^2 / 2 width^2)
+// (a narrow feed's lobe): a, every width * 2^j inside (a, b), then b, so that
+// no starting panel is so wide that all its points miss the lobe. A range no
+// longer than kLobeWidthsInOnePanel widths needs no breaks: {a, b}.
+inline constexpr double kLobeWidthsInOnePanel = 32;
+std::vector<double> LobeBreaks(double a, double b, double width);
 
 // The 7-point Gauss-Legendre rule over [a, b] (exact for polynomials up to
 // degree 13), for smooth integrands summed over many short pieces.

@@ -31,7 +31,8 @@ Loss BlockageLoss(double blockage, double diameter);
 // cos^n feed, over theta from 0 to the rim half-angle (see ApertureField).
 Loss DefocusLoss(double offset, double wavelength, double n, double rimHalfAngleDeg);
 
-// 10 log10 of an efficiency, never below -300 dB.
+// 10 log10 of an efficiency: minus infinity for none, which the figures
+// that use it refuse rather than show.
 double DbFromEfficiency(double efficiency);
 
 } // namespace quorvane::performance

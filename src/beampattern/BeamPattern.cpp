@@ -180,8 +180,7 @@ Outcome<PatternResult> CalculatePattern(const PatternRequest& r, char separator)
     const auto budget = performance::CalculateBudget(r.dish, separator);
     if (!budget)
         return budget.Why();
-    const auto unit = quorvane::LengthUnitFromSymbol(performance::LengthUnitSymbol(r.dish.unit));
-    const Length diameter{r.dish.diameter, unit.value_or(LengthUnit::Millimetre)};
+    const Length diameter{r.dish.diameter, r.dish.unit};
     if (auto refusal = CheckExtras(r, diameter.Millimetres()))
         return *refusal;
 

@@ -55,8 +55,7 @@ int RunPattern(const CliArgs& args, CliIo& io) {
 
     beampattern::PatternRequest request;
     request.dish = *inputs;
-    const LengthUnit lengthUnit =
-        LengthUnitFromSymbol(performance::LengthUnitSymbol(unit)).value_or(LengthUnit::Millimetre);
+    const LengthUnit lengthUnit = unit;
     const auto struts = NumberOption(args, "--struts", "number of struts", 0, io, status);
     const auto width = NumberOption(args, "--strut-width", "struts' width", 0, io, status);
     const auto opening = NumberOption(args, "--mesh-opening", "mesh opening", 0, io, status);

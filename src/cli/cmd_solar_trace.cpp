@@ -81,11 +81,6 @@ struct NumberReader {
     }
 };
 
-LengthUnit CoreUnit(performance::LengthUnit unit) {
-    return LengthUnitFromSymbol(performance::LengthUnitSymbol(unit))
-        .value_or(LengthUnit::Millimetre);
-}
-
 int Clamped(long long value) {
     return static_cast<int>(std::clamp<long long>(value, -1, 2147483647));
 }
@@ -95,7 +90,7 @@ int Clamped(long long value) {
 int RunSolarTrace(const CliArgs& args, CliIo& io) {
     const ReportFormat format = FormatOption(args);
     const performance::LengthUnit typedUnit = UnitFromArgs(args);
-    const LengthUnit unit = CoreUnit(typedUnit);
+    const LengthUnit unit = typedUnit;
     TraceRequest request;
     if (auto build = args.Get("--build")) {
         if (!solartrace::BuildFromName(*build, request.build))
@@ -149,7 +144,8 @@ int RunSolarTrace(const CliArgs& args, CliIo& io) {
     if (auto picture = args.Get("--flux-map")) {
         CliArgs pictureArgs = args;
         pictureArgs.options["-o"] = *picture;
-        if (!WriteOutput(pictureArgs, png::EncodePng(solartrace::FluxMapPicture(result)), io))
+        if (!WriteOutput(pictureArgs,
+                         png::EncodePng(solartrace::FluxMapPicture(result, args.separator)), io))
             return kExitRefused;
     }
     std::ostringstream out;

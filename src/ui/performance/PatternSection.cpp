@@ -245,8 +245,7 @@ void PatternSection::Recalculate() {
 }
 
 bool PatternSection::ReadRequest(beampattern::PatternRequest& request) {
-    const LengthUnit lengthUnit = LengthUnitFromSymbol(performance::LengthUnitSymbol(dish_->unit))
-                                      .value_or(LengthUnit::Millimetre);
+    const LengthUnit lengthUnit = dish_->unit;
     // A length as typed, converted exactly to the dish's unit; 0 when empty.
     const auto lengthIn = [this](const QLineEdit* box) -> std::optional<double> {
         const std::string text = lengths_->Text(box);

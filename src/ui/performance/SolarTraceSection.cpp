@@ -385,8 +385,7 @@ std::optional<std::array<double, 8>> SolarTraceSection::TypedNumbers() {
 }
 
 solartrace::TraceRequest SolarTraceSection::RequestOf(const std::array<double, 8>& typed) const {
-    const LengthUnit unit = LengthUnitFromSymbol(performance::LengthUnitSymbol(dish_->unit))
-                                .value_or(LengthUnit::Millimetre);
+    const LengthUnit unit = dish_->unit;
     solartrace::TraceRequest q;
     q.diameter = {dish_->diameter, unit};
     q.focalLength = {dish_->focalLength, unit};
@@ -486,9 +485,7 @@ void SolarTraceSection::ShowRefusal(const std::string& message, const std::strin
 void SolarTraceSection::ShowResult(std::shared_ptr<const TraceResult> result) {
     result_ = std::move(result);
     const TraceResult& t = *result_;
-    const double per =
-        MillimetresPer(LengthUnitFromSymbol(performance::LengthUnitSymbol(dish_->unit))
-                           .value_or(LengthUnit::Millimetre));
+    const double per = MillimetresPer(dish_->unit);
     const QString unit = QString(" ") + performance::LengthUnitSymbol(dish_->unit);
     const int decimals = per < 2 ? 1 : 3;
     auto length = [&](double mm) {

@@ -12,7 +12,6 @@
 #include "export/templates/SvgTemplateWriter.h"
 #include "export/templates/TiledPdfWriter.h"
 #include "templates/RibPattern.h"
-#include "templates/TemplateError.h"
 
 namespace quorvane::cli {
 
@@ -59,7 +58,7 @@ std::string FieldName(const std::string& option) {
 
 } // namespace
 
-Outcome<CheckedDish> DishFromArgs(const CliArgs& args, LengthUnit unit) {
+DishRequest DishRequestFromArgs(const CliArgs& args, LengthUnit unit) {
     auto diameter = args.Get("--diameter");
     auto depth = args.Get("--depth");
     auto fd = args.Get("--fd");
@@ -76,58 +75,44 @@ Outcome<CheckedDish> DishFromArgs(const CliArgs& args, LengthUnit unit) {
         request.mode = InputMode::DiameterFocalRatio;
         request.focalRatio = NumberOf(args, *fd, "fd", "f/D");
     }
-    return CheckDishRequest(request, args.separator);
+    return request;
 }
 
-int SegmentsFromArgs(const CliArgs& args) {
+Outcome<CheckedDish> DishFromArgs(const CliArgs& args, LengthUnit unit) {
+    return CheckDishRequest(DishRequestFromArgs(args, unit), args.separator);
+}
+
+double SegmentsFromArgs(const CliArgs& args) {
     const auto text = args.Get("--segments");
-    if (!text)
-        return 16;
-    auto count = CheckSegmentCount(NumberOf(args, *text, "segments", "number of segments"));
-    if (!count)
-        Refuse(count.Why());
-    return *count;
+    return text ? NumberOf(args, *text, "segments", "number of segments") : 16;
 }
 
-double LengthOption(const CliArgs& args, const std::string& name, const std::string& what,
-                    double fallback, LengthUnit unit) {
+Length LengthFromArgs(const CliArgs& args, const std::string& name, const std::string& what,
+                      double fallback, LengthUnit unit) {
     auto text = args.Get(name);
-    if (!text)
-        return fallback;
-    const double value = NumberOf(args, *text, FieldName(name), what);
-    if (auto refusal = CheckLengthLimit({value, unit}, FieldName(name), what, args.separator))
-        Refuse(*refusal);
-    return value;
+    return {text ? NumberOf(args, *text, FieldName(name), what) : fallback, unit};
 }
 
-std::vector<double> LengthListOption(const CliArgs& args, const std::string& name,
-                                     const std::string& what, LengthUnit unit) {
-    std::vector<double> values;
-    auto text = args.Get(name);
-    if (!text)
-        return values;
-    for (const std::string& word : templates::ListWords(*text)) {
-        const double value = NumberOf(args, word, FieldName(name), what);
-        if (auto refusal = CheckLengthLimit({value, unit}, FieldName(name), what, args.separator))
-            Refuse(*refusal);
-        values.push_back(value);
-    }
+std::vector<Length> LengthListFromArgs(const CliArgs& args, const std::string& name,
+                                       const std::string& what, LengthUnit unit) {
+    std::vector<Length> values;
+    if (auto text = args.Get(name))
+        for (const std::string& word : templates::ListWords(*text))
+            values.push_back({NumberOf(args, word, FieldName(name), what), unit});
     return values;
 }
 
-TilingOptions TilingFromArgs(const CliArgs& args, LengthUnit unit) {
-    TilingOptions t;
+PaperRequest PaperFromArgs(const CliArgs& args, LengthUnit unit) {
+    PaperRequest p;
     const std::string paper = args.Get("--paper").value_or("a4");
-    auto p = PaperFromName(paper);
-    if (!p)
+    auto named = PaperFromName(paper);
+    if (!named)
         throw UsageError{"--paper takes a4 or letter"};
-    t.paper = *p;
+    p.paper = *named;
     const double mm = MillimetresPer(unit);
-    t.margin = LengthOption(args, "--margin", "margin", 10 / mm, unit) * mm;
-    t.overlap = LengthOption(args, "--overlap", "overlap", 10 / mm, unit) * mm;
-    t.unit = unit;
-    t.separator = args.separator;
-    return t;
+    p.margin = LengthFromArgs(args, "--margin", "margin", 10 / mm, unit);
+    p.overlap = LengthFromArgs(args, "--overlap", "overlap", 10 / mm, unit);
+    return p;
 }
 
 int WriteTemplateOutput(const CliArgs& args, CliIo& io, TemplateFormat format,
@@ -161,8 +146,6 @@ int RunRefusing(CliIo& io, const std::function<int()>& body) {
         return body();
     } catch (const RefusedOption& e) {
         return Refused(io, e.message);
-    } catch (const TemplateError& e) {
-        return Refused(io, e.what());
     } catch (const RuntimeError& e) {
         return Refused(io, ErrorMessageText(e.Number(), e.Description()));
     }

@@ -14,6 +14,7 @@
 #include "cli/CliCommand.h"
 #include "core/Length.h"
 #include "templates/DishRequest.h"
+#include "templates/TemplateRequest.h"
 #include "templates/TemplateResults.h"
 
 namespace quorvane::cli {
@@ -36,26 +37,27 @@ TemplateFormat FormatFromArgs(const CliArgs& args);
 
 // The dish of --diameter with --depth or --fd, in `unit`, exactly as typed
 // (usage errors for a missing --diameter or for both or neither of --depth
-// and --fd), or the refusal of the field at fault.
+// and --fd; the refusal of a text that is no number).
+templates::DishRequest DishRequestFromArgs(const CliArgs& args, LengthUnit unit);
+// The same dish checked, or the refusal of the field at fault.
 Outcome<templates::CheckedDish> DishFromArgs(const CliArgs& args, LengthUnit unit);
 
-// --segments N (16 when absent): a whole number from 1 to kMostSegments.
-int SegmentsFromArgs(const CliArgs& args);
+// --segments N as typed (16 when absent); its request checks it.
+double SegmentsFromArgs(const CliArgs& args);
+
+// The value of a length option in `unit`, or `fallback` when it is not
+// given; refused only when it is not a number (the request checks the rest).
+// `what` names it in messages ("hub radius").
+Length LengthFromArgs(const CliArgs& args, const std::string& name, const std::string& what,
+                      double fallback, LengthUnit unit);
+
+// Lengths separated by blanks or semicolons ("150; 300").
+std::vector<Length> LengthListFromArgs(const CliArgs& args, const std::string& name,
+                                       const std::string& what, LengthUnit unit);
 
 // --paper a4|letter (A4 by default), --margin and --overlap in the chosen
 // unit (10 mm by default).
-templates::TilingOptions TilingFromArgs(const CliArgs& args, LengthUnit unit);
-
-// The value of a length option in `unit`, or `fallback` when it is not
-// given; refused when it is not a number or beyond the largest length.
-// `what` names it in messages ("hub radius").
-double LengthOption(const CliArgs& args, const std::string& name, const std::string& what,
-                    double fallback, LengthUnit unit);
-
-// Lengths separated by blanks or semicolons ("150; 300"), each held to the
-// largest length.
-std::vector<double> LengthListOption(const CliArgs& args, const std::string& name,
-                                     const std::string& what, LengthUnit unit);
+templates::PaperRequest PaperFromArgs(const CliArgs& args, LengthUnit unit);
 
 // Raises the refusal for the command's RunRefusing to print.
 [[noreturn]] void Refuse(const Refusal& refusal);

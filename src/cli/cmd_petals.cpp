@@ -20,25 +20,26 @@ int RunPetals(const CliArgs& args, CliIo& io) {
     const LengthUnit unit = UnitFromArgs(args);
     const TemplateFormat format = FormatFromArgs(args);
     const std::string countText = RequiredOption(args, "--count");
-    PetalOptions options;
     const std::string method = args.Get("--method").value_or("gore");
-    auto m = MethodFromName(method);
+    const auto m = MethodFromName(method);
     if (!m)
         throw UsageError{"--method takes gore, chord, cone or flower"};
-    options.method = *m;
     return RunRefusing(io, [&] {
-        const auto dish = DishFromArgs(args, unit);
-        if (!dish)
-            Refuse(dish.Why());
-        const TilingOptions tiling = TilingFromArgs(args, unit);
+        PetalRequest request;
+        request.dish = DishRequestFromArgs(args, unit);
+        request.unit = unit;
+        request.paper = PaperFromArgs(args, unit);
+        request.method = *m;
         const auto count = WholeNumberText(countText, args.separator);
         if (!count)
             throw RefusedOption{"Please enter a whole number for --count: " + countText};
-        options.count = *count; // its range is checked below
-        options.hub = LengthOption(args, "--hub", "hub radius", 0, unit);
-        options.allowance = LengthOption(args, "--allowance", "seam allowance", 0, unit);
-
-        const PetalResults r = CalculatePetals(dish->dish, options, unit, tiling, args.separator);
+        request.count = *count; // its range is checked with the request
+        request.hub = LengthFromArgs(args, "--hub", "hub radius", 0, unit);
+        request.allowance = LengthFromArgs(args, "--allowance", "seam allowance", 0, unit);
+        const auto petals = MakePetals(request, args.separator);
+        if (!petals)
+            Refuse(petals.Why());
+        const PetalResults& r = *petals;
         // A poor fit is written, not refused: the parts can still be cut.
         if (const std::string warning = PetalFitWarning(r, args.separator); !warning.empty())
             io.err << warning << "\n";

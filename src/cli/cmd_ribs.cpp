@@ -16,23 +16,22 @@ int RunRibs(const CliArgs& args, CliIo& io) {
     const LengthUnit unit = UnitFromArgs(args);
     const TemplateFormat format = FormatFromArgs(args);
     return RunRefusing(io, [&] {
-        const auto dish = DishFromArgs(args, unit);
-        if (!dish)
-            Refuse(dish.Why());
-        const int segments = SegmentsFromArgs(args);
-        const TilingOptions tiling = TilingFromArgs(args, unit);
-        RibOptions options;
-        options.thickness =
-            LengthOption(args, "--thickness", "skin thickness", 3 / MillimetresPer(unit), unit);
-        options.kerf = LengthOption(args, "--kerf", "kerf", 0, unit);
+        RibRequest request;
+        request.dish = DishRequestFromArgs(args, unit);
+        request.unit = unit;
+        request.segments = SegmentsFromArgs(args);
+        request.paper = PaperFromArgs(args, unit);
+        request.thickness =
+            LengthFromArgs(args, "--thickness", "skin thickness", 3 / MillimetresPer(unit), unit);
+        request.kerf = LengthFromArgs(args, "--kerf", "kerf", 0, unit);
         if (args.Has("--base"))
-            options.base = LengthOption(args, "--base", "base height", 0, unit);
-        options.hub = LengthOption(args, "--hub", "hub radius", 0, unit);
-        options.ringRadii = LengthListOption(args, "--rings", "ring radii", unit);
-
-        const RibResults r =
-            CalculateRib(dish->dish, options, SegmentEndRadii(dish->dish.diameter, segments), unit,
-                         tiling, args.separator);
+            request.base = LengthFromArgs(args, "--base", "base height", 0, unit);
+        request.hub = LengthFromArgs(args, "--hub", "hub radius", 0, unit);
+        request.rings = LengthListFromArgs(args, "--rings", "ring radii", unit);
+        const auto rib = MakeRib(request, args.separator);
+        if (!rib)
+            Refuse(rib.Why());
+        const RibResults& r = *rib;
         return WriteTemplateOutput(
             args, io, format, r.drawing, r.tiling, [&] { return RibReportText(r, args.separator); },
             [&] { return RibJson(r); });

@@ -7,7 +7,7 @@
 
 #include "core/NumberText.h"
 #include "templates/RibPattern.h"
-#include "templates/TemplateError.h"
+#include "templates/TemplateRequest.h"
 
 namespace quorvane {
 
@@ -27,24 +27,13 @@ double Number(const std::string& text, const char* field, const char* name, char
     return *value;
 }
 
-// A length of the window: a number within the Tools' largest length.
-double LengthNumber(const std::string& text, const char* field, const char* name, LengthUnit unit,
-                    char separator) {
-    const double value = Number(text, field, name, separator);
-    if (auto refusal = CheckLengthLimit({value, unit}, field, name, separator))
-        throw Refused{*refusal};
-    return value;
+// A length of the window: its number in the window's unit.
+Length LengthOf(const std::string& text, const char* field, const char* name, LengthUnit unit,
+                char separator) {
+    return {Number(text, field, name, separator), unit};
 }
 
-std::vector<double> Lengths(const std::string& text, const char* field, const char* name,
-                            LengthUnit unit, char separator) {
-    std::vector<double> values;
-    for (const std::string& word : ListWords(text))
-        values.push_back(LengthNumber(word, field, name, unit, separator));
-    return values;
-}
-
-Dish DishOf(const TemplateChoices& c, char separator) {
+DishRequest DishOf(const TemplateChoices& c, char separator) {
     DishRequest request;
     request.mode = c.mode;
     request.diameter = {Number(c.diameter, "diameter", "diameter", separator), c.unit};
@@ -52,10 +41,15 @@ Dish DishOf(const TemplateChoices& c, char separator) {
         request.depth = {Number(c.second, "depth", "depth", separator), c.unit};
     else
         request.focalRatio = Number(c.second, "fd", "f/D", separator);
-    auto dish = CheckDishRequest(request, separator);
-    if (!dish)
-        throw Refused{dish.Why()};
-    return dish->dish;
+    return request;
+}
+
+PaperRequest PaperOf(const TemplateChoices& c, char separator) {
+    PaperRequest p;
+    p.paper = c.paper;
+    p.margin = LengthOf(c.margin, "margin", "margin", c.unit, separator);
+    p.overlap = LengthOf(c.overlap, "overlap", "overlap", c.unit, separator);
+    return p;
 }
 
 class FigureList {
@@ -89,26 +83,20 @@ private:
     char sep_;
 };
 
-TilingOptions TilingOf(const TemplateChoices& c, char separator) {
-    const double mm = MillimetresPerUnit(c.unit);
-    TilingOptions t;
-    t.paper = c.paper;
-    t.margin = LengthNumber(c.margin, "margin", "margin", c.unit, separator) * mm;
-    t.overlap = LengthNumber(c.overlap, "overlap", "overlap", c.unit, separator) * mm;
-    t.unit = c.unit;
-    t.separator = separator;
-    return t;
-}
-
-void CalculatePetalPart(TemplateOutcome& out, const TemplateChoices& c, const Dish& dish,
-                        const TilingOptions& tiling, char separator) {
-    PetalOptions o;
-    o.method = c.part == TemplatePart::OnePiece ? PetalMethod::Flower : c.method;
-    o.count = c.count;
-    o.hub = LengthNumber(c.hub, "hub", "hub radius", c.unit, separator);
+void CalculatePetalPart(TemplateOutcome& out, const TemplateChoices& c, char separator) {
+    PetalRequest request;
+    request.dish = DishOf(c, separator);
+    request.unit = c.unit;
+    request.paper = PaperOf(c, separator);
+    request.method = c.part == TemplatePart::OnePiece ? PetalMethod::Flower : c.method;
+    request.count = c.count;
+    request.hub = LengthOf(c.hub, "hub", "hub radius", c.unit, separator);
     if (c.part != TemplatePart::OnePiece)
-        o.allowance = LengthNumber(c.allowance, "allowance", "seam allowance", c.unit, separator);
-    out.petals = CalculatePetals(dish, o, c.unit, tiling, separator);
+        request.allowance = LengthOf(c.allowance, "allowance", "seam allowance", c.unit, separator);
+    auto petals = MakePetals(request, separator);
+    if (!petals)
+        throw Refused{petals.Why()};
+    out.petals = std::move(petals.Result());
     out.printout = LayOutTiledPages(out.petals->drawing, out.petals->tiling);
     if (auto why = CheckPrintedPages(out.petals->tiling))
         out.printRefusal = why->message;
@@ -134,20 +122,23 @@ void CalculatePetalPart(TemplateOutcome& out, const TemplateChoices& c, const Di
     out.warning = PetalFitWarning(r, separator);
 }
 
-void CalculateRibPart(TemplateOutcome& out, const TemplateChoices& c, const Dish& dish,
-                      const TilingOptions& tiling, char separator) {
-    RibOptions o;
-    o.thickness = LengthNumber(c.thickness, "thickness", "skin thickness", c.unit, separator);
-    o.kerf = LengthNumber(c.kerf, "kerf", "kerf", c.unit, separator);
+void CalculateRibPart(TemplateOutcome& out, const TemplateChoices& c, char separator) {
+    RibRequest request;
+    request.dish = DishOf(c, separator);
+    request.unit = c.unit;
+    request.paper = PaperOf(c, separator);
+    request.thickness = LengthOf(c.thickness, "thickness", "skin thickness", c.unit, separator);
+    request.kerf = LengthOf(c.kerf, "kerf", "kerf", c.unit, separator);
     if (!c.base.empty())
-        o.base = LengthNumber(c.base, "base", "base height", c.unit, separator);
-    o.hub = LengthNumber(c.hub, "hub", "hub radius", c.unit, separator);
-    o.ringRadii = Lengths(c.rings, "rings", "ring radii", c.unit, separator);
-    auto segments = CheckSegmentCount(c.segments);
-    if (!segments)
-        throw Refused{segments.Why()};
-    out.rib =
-        CalculateRib(dish, o, SegmentEndRadii(dish.diameter, *segments), c.unit, tiling, separator);
+        request.base = LengthOf(c.base, "base", "base height", c.unit, separator);
+    request.hub = LengthOf(c.hub, "hub", "hub radius", c.unit, separator);
+    for (const std::string& word : ListWords(c.rings))
+        request.rings.push_back(LengthOf(word, "rings", "ring radii", c.unit, separator));
+    request.segments = c.segments;
+    auto rib = MakeRib(request, separator);
+    if (!rib)
+        throw Refused{rib.Why()};
+    out.rib = std::move(rib.Result());
     out.printout = LayOutTiledPages(out.rib->drawing, out.rib->tiling);
     if (auto why = CheckPrintedPages(out.rib->tiling))
         out.printRefusal = why->message;
@@ -175,19 +166,14 @@ const PageTiling& TemplateOutcome::Tiling() const {
 TemplateOutcome CalculateTemplate(const TemplateChoices& c, char separator) {
     TemplateOutcome out;
     try {
-        const Dish dish = DishOf(c, separator);
-        const TilingOptions tiling = TilingOf(c, separator);
         if (c.part == TemplatePart::Rib)
-            CalculateRibPart(out, c, dish, tiling, separator);
+            CalculateRibPart(out, c, separator);
         else
-            CalculatePetalPart(out, c, dish, tiling, separator);
+            CalculatePetalPart(out, c, separator);
     } catch (const Refused& r) {
         out = TemplateOutcome{};
         out.refusal = r.refusal.message;
         out.refusalField = r.refusal.field;
-    } catch (const TemplateError& e) {
-        out = TemplateOutcome{};
-        out.refusal = e.what();
     }
     return out;
 }

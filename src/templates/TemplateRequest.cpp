@@ -1,0 +1,107 @@
+// SPDX-FileCopyrightText: Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "templates/TemplateRequest.h"
+
+#include <string>
+
+#include "templates/TemplateError.h"
+
+namespace quorvane::templates {
+
+namespace {
+
+// A length of the part, in the part's unit (as typed when typed in it).
+double ValueIn(const Length& length, LengthUnit unit) {
+    return length.unit == unit ? length.value : length.In(unit);
+}
+
+// The refusal of a length beyond the Tools' largest, naming it.
+std::optional<Refusal> Beyond(const Length& length, const char* field, const char* what,
+                              char separator) {
+    return CheckLengthLimit(length, field, what, separator);
+}
+
+Outcome<TilingOptions> TilingOf(const PaperRequest& p, LengthUnit unit, char separator) {
+    if (auto why = Beyond(p.margin, "margin", "margin", separator))
+        return *why;
+    if (auto why = Beyond(p.overlap, "overlap", "overlap", separator))
+        return *why;
+    TilingOptions t;
+    t.paper = p.paper;
+    t.margin = p.margin.Millimetres();
+    t.overlap = p.overlap.Millimetres();
+    t.unit = unit;
+    t.separator = separator;
+    return t;
+}
+
+// The calculation's own refusals (a count out of range, a ring slot that
+// does not fit) come as TemplateError: they become the outcome's refusal.
+template <typename T, typename Calculate> Outcome<T> Refusing(Calculate calculate) {
+    try {
+        return calculate();
+    } catch (const TemplateError& e) {
+        return e.Why();
+    }
+}
+
+} // namespace
+
+Outcome<PetalResults> MakePetals(const PetalRequest& r, char separator) {
+    const auto dish = CheckDishRequest(r.dish, separator);
+    if (!dish)
+        return dish.Why();
+    const auto tiling = TilingOf(r.paper, r.unit, separator);
+    if (!tiling)
+        return tiling.Why();
+    if (auto why = Beyond(r.hub, "hub", "hub radius", separator))
+        return *why;
+    if (auto why = Beyond(r.allowance, "allowance", "seam allowance", separator))
+        return *why;
+    PetalOptions o;
+    o.method = r.method;
+    o.count = r.count;
+    o.hub = ValueIn(r.hub, r.unit);
+    o.allowance = ValueIn(r.allowance, r.unit);
+    return Refusing<PetalResults>(
+        [&] { return CalculatePetals(dish->dish, o, r.unit, *tiling, separator); });
+}
+
+Outcome<RibResults> MakeRib(const RibRequest& r, char separator) {
+    const auto dish = CheckDishRequest(r.dish, separator);
+    if (!dish)
+        return dish.Why();
+    const auto tiling = TilingOf(r.paper, r.unit, separator);
+    if (!tiling)
+        return tiling.Why();
+    RibOptions o;
+    if (auto why = Beyond(r.thickness, "thickness", "skin thickness", separator))
+        return *why;
+    o.thickness = ValueIn(r.thickness, r.unit);
+    if (auto why = Beyond(r.kerf, "kerf", "kerf", separator))
+        return *why;
+    o.kerf = ValueIn(r.kerf, r.unit);
+    if (r.base) {
+        if (auto why = Beyond(*r.base, "base", "base height", separator))
+            return *why;
+        o.base = ValueIn(*r.base, r.unit);
+    }
+    if (auto why = Beyond(r.hub, "hub", "hub radius", separator))
+        return *why;
+    o.hub = ValueIn(r.hub, r.unit);
+    for (const Length& ring : r.rings) {
+        if (auto why = Beyond(ring, "rings", "ring radii", separator))
+            return *why;
+        o.ringRadii.push_back(ValueIn(ring, r.unit));
+    }
+    const auto segments = CheckSegmentCount(r.segments);
+    if (!segments)
+        return segments.Why();
+    return Refusing<RibResults>([&] {
+        return CalculateRib(dish->dish, o, SegmentEndRadii(dish->dish.diameter, *segments), r.unit,
+                            *tiling, separator);
+    });
+}
+
+} // namespace quorvane::templates

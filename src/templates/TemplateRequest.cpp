@@ -46,15 +46,29 @@ template <typename T, typename Calculate> Outcome<T> Refusing(Calculate calculat
     }
 }
 
+// What every part starts from: the dish and the paper, checked in that order.
+struct DishOnPaper {
+    Dish dish;
+    TilingOptions tiling;
+};
+
+Outcome<DishOnPaper> DishAndPaper(const DishRequest& dish, const PaperRequest& paper,
+                                  LengthUnit unit, char separator) {
+    const auto checked = CheckDishRequest(dish, separator);
+    if (!checked)
+        return checked.Why();
+    const auto tiling = TilingOf(paper, unit, separator);
+    if (!tiling)
+        return tiling.Why();
+    return DishOnPaper{checked->dish, *tiling};
+}
+
 } // namespace
 
 Outcome<PetalResults> MakePetals(const PetalRequest& r, char separator) {
-    const auto dish = CheckDishRequest(r.dish, separator);
-    if (!dish)
-        return dish.Why();
-    const auto tiling = TilingOf(r.paper, r.unit, separator);
-    if (!tiling)
-        return tiling.Why();
+    const auto start = DishAndPaper(r.dish, r.paper, r.unit, separator);
+    if (!start)
+        return start.Why();
     if (auto why = Beyond(r.hub, "hub", "hub radius", separator))
         return *why;
     if (auto why = Beyond(r.allowance, "allowance", "seam allowance", separator))
@@ -65,16 +79,13 @@ Outcome<PetalResults> MakePetals(const PetalRequest& r, char separator) {
     o.hub = ValueIn(r.hub, r.unit);
     o.allowance = ValueIn(r.allowance, r.unit);
     return Refusing<PetalResults>(
-        [&] { return CalculatePetals(dish->dish, o, r.unit, *tiling, separator); });
+        [&] { return CalculatePetals(start->dish, o, r.unit, start->tiling, separator); });
 }
 
 Outcome<RibResults> MakeRib(const RibRequest& r, char separator) {
-    const auto dish = CheckDishRequest(r.dish, separator);
-    if (!dish)
-        return dish.Why();
-    const auto tiling = TilingOf(r.paper, r.unit, separator);
-    if (!tiling)
-        return tiling.Why();
+    const auto start = DishAndPaper(r.dish, r.paper, r.unit, separator);
+    if (!start)
+        return start.Why();
     RibOptions o;
     if (auto why = Beyond(r.thickness, "thickness", "skin thickness", separator))
         return *why;
@@ -99,8 +110,8 @@ Outcome<RibResults> MakeRib(const RibRequest& r, char separator) {
     if (!segments)
         return segments.Why();
     return Refusing<RibResults>([&] {
-        return CalculateRib(dish->dish, o, SegmentEndRadii(dish->dish.diameter, *segments), r.unit,
-                            *tiling, separator);
+        return CalculateRib(start->dish, o, SegmentEndRadii(start->dish.diameter, *segments),
+                            r.unit, start->tiling, separator);
     });
 }
 

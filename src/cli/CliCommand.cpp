@@ -14,6 +14,7 @@
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 #include "cli/CommandLine.h"
 #include "core/NumberText.h"
@@ -99,7 +100,10 @@ std::optional<int> OutputDescriptor(const std::string& name) {
             char* cwd = ::getcwd(nullptr, 0);
             if (!cwd)
                 return std::nullopt;
-            path = std::string(cwd) + "/" + path;
+            std::string absolute(cwd);
+            absolute += '/';
+            absolute += path;
+            path = std::move(absolute);
             std::free(cwd);
         }
         const size_t slash = path.find_last_of('/');

@@ -506,8 +506,8 @@ double PeakConcentration(const FluxMap& map, const std::vector<std::uint32_t>& f
                 sum += across[at(row - 1, column)];
             if (row + 1 < n)
                 sum += across[at(row + 1, column)];
-            const std::uint64_t cells =
-                (1u + (row > 0) + (row + 1 < n)) * (1u + (column > 0) + (column + 1 < n));
+            const std::uint64_t rowsIn = 1u + (row > 0) + (row + 1 < n);
+            const std::uint64_t cells = rowsIn * (1u + (column > 0) + (column + 1 < n));
             // sum / cells against bestSum / bestCells, exactly.
             const std::uint64_t here = sum * bestCells, best = bestSum * cells;
             if (here > best || brightest.empty()) {

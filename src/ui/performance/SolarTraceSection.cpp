@@ -340,7 +340,7 @@ void SolarTraceSection::StartTrace() {
         ShowRefusal(refusal->message, refusal->field);
         return;
     }
-    Launch(std::move(job));
+    Launch(job);
 }
 
 void SolarTraceSection::ClearRefusals() {
@@ -406,7 +406,7 @@ solartrace::TraceRequest SolarTraceSection::RequestOf(const std::array<double, 8
     return q;
 }
 
-void SolarTraceSection::Launch(std::shared_ptr<Job> job) {
+void SolarTraceSection::Launch(const std::shared_ptr<Job>& job) {
     job->request.cancel = &job->cancel;
     job->request.raysDone = &job->raysDone;
     message_->clear();

@@ -92,7 +92,7 @@ private:
     void ClearRefusals();
     std::optional<std::array<double, 8>> TypedNumbers();
     solartrace::TraceRequest RequestOf(const std::array<double, 8>& typed) const;
-    void Launch(std::shared_ptr<Job> job);
+    void Launch(const std::shared_ptr<Job>& job);
     void Poll();
     void Cancel();
     void ShowRefusal(const std::string& message, const std::string& field);

@@ -398,8 +398,7 @@ std::string FixedDecimalsText(double value, int decimals, char separator) {
     return text;
 }
 
-std::string ShortDecimalsText(double value, int decimals, char separator) {
-    std::string text = FixedDecimalsText(value, decimals, separator);
+std::string WithoutTrailingZeros(std::string text, char separator) {
     if (text.find(separator) != std::string::npos) {
         while (text.back() == '0')
             text.pop_back();
@@ -407,6 +406,10 @@ std::string ShortDecimalsText(double value, int decimals, char separator) {
             text.pop_back();
     }
     return text;
+}
+
+std::string ShortDecimalsText(double value, int decimals, char separator) {
+    return WithoutTrailingZeros(FixedDecimalsText(value, decimals, separator), separator);
 }
 
 std::string SignificantDigitsText(double value, int digits, char separator) {

@@ -16,16 +16,10 @@ double ValueIn(const Length& length, LengthUnit unit) {
     return length.unit == unit ? length.value : length.In(unit);
 }
 
-// The refusal of a length beyond the Tools' largest, naming it.
-std::optional<Refusal> Beyond(const Length& length, const char* field, const char* what,
-                              char separator) {
-    return CheckLengthLimit(length, field, what, separator);
-}
-
 Outcome<TilingOptions> TilingOf(const PaperRequest& p, LengthUnit unit, char separator) {
-    if (auto why = Beyond(p.margin, "margin", "margin", separator))
+    if (auto why = CheckLengthLimit(p.margin, "margin", "margin", separator))
         return *why;
-    if (auto why = Beyond(p.overlap, "overlap", "overlap", separator))
+    if (auto why = CheckLengthLimit(p.overlap, "overlap", "overlap", separator))
         return *why;
     TilingOptions t;
     t.paper = p.paper;
@@ -69,9 +63,9 @@ Outcome<PetalResults> MakePetals(const PetalRequest& r, char separator) {
     const auto start = DishAndPaper(r.dish, r.paper, r.unit, separator);
     if (!start)
         return start.Why();
-    if (auto why = Beyond(r.hub, "hub", "hub radius", separator))
+    if (auto why = CheckLengthLimit(r.hub, "hub", "hub radius", separator))
         return *why;
-    if (auto why = Beyond(r.allowance, "allowance", "seam allowance", separator))
+    if (auto why = CheckLengthLimit(r.allowance, "allowance", "seam allowance", separator))
         return *why;
     PetalOptions o;
     o.method = r.method;
@@ -87,22 +81,22 @@ Outcome<RibResults> MakeRib(const RibRequest& r, char separator) {
     if (!start)
         return start.Why();
     RibOptions o;
-    if (auto why = Beyond(r.thickness, "thickness", "skin thickness", separator))
+    if (auto why = CheckLengthLimit(r.thickness, "thickness", "skin thickness", separator))
         return *why;
     o.thickness = ValueIn(r.thickness, r.unit);
-    if (auto why = Beyond(r.kerf, "kerf", "kerf", separator))
+    if (auto why = CheckLengthLimit(r.kerf, "kerf", "kerf", separator))
         return *why;
     o.kerf = ValueIn(r.kerf, r.unit);
     if (r.base) {
-        if (auto why = Beyond(*r.base, "base", "base height", separator))
+        if (auto why = CheckLengthLimit(*r.base, "base", "base height", separator))
             return *why;
         o.base = ValueIn(*r.base, r.unit);
     }
-    if (auto why = Beyond(r.hub, "hub", "hub radius", separator))
+    if (auto why = CheckLengthLimit(r.hub, "hub", "hub radius", separator))
         return *why;
     o.hub = ValueIn(r.hub, r.unit);
     for (const Length& ring : r.rings) {
-        if (auto why = Beyond(ring, "rings", "ring radii", separator))
+        if (auto why = CheckLengthLimit(ring, "rings", "ring radii", separator))
             return *why;
         o.ringRadii.push_back(ValueIn(ring, r.unit));
     }

@@ -43,16 +43,6 @@ std::optional<int> TypedDecimals(const std::string& word, char separator) {
     return static_cast<int>(word.size() - at - 1);
 }
 
-std::string WithoutTrailingZeros(std::string text, char separator) {
-    if (text.find(separator) != std::string::npos) {
-        while (text.back() == '0')
-            text.pop_back();
-        if (text.back() == separator)
-            text.pop_back();
-    }
-    return text;
-}
-
 std::string ShownWord(const std::string& word, double value, LengthUnit from, LengthUnit to,
                       char separator) {
     const double converted = Length{value, from}.In(to);

@@ -26,6 +26,7 @@
 
 #include "core/NumberText.h"
 #include "flows/MainWindowAccess.h"
+#include "flows/ToolsDish.h"
 #include "templates/DishRequest.h"
 #include "ui/common/FormControls.h"
 #include "ui/common/LengthBoxes.h"
@@ -40,27 +41,6 @@ namespace quorvane {
 using namespace performance;
 
 namespace {
-
-// The dish's boxes start with the main window's dish as its calculation
-// took it, in full: the Tools show the numbers they were given.
-DishTexts StartingDish(MainWindowAccess& main, char separator) {
-    DishTexts texts;
-    const AppState& state = main.State();
-    if (state.resultsReady) {
-        texts.mode = state.inputMode;
-        texts.diameter = GeneralNumberText(state.results.model.diameter, separator);
-        texts.second = GeneralNumberText(texts.mode == InputMode::DiameterDepth
-                                             ? state.results.model.depth
-                                             : state.results.model.focalRatio,
-                                         separator);
-    } else {
-        texts.mode =
-            main.DiameterDepthChecked() ? InputMode::DiameterDepth : InputMode::DiameterFocalRatio;
-        texts.diameter = main.DiameterText().toStdString();
-        texts.second = main.DepthText().toStdString();
-    }
-    return texts;
-}
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
@@ -212,7 +192,7 @@ void PerformanceWindow::BuildControls() {
     top->setContentsMargins(0, 0, 0, 0);
 
     // The dish, and the unit its numbers are in.
-    const DishTexts start = StartingDish(main_, separator_);
+    const ToolsDish start = StartingToolsDish(main_, separator_);
     auto* dishRow = new QHBoxLayout;
     diameterEdit_ = NewFormBox("txtDiameter", "Diameter of the dish", Q(start.diameter));
     dishModeBox_ = new QComboBox;

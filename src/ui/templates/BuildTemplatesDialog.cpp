@@ -18,6 +18,7 @@
 #include "TemplatePrinting.h"
 #include "core/NumberText.h"
 #include "flows/MainWindowAccess.h"
+#include "flows/ToolsDish.h"
 #include "ui/common/LengthBoxes.h"
 #include "ui/common/Spoken.h"
 #include "ui/templates/TemplatePreview.h"
@@ -72,16 +73,9 @@ BuildTemplatesDialog::BuildTemplatesDialog(MainWindowAccess& main, QWidget* pare
 // The dish: its diameter and its depth or f/D, as the main window's
 // calculation took them, then as the user types them here.
 QWidget* BuildTemplatesDialog::BuildDishGroup() {
-    DishTexts texts;
-    if (main_.State().resultsReady) {
-        texts = DishTextsOf(main_.State().results.model, main_.State().inputMode, separator_);
-        if (main_.State().results.model.segmentCount > 0)
-            segments_ = main_.State().results.model.segmentCount;
-    } else {
-        texts = {main_.DiameterDepthChecked() ? InputMode::DiameterDepth
-                                              : InputMode::DiameterFocalRatio,
-                 main_.DiameterText().toStdString(), main_.DepthText().toStdString()};
-    }
+    const ToolsDish texts = StartingToolsDish(main_, separator_);
+    if (main_.State().resultsReady && main_.State().results.model.segmentCount > 0)
+        segments_ = main_.State().results.model.segmentCount;
     auto* group = new QGroupBox("Dish");
     group->setObjectName("fraDish");
     diameterEdit_ = NumberEdit("txtDiameter", "Diameter", Q(texts.diameter));

@@ -178,28 +178,4 @@ TemplateOutcome CalculateTemplate(const TemplateChoices& c, char separator) {
     return out;
 }
 
-DishTexts DishTextsOf(const ParabolaModel& model, InputMode mode, char separator) {
-    DishTexts texts;
-    texts.mode = mode;
-    texts.diameter = GeneralNumberText(model.diameter, separator);
-    texts.second = GeneralNumberText(
-        mode == InputMode::DiameterDepth ? model.depth : model.focalRatio, separator);
-    return texts;
-}
-
-std::string ConvertedLengthText(const std::string& text, LengthUnit from, LengthUnit to,
-                                char separator) {
-    const auto value = ParseNumericText(text, separator);
-    if (!value)
-        return text;
-    std::string converted =
-        FormatFixed00(*value * MillimetresPerUnit(from) / MillimetresPerUnit(to), separator);
-    // "10.00" reads better as "10".
-    const auto dot = converted.find(separator);
-    if (dot != std::string::npos &&
-        converted.compare(dot, 3, std::string(1, separator) + "00") == 0)
-        converted.erase(dot);
-    return converted;
-}
-
 } // namespace quorvane

@@ -55,6 +55,10 @@ std::string FixedDecimalsText(double value, int decimals, char separator);
 // FixedDecimalsText with trailing zeros and a trailing separator dropped
 // ("94", "71.9", "0.25").
 std::string ShortDecimalsText(double value, int decimals, char separator);
+// A fixed-decimals text with its trailing zeros and a trailing separator
+// dropped ("10.500" -> "10.5", "3.000" -> "3"); a text without the
+// separator stays as it is.
+std::string WithoutTrailingZeros(std::string text, char separator);
 
 // At most `digits` significant digits (1 to 17), trailing zeros dropped, the
 // exponent form ("1.5e-05", "1.23457e+06") below 1e-4 and from 10^digits on:

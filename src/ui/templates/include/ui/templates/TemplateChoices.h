@@ -67,19 +67,4 @@ struct TemplateOutcome {
 // The part for the choices, or the refusal of the first field at fault.
 TemplateOutcome CalculateTemplate(const TemplateChoices& c, char separator);
 
-// The main window's dish as the Tools windows' boxes start: its diameter
-// and its depth or f/D as the calculation took them, in full.
-struct DishTexts {
-    InputMode mode = InputMode::DiameterDepth;
-    std::string diameter;
-    std::string second;
-};
-DishTexts DishTextsOf(const ParabolaModel& model, InputMode mode, char separator);
-
-// A number text of the window with this unit's conversion: the same length
-// in another unit, with two decimals ("10" mm -> "0.39" in); the text as it
-// stands when it is not a number.
-std::string ConvertedLengthText(const std::string& text, LengthUnit from, LengthUnit to,
-                                char separator);
-
 } // namespace quorvane
